@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#pragma once
+
+#include <QMainWindow>
+
+namespace rivek {
+
+namespace ui {
+class AniPushButton;
+}
+
+// The main menu: the hub from which the learner opens an exercise window.
+class alap : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit alap(QWidget *parent = nullptr);
+
+    void startExercise1();
+    void startExercise2a();
+    void startExercise3();
+    void startExercise4();
+    void end();
+    void howTo();
+
+private:
+    ui::AniPushButton *exerciseButton(const char *name, const QString &caption, int top);
+};
+
+} // namespace rivek

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#pragma once
+
+#include <QAbstractButton>
+#include <QStringList>
+#include <QTimer>
+
+class QSvgRenderer;
+
+namespace rivek::ui {
+
+// A push button with a caption and a picture. The picture is a short cycle
+// of frames that plays while the pointer rests on the button or while it has
+// the keyboard focus; no timer runs otherwise.
+class AniPushButton : public QAbstractButton
+{
+    Q_OBJECT
+
+public:
+    explicit AniPushButton(QWidget *parent = nullptr);
+
+    // SVG frames; the first is the still picture.
+    void setFrames(const QStringList &frames);
+    int frame() const { return m_frame; }
+    bool isAnimating() const { return m_timer.isActive(); }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void updateAnimation();
+
+    QStringList m_frames;
+    QList<QSvgRenderer *> m_renderers;
+    int m_frame = 0;
+    bool m_hovered = false;
+    QTimer m_timer;
+};
+
+} // namespace rivek::ui

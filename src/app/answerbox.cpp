@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#include "app/answerbox.h"
+
+#include "shared/keymap.h"
+
+#include <QKeyEvent>
+
+namespace rivek::ui {
+
+AnswerBox::AnswerBox(QWidget *parent) : QLineEdit(parent) {}
+
+void AnswerBox::keyPressEvent(QKeyEvent *event)
+{
+    const QString typed = event->text();
+    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
+    // Alt+key is an access key (AltGr arrives without Alt on X11).
+    const bool accessKey = event->modifiers() & Qt::AltModifier;
+    if (m_mapped && !isReadOnly() && !command && !accessKey && typed.size() == 1) {
+        char16_t code = typed.at(0).unicode();
+        mapkey(code);
+        if (code != typed.at(0).unicode()) {
+            insert(QString(QChar(code)));
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void AnswerBox::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    // The caret goes after the last character, whatever brought the focus.
+    deselect();
+    end(false);
+    Q_EMIT focused();
+}
+
+} // namespace rivek::ui

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#pragma once
+
+#include <QLineEdit>
+
+namespace rivek::ui {
+
+// A text box whose typed characters pass through the key map, so that the
+// punctuation keys of a US keyboard give the Hungarian letters. Text from an
+// input method, a compose sequence or a paste goes in unchanged.
+class AnswerBox : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit AnswerBox(QWidget *parent = nullptr);
+
+    // A box that only keeps the caret rule, without the key map.
+    void setKeyMapped(bool mapped) { m_mapped = mapped; }
+    bool isKeyMapped() const { return m_mapped; }
+
+Q_SIGNALS:
+    void focused();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    bool m_mapped = true;
+};
+
+} // namespace rivek::ui

@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#include "app/exerciseframe.h"
+
+#include "app/ontop.h"
+#include "app/ui.h"
+#include "app/windows.h"
+#include "shared/globals.h"
+#include "shared/keymap.h"
+#include "verbdrill/r08d1.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace rivek::ui {
+
+namespace {
+
+const QString sansSerif = QStringLiteral("MS Sans Serif");
+constexpr BgrColour systemWindow = 0xFFFFFF;
+
+QPushButton *frameButton(QWidget *parent, const char *name, const QString &caption, double points)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFont(designFont(sansSerif, points, true));
+    button->setAutoDefault(false);
+    return button;
+}
+
+bool isEnterKey(const QKeyEvent *event)
+{
+    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+           && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+} // namespace
+
+ExerciseFrame::ExerciseFrame(const FrameLayout &layout, QWidget *parent)
+    : QMainWindow(parent), m_layout(layout)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/rivek.svg")));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(m_client);
+
+    auto *close = frameButton(m_client, "Command3", QStringLiteral("Clos&e"), 9.75);
+    place(close, layout.closeLeft, 0, layout.closeWidth, 495);
+    connect(close, &QPushButton::clicked, this, &ExerciseFrame::closeToMenu);
+
+    auto *heading = new QLabel(QStringLiteral("Go to exercise:"), m_client);
+    heading->setObjectName(QStringLiteral("Label4"));
+    heading->setFont(designFont(QStringLiteral("Arial"), 12, true));
+    heading->setAlignment(Qt::AlignCenter);
+    setForeground(heading, layout.headingColour);
+    place(heading, layout.headingLeft, 120, layout.headingWidth, 375);
+
+    for (std::size_t i = 0; i < m_nav.size(); ++i) {
+        const FrameLayout::Button &spec = layout.nav[i];
+        QPushButton *button =
+            frameButton(m_client, spec.name, QString::fromUtf8(spec.caption), 13.5);
+        place(button, spec.left, spec.top, 615, 495);
+        button->setEnabled(spec.enabled);
+        QPalette p = button->palette();
+        p.setColor(QPalette::Button, colour(systemWindow));
+        button->setPalette(p);
+        const auto nav = static_cast<Nav>(i);
+        connect(button, &QPushButton::clicked, this, [this, nav] { navigate(nav); });
+        m_nav[i] = button;
+    }
+
+    auto *charButton = frameButton(m_client, layout.charName, QStringLiteral("&Char"), 9.75);
+    place(charButton, 120, 5400, layout.charWidth, 495);
+    connect(charButton, &QPushButton::clicked, this, &ExerciseFrame::toggleChar);
+
+    m_keyHint = new QLabel(keyHintText(), m_client);
+    m_keyHint->setObjectName(QString::fromLatin1(layout.hintName));
+    m_keyHint->setFrameShape(QFrame::Box);
+    m_keyHint->setAlignment(Qt::AlignCenter);
+    m_keyHint->setFont(designFont(QStringLiteral("MS Serif"), layout.hintPoints, true));
+    if (layout.hintOwnColours) {
+        setForeground(m_keyHint, layout.hintText);
+        setBackground(m_keyHint, layout.hintBack);
+    } else {
+        setBackground(m_keyHint, 0xFFFFFF);
+    }
+    place(m_keyHint, layout.hintLeft, layout.hintTop, layout.hintWidth, 375);
+    m_keyHint->hide();
+
+    QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
+    options->setObjectName(QStringLiteral("mnuOptions"));
+    m_onTop = options->addAction(QStringLiteral("On&Top"));
+    m_onTop->setObjectName(QStringLiteral("mnuOntop"));
+    m_onTop->setCheckable(true);
+    // The check mark follows the window, not the other way round.
+    connect(m_onTop, &QAction::triggered, this, [this] {
+        m_onTop->setChecked(!m_onTop->isChecked());
+        toggleOnTop();
+    });
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    QAction *how = help->addAction(QStringLiteral("&How to..."));
+    how->setObjectName(QStringLiteral("mnuHow"));
+    connect(how, &QAction::triggered, this, &ExerciseFrame::howTo);
+    QAction *about = help->addAction(QStringLiteral("&About"));
+    about->setObjectName(QStringLiteral("mnuAbout"));
+    connect(about, &QAction::triggered, this, [] { windows::showAboutFromMenu(); });
+}
+
+void ExerciseFrame::finishLoad(int outerWidth, int outerHeight)
+{
+    fitClient(this, outerWidth, outerHeight);
+    centreform(this);
+    toggleOnTop();
+}
+
+void ExerciseFrame::closeToMenu()
+{
+    windows::showAlap();
+    close();
+}
+
+void ExerciseFrame::toggleChar() { m_keyHint->setVisible(m_keyHint->isHidden()); }
+
+void ExerciseFrame::toggleOnTop()
+{
+    const bool on = !m_onTop->isChecked();
+    setTopmost(this, on);
+    m_onTop->setChecked(on);
+}
+
+void ExerciseFrame::howTo()
+{
+    message(this, MessageIcon::Information, title,
+            QString::fromUtf8(m_layout.howToFirst) + crlf + crlf
+                + QStringLiteral("If you want to see how to type the special Hungarian characters "
+                                 "(á, é etc.) on an English keyboard, click the \"Char\" button. If "
+                                 "you want that information to desappear, click again."));
+    afterHowTo();
+}
+
+void ExerciseFrame::navigate(Nav nav)
+{
+    switch (nav) {
+    case Nav::Ex1:
+        exercise = 1;
+        if (r08d1 *drill = windows::showR08d1())
+            drill->openedForExercise1();
+        break;
+    case Nav::Ex2a:
+        exercise = 2;
+        windows::showR08d1();
+        break;
+    case Nav::Ex3:
+        windows::showR08d3();
+        break;
+    case Nav::Ex4:
+        windows::showR08d4();
+        break;
+    case Nav::Ex2b:
+        return;
+    }
+    close();
+}
+
+bool ExerciseFrame::pressDefault()
+{
+    for (QPushButton *button : m_client->findChildren<QPushButton *>()) {
+        if (button->isDefault() && button->isEnabled() && !button->isHidden()) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+void ExerciseFrame::keyPressEvent(QKeyEvent *event)
+{
+    if (isEnterKey(event)) {
+        // Enter on a button presses that button; anywhere else, the default one.
+        if (auto *button = qobject_cast<QPushButton *>(focusWidget()); button && button->isEnabled()) {
+            button->click();
+            return;
+        }
+        if (pressDefault())
+            return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void ExerciseFrame::routeEnterToDefault(QWidget *box) { box->installEventFilter(this); }
+
+bool ExerciseFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && isEnterKey(static_cast<QKeyEvent *>(event))
+        && pressDefault())
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace rivek::ui

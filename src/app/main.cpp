@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#include "app/ui.h"
+#include "app/windows.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Rivek"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/rivek.svg")));
+    rivek::ui::initialise();
+    rivek::windows::startUp();
+    return QApplication::exec();
+}

@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#include "app/ui.h"
+
+#include "shared/placement.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QScreen>
+#include <QWidget>
+
+static void initPictures()
+{
+    Q_INIT_RESOURCE(icons);
+    Q_INIT_RESOURCE(story);
+}
+
+namespace rivek::ui {
+
+namespace {
+MessageHandler messageHandler;
+std::function<void()> beepHandler;
+
+// Frame, caption and menu bar of a classic window, in pixels at 96 dpi.
+constexpr int frameWidth = 8;
+constexpr int captionHeight = 27;
+constexpr int menuHeight = 19;
+} // namespace
+
+void initialise()
+{
+    initPictures();
+    // The design names the fonts of another platform; these carry the
+    // Central European letters (ő, ű) as well.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
+    QFont::insertSubstitutions(QStringLiteral("MS Serif"),
+                               {QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman")});
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif")});
+}
+
+void place(QWidget *widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(px(left), px(top), px(width), px(height));
+}
+
+QFont designFont(const QString &family, double points, bool bold, bool italic)
+{
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+void setBackground(QWidget *widget, BgrColour bgr)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, colour(bgr));
+    p.setColor(QPalette::Base, colour(bgr));
+    p.setColor(QPalette::Button, colour(bgr));
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
+void setForeground(QWidget *widget, BgrColour bgr)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, colour(bgr));
+    p.setColor(QPalette::Text, colour(bgr));
+    p.setColor(QPalette::ButtonText, colour(bgr));
+    widget->setPalette(p);
+}
+
+void fitClient(QMainWindow *window, int outerWidth, int outerHeight)
+{
+    QWidget *client = window->centralWidget();
+    const QRect used = client->childrenRect();
+    const int width = std::max(px(outerWidth) - frameWidth, used.right() + 1);
+    const int height = std::max(px(outerHeight) - captionHeight - menuHeight, used.bottom() + 1);
+    client->setFixedSize(width, height);
+    window->setFixedSize(window->sizeHint());
+}
+
+void centreform(QWidget *window)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QSize size = window->frameGeometry().size();
+    const PlacePoint p = centredPlace(area.width(), area.height(), size.width(), size.height());
+    window->move(area.left() + qRound(p.left), area.top() + qRound(p.top));
+}
+
+QString iconPath(int number)
+{
+    if (number >= 11 && number <= 18)
+        return QStringLiteral(":/icons/person%1.svg").arg(number);
+    if (number == 21 || number == 22)
+        return QStringLiteral(":/icons/sign%1.svg").arg(number);
+    return QString();
+}
+
+void message(QWidget *parent, MessageIcon icon, const QString &title, const QString &text)
+{
+    if (messageHandler) {
+        messageHandler(parent, icon, title, text);
+        return;
+    }
+    QMessageBox::Icon boxIcon = QMessageBox::NoIcon;
+    if (icon == MessageIcon::Information)
+        boxIcon = QMessageBox::Information;
+    else if (icon == MessageIcon::Exclamation)
+        boxIcon = QMessageBox::Warning;
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(boxIcon, title, shown, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void beep()
+{
+    if (beepHandler)
+        beepHandler();
+    else
+        QApplication::beep();
+}
+
+void setMessageHandler(MessageHandler handler) { messageHandler = std::move(handler); }
+void setBeepHandler(std::function<void()> handler) { beepHandler = std::move(handler); }
+
+} // namespace rivek::ui

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#include "app/windows.h"
+
+#include "app/alap.h"
+#include "app/hatter.h"
+#include "shared/random.h"
+#include "verbdrill/r08d1.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <memory>
+
+namespace rivek::windows {
+
+namespace {
+
+QPointer<hatter> theHatter;
+QPointer<alap> theAlap;
+QPointer<r08d1> theR08d1;
+QPointer<QWidget> theR08d3;
+QPointer<QWidget> theR08d4;
+
+// One generator for the whole run, seeded once.
+RandomSource &random()
+{
+    static SeededRandom generator(SeededRandom::freshSeed());
+    return generator;
+}
+
+template <typename W, typename... Args>
+W *show(QPointer<W> &slot, Args &&...args)
+{
+    if (!slot)
+        slot = new W(std::forward<Args>(args)...);
+    slot->show();
+    slot->raise();
+    slot->activateWindow();
+    return slot;
+}
+
+} // namespace
+
+hatter *showHatter()
+{
+    if (theHatter && theHatter->isVisible())
+        return theHatter; // showing it again changes nothing
+    if (!theHatter)
+        theHatter = new hatter;
+    theHatter->showMaximized();
+    return theHatter;
+}
+
+alap *showAlap() { return show(theAlap); }
+r08d1 *showR08d1() { return show(theR08d1, random()); }
+QWidget *showR08d3() { return nullptr; }
+QWidget *showR08d4() { return nullptr; }
+
+void startUp() { showAlap(); }
+
+void showAboutFromMenu() {}
+
+void endProgram()
+{
+    if (theHatter)
+        theHatter->close();
+    QCoreApplication::exit(0);
+}
+
+alap *openAlap() { return theAlap; }
+hatter *openHatter() { return theHatter; }
+r08d1 *openR08d1() { return theR08d1; }
+QWidget *openR08d3() { return theR08d3; }
+QWidget *openR08d4() { return theR08d4; }
+
+} // namespace rivek::windows

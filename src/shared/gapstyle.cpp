@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#include "shared/gapstyle.h"
+
+#include "shared/globals.h"
+
+#include <array>
+
+namespace rivek {
+
+namespace {
+
+constexpr std::array<const char16_t *, 4> kinds{u"h", u"a", u"al", u"t"};
+
+int kindIndex(QStringView kind)
+{
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        if (kind == QStringView(kinds[i]))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+QString kindWithColour(BgrColour colour, int offset)
+{
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        if (colourFromText(gapcolours[2 * i + offset]) == colour)
+            return QString::fromUtf16(kinds[i]);
+    }
+    return {};
+}
+
+} // namespace
+
+std::optional<BgrColour> colourFromText(QStringView text)
+{
+    if (!text.startsWith(u"&H", Qt::CaseInsensitive) || text.size() < 3 || text.size() > 10)
+        return std::nullopt;
+    bool ok = false;
+    const uint value = text.sliced(2).toUInt(&ok, 16);
+    if (!ok)
+        return std::nullopt;
+    return static_cast<BgrColour>(value);
+}
+
+void stylegap(GapLook &box, QStringView kind)
+{
+    const int k = kindIndex(kind);
+    if (box.locked) {
+        box.text = black;
+        box.locked = false;
+        box.fontSize = 12.0;
+        if (k >= 0)
+            box.background = colourFromText(gapcolours[2 * k]).value_or(box.background);
+    } else {
+        box.text = brightWhite;
+        box.locked = true;
+        if (k >= 0)
+            box.background = colourFromText(gapcolours[2 * k + 1]).value_or(box.background);
+    }
+}
+
+QString kindOfOpenColour(BgrColour colour) { return kindWithColour(colour, 0); }
+QString kindOfSolvedColour(BgrColour colour) { return kindWithColour(colour, 1); }
+
+} // namespace rivek
