@@ -24,7 +24,7 @@ inline std::array<QString, 8> gapcolours{};
 // 0 until the About box has been closed once.
 inline int splashdone = 0;
 
-inline constexpr auto lessonSuffix = u"   ---   8. lecke";
+inline constexpr QStringView lessonSuffix = u"   ---   8. lecke";
 
 void settexts();
 void setcolours();

@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#include "fakedrillview.h"
+#include "shared/globals.h"
+#include "verbdrill/basicset.h"
+#include "verbdrill/verbdrill.h"
+
+#include <QTest>
+
+using namespace rivek;
+using Ctl = DrillCtl;
+
+namespace {
+
+// The frames written out again, one per item, for the test alone: the verbs
+// a frame may ask for, in the order of its draw, and its prefix.
+struct Frame
+{
+    QStringList verbs;
+    QString prefix;
+};
+
+QList<Frame> frames()
+{
+    const QStringList a{"megy", "jön", "lép"};
+    const QStringList b{"megy", "szalad", "jön", "sétál"};
+    const QStringList c{"megy", "lép", "jön", "szalad"};
+    const QStringList d{"megy", "jön", "szalad"};
+    const QStringList e{"megy"};
+    const QStringList f{"megy", "szalad", "siet", "sétál"};
+    const QStringList g{"lép"};
+    const QStringList h{"lép", "megy"};
+    const QStringList i{"száll"};
+    const QStringList j{"megy", "lép", "szalad"};
+    const QStringList k{"megy", "szalad", "jön", "sétál", "siet"};
+    const QList<QStringList> verbs{
+        a, b, c, d, e, e, e, f, g, g, g, a, h, a, i, i, i, i, i, h,  // 0..19
+        h, h, h, h, h, h, h, h, h, h, j, j, j, j, j, j, j, j, h, h,  // 20..39
+        h, h, f, f, f, f, c, c, c, c, i, i, i, i, i, i, i, i, i, i,  // 40..59
+        i, i, i, i, i, i, b, d, d, k, e, k};                         // 60..71
+    const QStringList prefixes{
+        "be", "fel", "ki", "le", "el", "haza", "vissza", "át", "be", "fel",            // 0..9
+        "le", "el", "oda", "ki", "fel", "be", "ki", "le", "át", "be",                  // 10..19
+        "be", "be", "be", "be", "be", "be", "be", "be", "be", "be",                    // 20..29
+        "oda", "oda", "oda", "oda", "oda", "oda", "oda", "oda", "el", "el",            // 30..39
+        "el", "el", "át", "át", "át", "át", "ki", "ki", "ki", "ki",                    // 40..49
+        "fel", "fel", "fel", "le", "le", "le", "be", "ki", "át", "át",                 // 50..59
+        "át", "át", "át", "át", "át", "át", "le", "haza", "haza", "vissza",            // 60..69
+        "vissza", "vissza"};                                                           // 70..71
+    QList<Frame> out;
+    for (int n = 0; n < 72; ++n)
+        out.append({verbs.value(n), prefixes.value(n)});
+    return out;
+}
+
+// Present-tense forms of each verb, persons 1 to 6.
+QString conjugated(const QString &verb, int person)
+{
+    static const QMap<QString, QStringList> forms{
+        {"megy", {"megyek", "mész", "megy", "megyünk", "mentek", "mennek"}},
+        {"jön", {"jövök", "jössz", "jön", "jövünk", "jöttök", "jönnek"}},
+        {"lép", {"lépek", "lépsz", "lép", "lépünk", "léptek", "lépnek"}},
+        {"szalad", {"szaladok", "szaladsz", "szalad", "szaladunk", "szaladtok", "szaladnak"}},
+        {"sétál", {"sétálok", "sétálsz", "sétál", "sétálunk", "sétáltok", "sétálnak"}},
+        {"siet", {"sietek", "sietsz", "siet", "sietünk", "siettek", "sietnek"}},
+        {"száll", {"szállok", "szállsz", "száll", "szállunk", "szálltok", "szállnak"}},
+    };
+    return forms.value(verb).value(person - 1);
+}
+
+const int personIcon[] = {0, 11, 12, 14, 15, 16, 18};
+
+struct PlusDrill
+{
+    explicit PlusDrill(std::vector<double> draws = {}, std::uint64_t seed = 7)
+        : random(std::move(draws), seed), flow(view, random)
+    {
+        crlf = QStringLiteral("\r\n");
+        exercise = 1;
+        flow.load();
+        flow.plusClick();
+    }
+    FakeDrillView view;
+    ScriptedRandom random;
+    VerbDrill flow;
+};
+
+} // namespace
+
+class PlusSetTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void tablesHaveSeventyTwoFrames();
+    void everyFrameVerbAndPersonAssembles_data();
+    void everyFrameVerbAndPersonAssembles();
+    void plusRunCountsFiftyDrawsAndBeepsTwice();
+};
+
+void PlusSetTest::tablesHaveSeventyTwoFrames()
+{
+    const QList<Frame> all = frames();
+    QCOMPARE(all.size(), 72);
+    for (const Frame &f : all)
+        QVERIFY(!f.verbs.isEmpty() && !f.prefix.isEmpty());
+}
+
+void PlusSetTest::everyFrameVerbAndPersonAssembles_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<int>("person");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("bemész") << 0 << 0 << 2 << "bemész";
+    QTest::addRow("kimentek") << 2 << 0 << 5 << "kimentek";
+    QTest::addRow("hazajöttök") << 67 << 1 << 5 << "hazajöttök";
+    QTest::addRow("leszáll") << 17 << 0 << 3 << "leszáll";
+    QTest::addRow("eljövök") << 11 << 1 << 1 << "eljövök";
+    QTest::addRow("odalép") << 12 << 0 << 3 << "odalép";
+    const QList<Frame> all = frames();
+    for (int item = 0; item < 72; ++item) {
+        const Frame &f = all[item];
+        for (int choice = 0; choice < f.verbs.size(); ++choice) {
+            for (int person = 1; person <= 6; ++person)
+                QTest::addRow("frame %d, %s, person %d", item, qPrintable(f.verbs[choice]), person)
+                    << item << choice << person << f.prefix + conjugated(f.verbs[choice], person);
+        }
+    }
+}
+
+// Each frame, each of its verbs and each person give the prefixed present
+// form, with the dictionary form as the hint and the person's picture.
+void PlusSetTest::everyFrameVerbAndPersonAssembles()
+{
+    QFETCH(int, item);
+    QFETCH(int, choice);
+    QFETCH(int, person);
+    QFETCH(QString, expected);
+    const Frame f = frames()[item];
+    std::vector<double> draws{pick(item, 0, 71)};
+    if (f.verbs.size() > 1)
+        draws.push_back(pick(choice, 0, int(f.verbs.size()) - 1));
+    draws.push_back(pick(person, 1, 6));
+    PlusDrill d(draws);
+    d.flow.start();
+    QCOMPARE(d.flow.item(), item);
+    QCOMPARE(d.flow.person(), person);
+    QCOMPARE(d.flow.expected(), expected);
+    QCOMPARE(d.view.text(Ctl::Label3), "..." + f.verbs[choice] + "...");
+    QCOMPARE(d.view.picture, personIcon[person]);
+    QCOMPARE(d.view.text(Ctl::Text2), basicset::heads[item].toString());
+    QCOMPARE(d.view.text(Ctl::Text3), basicset::tails[item].toString());
+    QVERIFY(d.view.messages.empty());
+    d.view.type(expected);
+    d.flow.next();
+    QCOMPARE(d.view.beeps, 0);
+    QCOMPARE(d.view.appended.value(0), basicset::heads[item].toString() + u' ' + expected + u' '
+                                           + basicset::tails[item].toString() + "\r\n");
+}
+
+// 50 draws, Label6 empty on the first and then 2..50, repetitions allowed,
+// two beeps at the end; the answers are worked out from what the window shows.
+void PlusSetTest::plusRunCountsFiftyDrawsAndBeepsTwice()
+{
+    PlusDrill d({}, 424242);
+    d.flow.start();
+    QVERIFY(d.view.isVisible(Ctl::Label6));
+    const QList<Frame> all = frames();
+    for (int n = 1; n <= 50; ++n) {
+        QCOMPARE(d.view.text(Ctl::Label6), n == 1 ? QString() : QString::number(n));
+        const QString hint = d.view.text(Ctl::Label3);
+        const QString verb = hint.mid(3, hint.size() - 6);
+        int person = 0;
+        for (int p = 1; p <= 6; ++p)
+            person = personIcon[p] == d.view.picture ? p : person;
+        QVERIFY(all[d.flow.item()].verbs.contains(verb));
+        d.view.type(all[d.flow.item()].prefix + conjugated(verb, person));
+        d.flow.next();
+        QCOMPARE(d.view.beeps, n == 50 ? 2 : 0);
+    }
+    QCOMPARE(d.view.appended.size(), 50);
+    QCOMPARE(d.view.log, (QStringList{"beep", "beep", "message"}));
+    QCOMPARE(d.view.messages.back().text, donetext);
+    QCOMPARE(d.view.text(Ctl::Label6), QStringLiteral("50"));
+    QCOMPARE(d.view.text(Ctl::Command1), QStringLiteral("&Restart"));
+    QVERIFY(!d.view.isVisible(Ctl::Plus));
+}
+
+QTEST_GUILESS_MAIN(PlusSetTest)
+#include "tst_plusset.moc"
