@@ -31,10 +31,12 @@ RandomSource &random()
 template <typename W, typename... Args>
 W *show(QPointer<W> &slot, Args &&...args)
 {
-    if (!slot)
+    const bool wasOpen = slot;
+    if (!wasOpen)
         slot = new W(std::forward<Args>(args)...);
     slot->show();
-    slot->raise();
+    if (wasOpen)
+        slot->raise(); // only brought to the front, not loaded again
     slot->activateWindow();
     return slot;
 }
