@@ -43,7 +43,12 @@ void PictureBox::paintEvent(QPaintEvent *event)
     QPainter p(this);
     const QRect inside = contentsRect();
     if (m_stretch) {
-        m_renderer->render(&p, inside);
+        // Filling the frame but keeping the drawing's proportions.
+        QSizeF size = m_renderer->defaultSize();
+        size.scale(inside.size(), Qt::KeepAspectRatio);
+        QRectF target(QPointF(), size);
+        target.moveCenter(QRectF(inside).center());
+        m_renderer->render(&p, target);
     } else {
         const QSize own = m_renderer->defaultSize();
         m_renderer->render(&p, QRect(inside.topLeft(), own.boundedTo(inside.size())));

@@ -4,7 +4,11 @@
 
 #include "shared/placement.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QScreen>
@@ -58,12 +62,19 @@ QFont designFont(const QString &family, double points, bool bold, bool italic)
 
 void setBackground(QWidget *widget, BgrColour bgr)
 {
+    // Only the role the widget paints its own face with: a window's colour
+    // must not leak into the boxes and buttons it holds.
     QPalette p = widget->palette();
-    p.setColor(QPalette::Window, colour(bgr));
-    p.setColor(QPalette::Base, colour(bgr));
-    p.setColor(QPalette::Button, colour(bgr));
+    if (qobject_cast<QLineEdit *>(widget) || qobject_cast<QAbstractScrollArea *>(widget)) {
+        p.setColor(QPalette::Base, colour(bgr));
+    } else if (qobject_cast<QAbstractButton *>(widget) || qobject_cast<QComboBox *>(widget)) {
+        p.setColor(QPalette::Button, colour(bgr));
+        p.setColor(QPalette::Base, colour(bgr));
+    } else {
+        p.setColor(QPalette::Window, colour(bgr));
+        widget->setAutoFillBackground(true);
+    }
     widget->setPalette(p);
-    widget->setAutoFillBackground(true);
 }
 
 void setForeground(QWidget *widget, BgrColour bgr)
