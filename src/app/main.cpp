@@ -10,6 +10,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Rivek"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.rivek"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/rivek.svg")));
     rivek::ui::initialise();
     rivek::windows::startUp();
