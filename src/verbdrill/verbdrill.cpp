@@ -386,33 +386,23 @@ void VerbDrill::igek()
 
 // ---- exercise 2a ----
 
-void VerbDrill::igenlista()
+namespace {
+
+// Every entry of one 2a list from the table; the last entry stays empty.
+void fillFromQuestions(std::array<QString, questionset::listSize> &list,
+                       QStringView questionset::Question::*field)
 {
     for (int i = 0; i < questionItems; ++i)
-        m_yesanswers[i] = questionset::questions[i].yes.toString();
-    m_yesanswers[questionItems].clear();
+        list[i] = (questionset::questions[i].*field).toString();
+    list[questionItems].clear();
 }
 
-void VerbDrill::nemlista()
-{
-    for (int i = 0; i < questionItems; ++i)
-        m_noanswers[i] = questionset::questions[i].no.toString();
-    m_noanswers[questionItems].clear();
-}
+} // namespace
 
-void VerbDrill::kerdlista()
-{
-    for (int i = 0; i < questionItems; ++i)
-        m_questions[i] = questionset::questions[i].question.toString();
-    m_questions[questionItems].clear();
-}
-
-void VerbDrill::veglista()
-{
-    for (int i = 0; i < questionItems; ++i)
-        m_endings[i] = questionset::questions[i].ending.toString();
-    m_endings[questionItems].clear();
-}
+void VerbDrill::igenlista() { fillFromQuestions(m_yesanswers, &questionset::Question::yes); }
+void VerbDrill::nemlista() { fillFromQuestions(m_noanswers, &questionset::Question::no); }
+void VerbDrill::kerdlista() { fillFromQuestions(m_questions, &questionset::Question::question); }
+void VerbDrill::veglista() { fillFromQuestions(m_endings, &questionset::Question::ending); }
 
 void VerbDrill::showSign()
 {
