@@ -89,10 +89,10 @@ alap::alap(QWidget *parent) : QMainWindow(parent)
     menuLabel(c, "Label6", QStringLiteral("Put in the missing words, prefixes and/or suffixes."),
               serif975, 1680, 4440, 4215, 495);
 
-    auto *end = new QPushButton(QStringLiteral("&End"), c);
-    end->setObjectName(QStringLiteral("Command1"));
-    end->setFont(designFont(QStringLiteral("MS Sans Serif"), 12, true));
-    place(end, 2400, 5640, 1215, 495);
+    auto *command1 = new QPushButton(QStringLiteral("&End"), c);
+    command1->setObjectName(QStringLiteral("Command1"));
+    command1->setFont(designFont(QStringLiteral("MS Sans Serif"), 12, true));
+    place(command1, 2400, 5640, 1215, 495);
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
@@ -105,7 +105,7 @@ alap::alap(QWidget *parent) : QMainWindow(parent)
     connect(b2a, &QAbstractButton::clicked, this, &alap::startExercise2a);
     connect(b3, &QAbstractButton::clicked, this, &alap::startExercise3);
     connect(b4, &QAbstractButton::clicked, this, &alap::startExercise4);
-    connect(end, &QPushButton::clicked, this, &alap::end);
+    connect(command1, &QPushButton::clicked, this, &alap::end);
     connect(about, &QAction::triggered, this, [] { windows::showAboutFromMenu(); });
     connect(how, &QAction::triggered, this, &alap::howTo);
 

@@ -29,8 +29,8 @@ void AniPushButton::setFrames(const QStringList &frames)
     m_frames = frames;
     qDeleteAll(m_renderers);
     m_renderers.clear();
-    for (const QString &frame : frames)
-        m_renderers.append(new QSvgRenderer(frame, this));
+    for (const QString &path : frames)
+        m_renderers.append(new QSvgRenderer(path, this));
     m_frame = 0;
     update();
 }
