@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#pragma once
+
+#include "shared/gapstyle.h"
+
+#include <QStringView>
+#include <array>
+#include <span>
+
+namespace rivek {
+
+class GapView;
+
+inline constexpr int subjectCount = 3;
+
+// Design background of the gap kinds: the open colours of the colour table,
+// given again here because a gap's kind is read back from its colour.
+inline constexpr BgrColour openH = 0xBBCCDD;
+inline constexpr BgrColour openAl = 0xBBC0FF;
+inline constexpr BgrColour openT = 0xC0EEFF;
+
+// One gap, Text1(i). Places are in twips; every gap is 405 high.
+struct GapEntry
+{
+    QStringView atLoad; // what the box shows when the window opens
+    QStringView base;   // what it shows after Restart
+    QStringView kind;   // "h", "al" or "t"
+    BgrColour colour;   // design background
+    // Expected form by subject: 0 third person (forms3), 1 first (forms1),
+    // 2 second (forms2).
+    std::array<QStringView, subjectCount> forms;
+    int left;
+    int top;
+    int width;
+    bool msSerif = false; // "MS Serif" instead of "Times New Roman"
+};
+
+// One fixed piece of the story, Text2(box). Texts that end a line carry the
+// CR LF the box keeps but does not show.
+struct FixedEntry
+{
+    int box;
+    QStringView text;
+    int left;
+    int top;
+    int width;
+    bool alignLeft = false;
+    bool msSerif = false;
+};
+
+// A fixed box whose text Start writes for the chosen subject.
+struct SubjectText
+{
+    int box;
+    std::array<QStringView, subjectCount> texts;
+};
+
+struct StoryData
+{
+    std::span<const GapEntry> gaps;
+    std::span<const FixedEntry> fixed;
+    std::array<SubjectText, 2> subjectTexts;
+    std::array<QStringView, subjectCount> subjects; // the entries of Combo1
+    QStringView captionSuffix;
+    QStringView heading;
+    int firstGap; // the first control of the tab order
+};
+
+// The second look Next takes at an answer that does not match.
+struct Recheck
+{
+    enum class Verdict
+    {
+        Wrong,
+        Accept,
+        Advise
+    };
+    Verdict verdict = Verdict::Wrong;
+    QStringView advice; // the message of Advise
+};
+
+// One story: its data and the hooks where the two exercises differ.
+class Story
+{
+public:
+    explicit Story(const StoryData &data) : m_data(data) {}
+    virtual ~Story() = default;
+
+    const StoryData &data() const { return m_data; }
+
+    // `squeezed` is the gap's text after the squeeze, not trimmed.
+    virtual Recheck recheck(int gap, int subject, QStringView squeezed) const
+    {
+        Q_UNUSED(gap);
+        Q_UNUSED(subject);
+        Q_UNUSED(squeezed);
+        return {};
+    }
+    // Runs on every gap focus, after the target has been filled.
+    virtual void gapFocused(int gap, GapView &view)
+    {
+        Q_UNUSED(gap);
+        Q_UNUSED(view);
+    }
+
+private:
+    const StoryData &m_data;
+};
+
+} // namespace rivek
