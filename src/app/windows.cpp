@@ -4,10 +4,12 @@
 
 #include "app/alap.h"
 #include "app/hatter.h"
+#include "app/sobre.h"
 #include "shared/random.h"
 #include "verbdrill/r08d1.h"
 
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QPointer>
 #include <memory>
 
@@ -18,6 +20,7 @@ namespace {
 QPointer<hatter> theHatter;
 QPointer<alap> theAlap;
 QPointer<r08d1> theR08d1;
+QPointer<sobre> theSobre;
 QPointer<QWidget> theR08d3;
 QPointer<QWidget> theR08d4;
 
@@ -58,9 +61,17 @@ r08d1 *showR08d1() { return show(theR08d1, random()); }
 QWidget *showR08d3() { return nullptr; }
 QWidget *showR08d4() { return nullptr; }
 
-void startUp() { showAlap(); }
+void startUp() { show(theSobre); }
 
-void showAboutFromMenu() {}
+// The box is topmost itself, so it stays above the window it was opened from.
+void showAboutFromMenu()
+{
+    sobre *box = show(theSobre);
+    box->timer1().stop();
+    box->unsetCursor();
+    box->command1()->setEnabled(true);
+    box->command1()->setVisible(true);
+}
 
 void endProgram()
 {
@@ -72,6 +83,7 @@ void endProgram()
 alap *openAlap() { return theAlap; }
 hatter *openHatter() { return theHatter; }
 r08d1 *openR08d1() { return theR08d1; }
+sobre *openSobre() { return theSobre; }
 QWidget *openR08d3() { return theR08d3; }
 QWidget *openR08d4() { return theR08d4; }
 

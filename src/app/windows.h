@@ -31,6 +31,7 @@ void endProgram();
 alap *openAlap();
 hatter *openHatter();
 r08d1 *openR08d1();
+sobre *openSobre();
 QWidget *openR08d3();
 QWidget *openR08d4();
 
