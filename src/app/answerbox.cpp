@@ -16,6 +16,12 @@ void AnswerBox::keyPressEvent(QKeyEvent *event)
     const bool command = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
     // Alt+key is an access key (AltGr arrives without Alt on X11).
     const bool accessKey = event->modifiers() & Qt::AltModifier;
+    if (m_mapped && accessKey && !typed.isEmpty() && typed.at(0).isPrint()) {
+        // Neither the letter nor the key's own character: a Windows text box
+        // takes no character with Alt either.
+        event->ignore();
+        return;
+    }
     if (m_mapped && !isReadOnly() && !command && !accessKey && typed.size() == 1) {
         char16_t code = typed.at(0).unicode();
         mapkey(code);
