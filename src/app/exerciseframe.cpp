@@ -158,11 +158,14 @@ void ExerciseFrame::navigate(Nav nav)
         exercise = 2;
         windows::showR08d1();
         break;
+    // A window not built into this version leaves the learner where they are.
     case Nav::Ex3:
-        windows::showR08d3();
+        if (!windows::showR08d3())
+            return;
         break;
     case Nav::Ex4:
-        windows::showR08d4();
+        if (!windows::showR08d4())
+            return;
         break;
     case Nav::Ex2b:
         return;
