@@ -1,0 +1,322 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#include "app/alap.h"
+#include "app/hatter.h"
+#include "app/ontop.h"
+#include "app/sobre.h"
+#include "app/ui.h"
+#include "app/windows.h"
+#include "shared/globals.h"
+#include "verbdrill/r08d1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpontaneKeyEvent>
+#include <QTest>
+#include <QTextEdit>
+#include <QWindow>
+
+using namespace rivek;
+
+namespace {
+
+struct Shown
+{
+    MessageIcon icon;
+    QString title;
+    QString text;
+};
+
+template <typename T> T *child(QWidget *window, const char *name)
+{
+    return window->findChild<T *>(QString::fromLatin1(name));
+}
+
+// One typed character as a keyboard with that key would send it.
+void type(QWidget *box, QChar c)
+{
+    QTest::sendKeyEvent(QTest::Click, box, static_cast<Qt::Key>(c.toUpper().unicode()), QString(c),
+                        Qt::NoModifier);
+}
+
+} // namespace
+
+class ExerciseFrameTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void opensTopmostAndOnTopToggles();
+    void charTwiceHidesTheHintAgain();
+    void howToExplainsAndReturnsToTheAnswer();
+    void aboutOpensTheBoxInItsMenuState();
+    void leavingClosesTheWindow_data();
+    void leavingClosesTheWindow();
+    void mappedKeyGivesItsLetter_data();
+    void mappedKeyGivesItsLetter();
+    void otherCharactersPassUnchanged_data();
+    void otherCharactersPassUnchanged();
+    void inputMethodTextPassesUnchanged();
+    void altKeysTypeNothing();
+    void enterPressesTheDefaultButton_data();
+    void enterPressesTheDefaultButton();
+
+private:
+    std::vector<Shown> m_shown;
+    int m_beeps = 0;
+    QPointer<r08d1> m_drill;
+    QLineEdit *m_text1 = nullptr;
+};
+
+void ExerciseFrameTest::initTestCase()
+{
+    ui::initialise();
+    ui::setMessageHandler([this](QWidget *, MessageIcon icon, const QString &title, const QString &text) {
+        m_shown.push_back({icon, title, text});
+    });
+    ui::setBeepHandler([this] { ++m_beeps; });
+}
+
+// Every test starts in exercise 1, as the main menu leaves it.
+void ExerciseFrameTest::init()
+{
+    splashdone = 1;
+    crlf = QStringLiteral("\r\n");
+    windows::showHatter();
+    exercise = 1;
+    m_drill = windows::showR08d1();
+    m_drill->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_drill));
+    m_text1 = child<QLineEdit>(m_drill, "Text1");
+}
+
+void ExerciseFrameTest::cleanup()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_shown.clear();
+    m_beeps = 0;
+}
+
+// The window opens topmost with OnTop ticked; OnTop takes it down and puts
+// it back, in the widget and in the native window, without hiding or moving it.
+void ExerciseFrameTest::opensTopmostAndOnTopToggles()
+{
+    QAction *onTop = m_drill->findChild<QAction *>(QStringLiteral("mnuOntop"));
+    QVERIFY(onTop->isChecked());
+    QVERIFY(ui::isTopmost(m_drill));
+    QVERIFY(m_drill->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(!child<QPushButton>(m_drill, "Command7")->isEnabled()); // 2b
+    const QPoint place = m_drill->pos();
+
+    for (const bool expected : {false, true}) {
+        onTop->trigger();
+        QCOMPARE(onTop->isChecked(), expected);
+        QCOMPARE(ui::isTopmost(m_drill), expected);
+        QCOMPARE(bool(m_drill->windowHandle()->flags() & Qt::WindowStaysOnTopHint), expected);
+        QVERIFY(m_drill->QWidget::isVisible());
+        QCOMPARE(m_drill->pos(), place);
+    }
+}
+
+void ExerciseFrameTest::charTwiceHidesTheHintAgain()
+{
+    auto *hint = child<QLabel>(m_drill, "Label5");
+    auto *charButton = child<QPushButton>(m_drill, "Command9");
+    QVERIFY(hint->isHidden());
+    QCOMPARE(hint->text(), QStringLiteral("á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  "
+                                          "ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )"));
+    QTest::mouseClick(charButton, Qt::LeftButton);
+    QVERIFY(hint->isVisible());
+    QTest::mouseClick(charButton, Qt::LeftButton);
+    QVERIFY(hint->isHidden());
+}
+
+void ExerciseFrameTest::howToExplainsAndReturnsToTheAnswer()
+{
+    child<QPushButton>(m_drill, "Command1")->setFocus();
+    m_drill->findChild<QAction *>(QStringLiteral("mnuHow"))->trigger();
+    QCOMPARE(m_shown.size(), std::size_t(1));
+    QCOMPARE(m_shown[0].icon, MessageIcon::Information);
+    QCOMPARE(m_shown[0].title, QStringLiteral("  Rivek!   ---   8. lecke: 1."));
+    QCOMPARE(m_shown[0].text,
+             QStringLiteral("Click the \"Start\" button and put your solution in the gap. Then press "
+                            "the \"Enter\" key. Go on.\r\n\r\nIf you want to see how to type the "
+                            "special Hungarian characters (á, é etc.) on an English keyboard, click "
+                            "the \"Char\" button. If you want that information to desappear, click "
+                            "again."));
+    QCOMPARE(QApplication::focusWidget(), m_text1);
+}
+
+void ExerciseFrameTest::aboutOpensTheBoxInItsMenuState()
+{
+    m_drill->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
+    sobre *box = windows::openSobre();
+    QVERIFY(box && box->isVisible());
+    QVERIFY(!box->command1()->isHidden() && box->command1()->isEnabled());
+    QVERIFY(!box->timer1().isActive());
+    QVERIFY(m_drill && m_drill->QWidget::isVisible());
+}
+
+void ExerciseFrameTest::leavingClosesTheWindow_data()
+{
+    QTest::addColumn<QByteArray>("button"); // empty: the title bar's close
+    QTest::addColumn<QString>("opens");
+    QTest::addRow("Close") << QByteArray("Command3") << "alap";
+    QTest::addRow("go to 3") << QByteArray("Command10") << "r08d3";
+    QTest::addRow("go to 4") << QByteArray("Command11") << "r08d4";
+    QTest::addRow("title-bar close") << QByteArray() << QString();
+}
+
+// Each way out unloads the window; only Close brings the menu back, and the
+// title bar's close leaves the background window alone.
+void ExerciseFrameTest::leavingClosesTheWindow()
+{
+    QFETCH(QByteArray, button);
+    QFETCH(QString, opens);
+    const auto target = [&]() -> QWidget * {
+        if (opens == u"alap")
+            return windows::openAlap();
+        return opens == u"r08d3" ? windows::openR08d3() : windows::openR08d4();
+    };
+    if (opens.startsWith(u"r08d")) {
+        QWidget *other = opens == u"r08d3" ? windows::showR08d3() : windows::showR08d4();
+        if (!other)
+            QSKIP("that exercise window is not built yet");
+        other->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    if (button.isEmpty()) {
+        QCloseEvent event;
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        QCoreApplication::instance()->notify(m_drill->windowHandle(), &event);
+    } else {
+        QTest::mouseClick(child<QPushButton>(m_drill, button.constData()), Qt::LeftButton);
+    }
+    QTRY_VERIFY(!m_drill);
+    QVERIFY(windows::openHatter() && windows::openHatter()->isVisible());
+    if (opens.isEmpty())
+        QVERIFY(!windows::openAlap());
+    else
+        QVERIFY(target() && target()->isVisible());
+}
+
+void ExerciseFrameTest::mappedKeyGivesItsLetter_data()
+{
+    QTest::addColumn<char>("key");
+    QTest::addColumn<QString>("letter");
+    QTest::addRow("' gives á") << '\'' << "á";
+    QTest::addRow("; gives é") << ';' << "é";
+    QTest::addRow("` gives í") << '`' << "í";
+    QTest::addRow("= gives ó") << '=' << "ó";
+    QTest::addRow("0 gives ö") << '0' << "ö";
+    QTest::addRow("[ gives ő") << '[' << "ő";
+    QTest::addRow("] gives ú") << ']' << "ú";
+    QTest::addRow("- gives ü") << '-' << "ü";
+    QTest::addRow("\\ gives ű") << '\\' << "ű";
+    QTest::addRow("\" gives Á") << '"' << "Á";
+    QTest::addRow(": gives É") << ':' << "É";
+    QTest::addRow("~ gives Í") << '~' << "Í";
+    QTest::addRow("+ gives Ó") << '+' << "Ó";
+    QTest::addRow(") gives Ö") << ')' << "Ö";
+    QTest::addRow("{ gives Ő") << '{' << "Ő";
+    QTest::addRow("} gives Ú") << '}' << "Ú";
+    QTest::addRow("_ gives Ü") << '_' << "Ü";
+    QTest::addRow("| gives Ű") << '|' << "Ű";
+}
+
+// The letter goes in at the caret, or in place of a selection, and the key's
+// own character never reaches the box.
+void ExerciseFrameTest::mappedKeyGivesItsLetter()
+{
+    QFETCH(char, key);
+    QFETCH(QString, letter);
+    m_text1->setFocus();
+    m_text1->setText(QStringLiteral("abcd"));
+    m_text1->setCursorPosition(2);
+    QTest::keyClick(m_text1, key);
+    QCOMPARE(m_text1->text(), "ab" + letter + "cd");
+    QCOMPARE(m_text1->cursorPosition(), 3);
+
+    m_text1->setSelection(1, 2);
+    QTest::keyClick(m_text1, key);
+    QCOMPARE(m_text1->text(), "a" + letter + "cd");
+    QCOMPARE(m_text1->cursorPosition(), 2);
+}
+
+void ExerciseFrameTest::otherCharactersPassUnchanged_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addRow("letters and other digits") << "Kati 123456789";
+    QTest::addRow("sentence punctuation") << "a, b. c? d!";
+    QTest::addRow("Hungarian keyboard layout") << "áéíóöőúüű ÁÉÍÓÖŐÚÜŰ";
+}
+
+void ExerciseFrameTest::otherCharactersPassUnchanged()
+{
+    QFETCH(QString, typed);
+    m_text1->setFocus();
+    for (const QChar c : typed)
+        type(m_text1, c);
+    QCOMPARE(m_text1->text(), typed);
+}
+
+// Text that an input method or a compose sequence commits is already what
+// the learner meant.
+void ExerciseFrameTest::inputMethodTextPassesUnchanged()
+{
+    m_text1->setFocus();
+    m_text1->setText(QStringLiteral("ab"));
+    m_text1->setCursorPosition(1);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("'0\"ő"));
+    QCoreApplication::sendEvent(m_text1, &commit);
+    QCOMPARE(m_text1->text(), QStringLiteral("a'0\"őb"));
+}
+
+// Alt with a key is an access key: neither the letter nor the key's own
+// character goes in.
+void ExerciseFrameTest::altKeysTypeNothing()
+{
+    m_text1->setFocus();
+    for (const char key : {'\'', '0', ';', 'k'})
+        QTest::keyClick(m_text1, key, Qt::AltModifier);
+    QCOMPARE(m_text1->text(), QString());
+}
+
+void ExerciseFrameTest::enterPressesTheDefaultButton_data()
+{
+    QTest::addColumn<QByteArray>("box");
+    QTest::addRow("answer box") << QByteArray("Text1");
+    QTest::addRow("transcript") << QByteArray("Text4");
+}
+
+// After Start, Next is the default button: Enter checks the answer from the
+// answer box and from the multi-line transcript alike.
+void ExerciseFrameTest::enterPressesTheDefaultButton()
+{
+    QFETCH(QByteArray, box);
+    QTest::mouseClick(child<QPushButton>(m_drill, "Command1"), Qt::LeftButton);
+    m_text1->setText(QStringLiteral("nem jó"));
+    QWidget *where = child<QWidget>(m_drill, box.constData());
+    where->setFocus();
+    QTest::keyClick(where, Qt::Key_Return);
+    QCOMPARE(m_beeps, 1);
+    QCOMPARE(m_shown.size(), std::size_t(1));
+    QCOMPARE(m_shown[0].text, wrongtext);
+    QVERIFY(child<QTextEdit>(m_drill, "Text4")->toPlainText().isEmpty());
+}
+
+QTEST_MAIN(ExerciseFrameTest)
+#include "tst_exerciseframe.moc"
