@@ -62,6 +62,24 @@ ui::AnswerBox *textBox(QWidget *parent, const char *name, Qt::Alignment alignmen
     return box;
 }
 
+// What the picture tells the learner, for those who cannot see it.
+QString pictureName(int icon)
+{
+    switch (icon) {
+    case 11: return QStringLiteral("first person singular");
+    case 12: return QStringLiteral("second person singular");
+    case 13: return QStringLiteral("third person singular");
+    case 14: return QStringLiteral("third person singular, formal");
+    case 15: return QStringLiteral("first person plural");
+    case 16: return QStringLiteral("second person plural");
+    case 17: return QStringLiteral("third person plural");
+    case 18: return QStringLiteral("third person plural, formal");
+    case 21: return QStringLiteral("yes sign");
+    case 22: return QStringLiteral("no sign");
+    default: return QStringLiteral("Picture");
+    }
+}
+
 } // namespace
 
 r08d1::r08d1(RandomSource &random, QWidget *parent)
@@ -276,6 +294,7 @@ void r08d1::setPicture(int icon)
     // The signs are shown at their own size, the person pictures fill the frame.
     m_image7->setStretch(icon != 21 && icon != 22);
     m_image7->setPicture(ui::iconPath(icon));
+    m_image7->setAccessibleName(pictureName(icon));
 }
 
 void r08d1::setPictureBorder(bool border) { m_image7->setBorder(border); }
