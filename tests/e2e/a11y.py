@@ -1,0 +1,342 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: Rivek! developers
+"""The program as a learner meets it: its windows read through the
+accessibility tree, real key presses and mouse clicks through XTEST.
+
+Loaded inside the private D-Bus session, after the accessibility bus is up.
+"""
+
+import os
+import re
+import subprocess
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+from desktop import Failure, log, run, stop, wait_until
+
+# What xdotool must type on a US keyboard for each Hungarian letter: the keys
+# the program turns into the letters.
+KEYS = {
+    "á": "'", "é": ";", "í": "`", "ó": "=", "ö": "0", "ő": "[", "ú": "]", "ü": "-", "ű": "\\",
+    "Á": '"', "É": ":", "Í": "~", "Ó": "+", "Ö": ")", "Ő": "{", "Ú": "}", "Ü": "_", "Ű": "|",
+}
+# Keys the map takes over: typed as themselves they would come out as letters.
+TAKEN = set(KEYS.values())
+
+MESSAGE_ROLES = ("alert", "dialog")
+
+
+def keys_for(text):
+    """The keys that give text in a box with the key map."""
+    out = []
+    for ch in text:
+        if ch in TAKEN:
+            raise ValueError(f"{ch!r} cannot be typed into a mapped box")
+        out.append(KEYS.get(ch, ch))
+    return "".join(out)
+
+
+class Node:
+    """One object of the accessibility tree, read afresh on every access."""
+
+    def __init__(self, acc):
+        self.acc = acc
+
+    @property
+    def role(self):
+        return self.acc.getRoleName()
+
+    @property
+    def name(self):
+        return self.acc.name or ""
+
+    def states(self):
+        return {pyatspi.stateToString(s) for s in self.acc.getState().getStates()}
+
+    @property
+    def showing(self):
+        return "showing" in self.states()
+
+    @property
+    def enabled(self):
+        return "enabled" in self.states()
+
+    @property
+    def focused(self):
+        return "focused" in self.states()
+
+    @property
+    def checked(self):
+        return "checked" in self.states()
+
+    @property
+    def editable(self):
+        return "editable" in self.states()
+
+    @property
+    def text(self):
+        """The text of a text box."""
+        t = self.acc.queryText()
+        return t.getText(0, -1)
+
+    def extents(self):
+        e = self.acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return e.x, e.y, e.width, e.height
+
+    def children(self):
+        kids = []
+        for i in range(self.acc.childCount):
+            child = self.acc.getChildAtIndex(i)
+            if child is not None:
+                kids.append(Node(child))
+        return kids
+
+    def walk(self):
+        for child in self.children():
+            yield child
+            yield from child.walk()
+
+    def find_all(self, role=None, name=None, showing=True):
+        """Descendants by role and by name (a text, or a compiled pattern)."""
+        found = []
+        for node in self.walk():
+            if role is not None and node.role != role:
+                continue
+            if name is not None:
+                if isinstance(name, re.Pattern):
+                    if not name.fullmatch(node.name):
+                        continue
+                elif node.name != name:
+                    continue
+            if showing and not node.showing:
+                continue
+            found.append(node)
+        return found
+
+    def find(self, role=None, name=None, showing=True):
+        found = self.find_all(role, name, showing)
+        return found[0] if found else None
+
+    def get(self, role, name, showing=True):
+        node = self.find(role, name, showing)
+        if node is None:
+            raise Failure(f"no {role} {name!r} in {self.name!r}")
+        return node
+
+    def describe(self, depth=0):
+        try:
+            states = self.states()
+            if "showing" not in states and depth > 0:
+                return ""
+            text = ""
+            if self.role in ("text", "password text"):
+                text = f" = {self.text!r}"
+            flags = ",".join(sorted(states & {"focused", "checked", "active", "editable"}))
+            if "enabled" not in states:
+                flags += ",disabled"
+            line = f"{'  ' * depth}{self.role} {self.name!r}{text} [{flags}]\n"
+            return line + "".join(c.describe(depth + 1) for c in self.children())
+        except Exception as error:  # it went away while being read
+            return f"{'  ' * depth}({error})\n"
+
+
+class Session:
+    """The program under test, started with its accessibility bridge on."""
+
+    def __init__(self, binary, workdir, scale=1.0):
+        self.binary = binary
+        self.workdir = workdir
+        self.scale = scale
+        self.activations = []  # (time, window title) as the program reports them
+        self.first_sight = {}  # title -> what the window held when it was activated
+        self._listener = self._on_window
+        pyatspi.Registry.registerEventListener(self._listener, "window:activate")
+        self.proc = None
+        self.log_path = os.path.join(workdir, "rivek.log")
+        self.start()
+
+    # -- the process
+
+    def start(self):
+        env = dict(os.environ)
+        env.update(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
+                   QT_QPA_PLATFORM="xcb")
+        for var in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
+                    "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI"):
+            env.pop(var, None)
+        if self.scale != 1.0:
+            env["QT_SCALE_FACTOR"] = f"{self.scale:g}"
+        self.activations.clear()
+        self.first_sight.clear()
+        self.proc = subprocess.Popen([self.binary], env=env, stdin=subprocess.DEVNULL,
+                                     stdout=open(self.log_path, "a"), stderr=subprocess.STDOUT)
+        log(f"started {os.path.basename(self.binary)}, pid {self.proc.pid}")
+        self.app = wait_until(self._find_app, "the program to appear on the accessibility bus",
+                              timeout=30, pump=self.pump)
+
+    def stop(self):
+        pyatspi.Registry.deregisterEventListener(self._listener, "window:activate")
+        stop(self.proc, "rivek")
+
+    def exited(self, timeout=20):
+        """Waits for the program to end by itself and gives its exit code."""
+        try:
+            return self.proc.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"the program did not end within {timeout} s")
+
+    def dump_on_failure(self):
+        try:
+            if self.proc and self.proc.poll() is None:
+                log("what the program showed:\n" + self.describe())
+            else:
+                log(f"the program had ended ({self.proc.returncode if self.proc else '-'})")
+            with open(self.log_path) as f:
+                output = f.read().strip()
+            if output:
+                log("program output:\n" + output[-4000:])
+        except Exception as error:
+            log(f"(could not read the program: {error})")
+
+    # -- events
+
+    def pump(self):
+        context = GLib.MainContext.default()
+        while context.iteration(False):
+            pass
+
+    def _on_window(self, event):
+        title = event.any_data if isinstance(event.any_data, str) else ""
+        self.activations.append((time.monotonic(), title))
+        if title not in self.first_sight:
+            # Short-lived windows (the start-up box) are looked at at once.
+            try:
+                self.first_sight[title] = [(n.role, n.name) for n in Node(event.source).walk()
+                                           if n.showing]
+            except Exception as error:
+                self.first_sight[title] = error
+
+    # -- windows
+
+    def _find_app(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            acc = desktop.getChildAtIndex(i)
+            try:
+                if acc is not None and acc.get_process_id() == self.proc.pid and acc.childCount:
+                    return Node(acc)
+            except Exception:
+                continue
+        if self.proc.poll() is not None:
+            raise Failure(f"the program ended at start-up ({self.proc.returncode})")
+        return None
+
+    def windows(self):
+        """The program's top-level windows that are on screen."""
+        self.pump()
+        self.app.acc.clear_cache()
+        return [w for w in self.app.children() if w.showing]
+
+    def titles(self):
+        return sorted(w.name for w in self.windows())
+
+    def window(self, title, timeout=20):
+        """Waits for the top-level window with this title and gives it."""
+        def look():
+            for w in self.windows():
+                if w.name == title and w.role not in MESSAGE_ROLES:
+                    return w
+            return None
+        return wait_until(look, f"window {title!r}", timeout, describe=self.describe)
+
+    def gone(self, title, timeout=20):
+        wait_until(lambda: all(w.name != title or w.role in MESSAGE_ROLES
+                               for w in self.windows()),
+                   f"window {title!r} to close", timeout, describe=self.describe)
+
+    def message(self, timeout=20):
+        """Waits for a message box; gives (box, title, text)."""
+        def look():
+            for w in self.windows():
+                if w.role in MESSAGE_ROLES:
+                    labels = [n.name for n in w.find_all("label") if n.name]
+                    if labels:
+                        return w
+            return None
+        box = wait_until(look, "a message box", timeout, describe=self.describe)
+        text = "\n".join(n.name for n in box.find_all("label") if n.name)
+        return box, box.name, text
+
+    def close_message(self, box, by_key=False):
+        """Closes a message box with its OK button, as the learner does."""
+        if by_key:
+            ok = box.get("push button", "OK")
+            wait_until(lambda: ok.focused, "OK to have the focus", describe=self.describe)
+            self.key("Return")
+        else:
+            self.click(box.get("push button", "OK"))
+        wait_until(lambda: all(w.role not in MESSAGE_ROLES for w in self.windows()),
+                   "the message box to close", describe=self.describe)
+
+    def expect_message(self, title, text, by_key=False):
+        """A message box with this title and text (or pattern) must be open:
+        reads it, closes it and gives the text."""
+        box, shown_title, shown = self.message()
+        if shown_title != title:
+            raise Failure(f"message box titled {shown_title!r}, expected {title!r}: {shown!r}")
+        matches = text.fullmatch(shown) if isinstance(text, re.Pattern) else shown == text
+        if not matches:
+            raise Failure(f"message box {title!r} says {shown!r}, expected {text!r}")
+        log(f"  message {title!r}: {shown[:70]!r}")
+        self.close_message(box, by_key)
+        return shown
+
+    def no_message(self):
+        boxes = [w for w in self.windows() if w.role in MESSAGE_ROLES]
+        if boxes:
+            raise Failure(f"unexpected message box: {boxes[0].name!r}\n{self.describe()}")
+
+    def describe(self):
+        try:
+            self.app.acc.clear_cache()
+            return "".join(w.describe(1) for w in self.app.children() if w.showing)
+        except Exception as error:
+            return f"(tree unreadable: {error})"
+
+    # -- input
+
+    def click(self, node):
+        """A left click in the middle of a control that is on screen."""
+        wait_until(lambda: node.showing and node.enabled,
+                   f"{node.role} {node.name!r} to be enabled on screen", describe=self.describe)
+        x, y, w, h = node.extents()
+        if w <= 0 or h <= 0:
+            raise Failure(f"{node.role} {node.name!r} has no size on screen")
+        run("xdotool", "mousemove", "--sync", str(x + w // 2), str(y + h // 2), "click", "1")
+
+    def key(self, *keys):
+        run("xdotool", "key", "--delay", "60", *keys)
+
+    def type(self, text):
+        """Types Hungarian text with the US keys that the key map turns into it."""
+        run("xdotool", "type", "--delay", "40", "--", keys_for(text), timeout=60)
+
+    def type_raw(self, keys):
+        run("xdotool", "type", "--delay", "40", "--", keys, timeout=60)
+
+    # -- the window manager's view
+
+    def x_window(self, title):
+        """The X window id of the top-level window with exactly this title."""
+        pattern = "^" + re.sub(r"([.\[\]()*+?{}|^$\\])", r"\\\1", title) + "$"
+
+        def look():
+            out = run("xdotool", "search", "--onlyvisible", "--name", pattern, check=False)
+            ids = [line for line in out.split() if line.strip()]
+            return ids[-1] if ids else None
+        return wait_until(look, f"X window {title!r}")
+
+    def above(self, window_id):
+        return "_NET_WM_STATE_ABOVE" in run("xprop", "-id", window_id, "_NET_WM_STATE")

@@ -1,0 +1,241 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: Rivek! developers
+"""A private desktop for driving the built program as a learner does.
+
+The outer stage starts an X server of its own (Xvfb) with openbox as window
+manager and a US keyboard layout, then runs the inner stage under a private
+D-Bus session. The inner stage starts the program with its accessibility
+bridge on, presses real keys and mouse buttons through XTEST (xdotool) and
+reads what the program shows only through the accessibility tree.
+
+Exit codes: 0 passed, 1 failed, 77 skipped (only off CI, when the machine
+lacks what the run needs).
+"""
+
+import argparse
+import os
+import re
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIPPED = 77
+TOOLS = ("Xvfb", "openbox", "xdotool", "xprop", "setxkbmap", "dbus-run-session")
+
+
+class Failure(AssertionError):
+    pass
+
+
+class Unavailable(Exception):
+    """The machine cannot give the run what it needs."""
+
+
+def on_ci():
+    return os.environ.get("CI", "").lower() in ("1", "true", "yes")
+
+
+def log(text):
+    print(f"[{time.strftime('%H:%M:%S')}] {text}", flush=True)
+
+
+class Deadline(Exception):
+    pass
+
+
+def arm_deadline(seconds):
+    """Raises Deadline in the main thread when the time is up, so that the
+    finally blocks still stop what was started."""
+
+    def expired(_signum, _frame):
+        raise Deadline(f"the run took longer than {seconds:.0f} s")
+
+    signal.signal(signal.SIGALRM, expired)
+    signal.alarm(max(1, int(seconds)))
+
+
+def stop(proc, name):
+    """Stops one process that this run started, by its id."""
+    if proc is None or proc.poll() is not None:
+        return
+    proc.terminate()
+    try:
+        proc.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        log(f"{name} (pid {proc.pid}) ignored SIGTERM; killing it")
+        proc.kill()
+        proc.wait(timeout=5)
+
+
+def run(*argv, check=True, timeout=20, env=None):
+    result = subprocess.run(argv, capture_output=True, text=True, timeout=timeout, env=env)
+    if check and result.returncode != 0:
+        raise Failure(f"{' '.join(argv)} failed ({result.returncode}): {result.stderr.strip()}")
+    return result.stdout
+
+
+def wait_until(condition, what, timeout=20.0, interval=0.05, pump=None, describe=None):
+    """Polls condition until it gives a true value, and returns that value.
+    Errors of objects that vanish while being read count as "not yet"."""
+    end = time.monotonic() + timeout
+    last_error = None
+    while True:
+        if pump:
+            pump()
+        try:
+            value = condition()
+            if value:
+                return value
+        except Deadline:
+            raise
+        except Exception as error:  # a window closing under the reader
+            last_error = error
+        if time.monotonic() > end:
+            detail = f" (last error: {last_error})" if last_error else ""
+            extra = f"\n{describe()}" if describe else ""
+            raise Failure(f"timed out after {timeout:.0f} s waiting for {what}{detail}{extra}")
+        time.sleep(interval)
+
+
+# ---------------------------------------------------------------- outer stage
+
+
+class XServer:
+    """Xvfb on a free display, openbox on it, and a US keyboard layout."""
+
+    def __init__(self, workdir, size):
+        self.workdir = workdir
+        self.size = size
+        self.xvfb = None
+        self.wm = None
+        self.display = None
+
+    def __enter__(self):
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.size,
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+            stderr=open(os.path.join(self.workdir, "xvfb.log"), "w"))
+        os.close(write_end)
+        number = b""
+        end = time.monotonic() + 30
+        while not number.endswith(b"\n"):
+            ready, _, _ = select.select([read_end], [], [], max(0.0, end - time.monotonic()))
+            if not ready or self.xvfb.poll() is not None:
+                os.close(read_end)
+                raise Unavailable("Xvfb did not start (see xvfb.log)")
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                break
+            number += chunk
+        os.close(read_end)
+        self.display = ":" + number.decode().strip()
+        os.environ["DISPLAY"] = self.display
+        log(f"X server {self.display} ({self.size}), pid {self.xvfb.pid}")
+
+        self.wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                                   stderr=open(os.path.join(self.workdir, "openbox.log"), "w"))
+        wait_until(lambda: "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK",
+                                              check=False),
+                   "openbox to manage the screen")
+        run("setxkbmap", "us")
+        return self
+
+    def __exit__(self, *exc):
+        stop(self.wm, "openbox")
+        stop(self.xvfb, "Xvfb")
+        return False
+
+
+def outer(args, script):
+    missing = [tool for tool in TOOLS if shutil.which(tool) is None]
+    if missing:
+        raise Unavailable("missing programs: " + ", ".join(missing)
+                          + " (scripts/setup.sh installs them)")
+    if not os.access(args.binary, os.X_OK):
+        raise Failure(f"no program at {args.binary}")
+    os.makedirs(args.workdir, exist_ok=True)
+    started = time.monotonic()
+    with XServer(args.workdir, args.screen):
+        # The inner stage keeps to its own, shorter deadline and stops the
+        # program itself; this one only guards against a hang of the session.
+        remaining = args.timeout - (time.monotonic() - started)
+        inner_argv = [sys.executable, script, "--inner",
+                      "--timeout", str(int(remaining - 15)), "--workdir", args.workdir,
+                      "--scale", str(args.scale), args.binary] + args.rest
+        session = subprocess.Popen(["dbus-run-session", "--"] + inner_argv)
+        try:
+            return session.wait(timeout=remaining - 5)
+        finally:
+            stop(session, "dbus-run-session")
+
+
+def main(inner_main, description, timeout=600, screen="1280x1024x24"):
+    """Entry point of a script built on this desktop. inner_main(session,
+    rest) runs inside the private session with the program started."""
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("binary")
+    parser.add_argument("rest", nargs="*")
+    parser.add_argument("--inner", action="store_true", help=argparse.SUPPRESS)
+    parser.add_argument("--timeout", type=float, default=timeout)
+    parser.add_argument("--screen", default=screen)
+    parser.add_argument("--scale", type=float, default=1.0)
+    parser.add_argument("--workdir", default=None)
+    args = parser.parse_args()
+    if args.workdir is None:
+        args.workdir = tempfile.mkdtemp(prefix="rivek-e2e-")
+    args.binary = os.path.abspath(args.binary)
+    try:
+        arm_deadline(args.timeout)
+        if args.inner:
+            code = inner(args, inner_main)
+        else:
+            code = outer(args, os.path.abspath(sys.argv[0]))
+    except Unavailable as why:
+        if on_ci():
+            log(f"FAILED: {why}")
+            return 1
+        log(f"SKIPPED: {why}")
+        return SKIPPED
+    except (Failure, Deadline) as why:
+        log(f"FAILED: {why}")
+        return 1
+    finally:
+        signal.alarm(0)
+    return code
+
+
+# ---------------------------------------------------------------- inner stage
+
+
+def accessibility_bus():
+    """Asks the session bus for the accessibility bus; D-Bus starts it."""
+    from gi.repository import Gio, GLib
+    try:
+        bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        reply = bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                              None, GLib.VariantType.new("(s)"),
+                              Gio.DBusCallFlags.NONE, 10000, None)
+    except GLib.Error as error:
+        raise Unavailable(f"no accessibility bus: {error.message}")
+    return reply.unpack()[0]
+
+
+def inner(args, inner_main):
+    log(f"accessibility bus at {accessibility_bus()}")
+    import a11y  # only now: it connects to that bus when loaded
+    session = a11y.Session(args.binary, args.workdir, args.scale)
+    try:
+        inner_main(session, args.rest)
+    except BaseException:
+        session.dump_on_failure()
+        raise
+    finally:
+        session.stop()
+    log("PASSED")
+    return 0
