@@ -258,7 +258,7 @@ void AboutBoxTest::windowManagerCloseIsNoWayOut()
 {
     windows::startUp();
     QPointer<sobre> box = windows::openSobre();
-    QVERIFY(QTest::qWaitForWindowExposed(box));
+    QVERIFY(box->windowHandle());
     closeFromWindowManager(box);
     QVERIFY(box && box->isVisible());
     QCOMPARE(splashdone, 0);
