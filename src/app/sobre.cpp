@@ -118,9 +118,10 @@ void sobre::build()
 
     // Widened about its centre by a few pixels: the substitute serif sets
     // "Hungarian as a foreign language)" just wider than the design's 3135.
-    QLabel *label5 = label(panel1, "Label5",
-                           QStringLiteral("(Magyar mint idegen nyelv     Hungarian as a foreign language)"),
-                           designFont(times, 12), 1020, 960, 3255, 615);
+    QLabel *label5 =
+        label(panel1, "Label5",
+              QStringLiteral("(Magyar mint idegen nyelv     Hungarian as a foreign language)"),
+              designFont(times, 12), 1020, 960, 3255, 615);
     label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label5->setWordWrap(true);
     label(panel1, "Label1", QStringLiteral("Based on a course book of Hungarian for foreigners"),
@@ -194,8 +195,8 @@ void sobre::showInformation()
             "copy it and pass it on freely, provided that you do not change it and charge nothing "
             "for it. It is an ordinary desktop application and needs nothing else to run."))
         + lineBreak + lineBreak
-        + paragraph(QStringLiteral("If you have remarks or suggestions, or simply want to let us know "
-                                   "that you use Rivek!, please write to us:"))
+        + paragraph(QStringLiteral("If you have remarks or suggestions, or simply want to let us "
+                                   "know that you use Rivek!, please write to us:"))
         + lineBreak + QString(49, u' ') + QStringLiteral("rivek@example.org");
     m_informing = true;
     ui::message(this, MessageIcon::Information, QStringLiteral("About Rivek!"), text);

@@ -88,11 +88,12 @@ private:
 void AboutBoxTest::initTestCase()
 {
     ui::initialise();
-    ui::setMessageHandler([this](QWidget *, MessageIcon icon, const QString &title, const QString &text) {
-        m_shown.push_back({icon, title, text});
-        if (m_whileShown)
-            m_whileShown();
-    });
+    ui::setMessageHandler(
+        [this](QWidget *, MessageIcon icon, const QString &title, const QString &text) {
+            m_shown.push_back({icon, title, text});
+            if (m_whileShown)
+                m_whileShown();
+        });
 }
 
 void AboutBoxTest::init() { splashdone = 0; }

@@ -80,9 +80,10 @@ private:
 void ExerciseFrameTest::initTestCase()
 {
     ui::initialise();
-    ui::setMessageHandler([this](QWidget *, MessageIcon icon, const QString &title, const QString &text) {
-        m_shown.push_back({icon, title, text});
-    });
+    ui::setMessageHandler(
+        [this](QWidget *, MessageIcon icon, const QString &title, const QString &text) {
+            m_shown.push_back({icon, title, text});
+        });
     ui::setBeepHandler([this] { ++m_beeps; });
 }
 
@@ -150,11 +151,11 @@ void ExerciseFrameTest::howToExplainsAndReturnsToTheAnswer()
     QCOMPARE(m_shown[0].icon, MessageIcon::Information);
     QCOMPARE(m_shown[0].title, QStringLiteral("  Rivek!   ---   8. lecke: 1."));
     QCOMPARE(m_shown[0].text,
-             QStringLiteral("Click the \"Start\" button and put your solution in the gap. Then press "
-                            "the \"Enter\" key. Go on.\r\n\r\nIf you want to see how to type the "
-                            "special Hungarian characters (á, é etc.) on an English keyboard, click "
-                            "the \"Char\" button. If you want that information to desappear, click "
-                            "again."));
+             QStringLiteral("Click the \"Start\" button and put your solution in the gap. Then "
+                            "press the \"Enter\" key. Go on.\r\n\r\nIf you want to see how to "
+                            "type the special Hungarian characters (á, é etc.) on an English "
+                            "keyboard, click the \"Char\" button. If you want that information "
+                            "to desappear, click again."));
     QCOMPARE(QApplication::focusWidget(), m_text1);
 }
 
