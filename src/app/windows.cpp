@@ -5,6 +5,8 @@
 #include "app/alap.h"
 #include "app/hatter.h"
 #include "app/sobre.h"
+#include "gapfill/r08d3.h"
+#include "gapfill/r08d4.h"
 #include "shared/random.h"
 #include "verbdrill/r08d1.h"
 
@@ -21,8 +23,8 @@ QPointer<hatter> theHatter;
 QPointer<alap> theAlap;
 QPointer<r08d1> theR08d1;
 QPointer<sobre> theSobre;
-QPointer<QWidget> theR08d3;
-QPointer<QWidget> theR08d4;
+QPointer<r08d3> theR08d3;
+QPointer<r08d4> theR08d4;
 
 // One generator for the whole run, seeded once.
 RandomSource &random()
@@ -58,8 +60,8 @@ hatter *showHatter()
 
 alap *showAlap() { return show(theAlap); }
 r08d1 *showR08d1() { return show(theR08d1, random()); }
-QWidget *showR08d3() { return nullptr; }
-QWidget *showR08d4() { return nullptr; }
+QWidget *showR08d3() { return show(theR08d3); }
+QWidget *showR08d4() { return show(theR08d4); }
 
 void startUp() { show(theSobre); }
 

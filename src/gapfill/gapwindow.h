@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#pragma once
+
+#include "app/exerciseframe.h"
+#include "gapfill/gapfill.h"
+#include "gapfill/gapview.h"
+
+#include <array>
+#include <memory>
+#include <span>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace rivek {
+
+class Story;
+
+namespace ui {
+class AnswerBox;
+class PictureBox;
+} // namespace ui
+
+struct Corner
+{
+    int x;
+    int y;
+};
+
+// Where the two story windows differ in their own controls, in twips.
+struct GapWindowLayout
+{
+    int command2Left;
+    int label2Width;
+    int label2Height;
+    int label1Left;
+    int label1Top;
+    int combo1Left;
+    int combo1Top;
+    int combo1Width;
+    std::span<const Corner> lines; // closed round the story
+};
+
+// The design both story windows share: the gaps and fixed boxes of their
+// story, the subject list, Start, Solution and Next. It shows what the flow
+// asks for and passes focus and clicks on; the rules are the flow's.
+class GapWindow : public ui::ExerciseFrame, public GapView
+{
+    Q_OBJECT
+
+public:
+    GapWindow(const ui::FrameLayout &frame, const GapWindowLayout &layout,
+              std::unique_ptr<Story> story, QWidget *parent = nullptr);
+    ~GapWindow() override;
+
+    GapFill &flow() { return m_flow; }
+    ui::AnswerBox *gapBox(int gap) const;
+    // Null for an index the story does not use.
+    QLineEdit *fixedBox(int box) const;
+    // The whole text of a fixed box, with the line break it does not show.
+    QString fixedText(int box) const;
+
+    // GapView
+    QString gapText(int gap) const override;
+    void setGapText(int gap, const QString &text) override;
+    GapLook gapLook(int gap) const override;
+    void setGapLook(int gap, const GapLook &look) override;
+    void focusGap(int gap) override;
+    void setFixedText(int box, const QString &text) override;
+    void setEnabled(GapCtl ctl, bool enabled) override;
+    void setDefault(GapCtl ctl, bool isDefault) override;
+    QString startCaption() const override;
+    void setStartCaption(const QString &caption) override;
+    void setCaption(const QString &caption) override;
+    void setStripFrame(StripFrame frame, int picture) override;
+    void beep() override;
+    void message(MessageIcon icon, const QString &title, const QString &text) override;
+
+protected:
+    Story &story() { return *m_story; }
+    void setStripFrames(ui::PictureBox *left, ui::PictureBox *middle, ui::PictureBox *right);
+    // The end of the load: size, place, on top, and the first gap focused.
+    void finishStoryLoad();
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildRun(const GapWindowLayout &layout);
+    void buildStory();
+    QPushButton *button(GapCtl ctl) const;
+
+    std::unique_ptr<Story> m_story;
+    GapFill m_flow;
+    std::vector<ui::AnswerBox *> m_gaps;
+    std::vector<QLineEdit *> m_fixed; // by Text2 index
+    std::array<ui::PictureBox *, 3> m_frames{};
+    QPushButton *m_command1 = nullptr;
+    QPushButton *m_command2 = nullptr;
+    QPushButton *m_command4 = nullptr;
+    QComboBox *m_combo1 = nullptr;
+    // The flow runs a gap's focus itself when it moves the focus.
+    bool m_movingFocus = false;
+};
+
+} // namespace rivek
