@@ -17,8 +17,8 @@ void AnswerBox::keyPressEvent(QKeyEvent *event)
     // Alt+key is an access key (AltGr arrives without Alt on X11).
     const bool accessKey = event->modifiers() & Qt::AltModifier;
     if (m_mapped && accessKey && !typed.isEmpty() && typed.at(0).isPrint()) {
-        // Neither the letter nor the key's own character: a Windows text box
-        // takes no character with Alt either.
+        // An access key types nothing: neither the letter nor the key's own
+        // character, so the raw punctuation never reaches the answer.
         event->ignore();
         return;
     }

@@ -62,11 +62,11 @@ ExerciseFrame::ExerciseFrame(const FrameLayout &layout, QWidget *parent)
     place(heading, layout.headingLeft, 120, layout.headingWidth, 375);
 
     for (std::size_t i = 0; i < m_nav.size(); ++i) {
-        const FrameLayout::Button &spec = layout.nav[i];
+        const FrameLayout::Button &row = layout.nav[i];
         QPushButton *button =
-            frameButton(m_client, spec.name, QString::fromUtf8(spec.caption), 13.5);
-        place(button, spec.left, spec.top, 615, 495);
-        button->setEnabled(spec.enabled);
+            frameButton(m_client, row.name, QString::fromUtf8(row.caption), 13.5);
+        place(button, row.left, row.top, 615, 495);
+        button->setEnabled(row.enabled);
         QPalette p = button->palette();
         p.setColor(QPalette::Button, colour(systemWindow));
         button->setPalette(p);
