@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
   fonts-liberation fonts-liberation2
   # end-to-end test in a real X server, read through the accessibility tree
-  xvfb xauth openbox xdotool x11-utils wmctrl imagemagick
+  xvfb xauth openbox xdotool x11-utils x11-xkb-utils wmctrl imagemagick
   dbus dbus-x11 at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
 )
 

@@ -151,6 +151,7 @@ class Session:
         self.scale = scale
         self.activations = []  # (time, window title) as the program reports them
         self.first_sight = {}  # title -> what the window held when it was activated
+        self.on_activate = None  # called with the title at once, for short-lived windows
         self._listener = self._on_window
         pyatspi.Registry.registerEventListener(self._listener, "window:activate")
         self.proc = None
@@ -175,6 +176,12 @@ class Session:
         log(f"started {os.path.basename(self.binary)}, pid {self.proc.pid}")
         self.app = wait_until(self._find_app, "the program to appear on the accessibility bus",
                               timeout=30, pump=self.pump)
+
+    def restart(self, on_activate=None):
+        """Starts the program afresh, with a hook for the windows it activates."""
+        stop(self.proc, "rivek")
+        self.on_activate = on_activate
+        self.start()
 
     def stop(self):
         pyatspi.Registry.deregisterEventListener(self._listener, "window:activate")
@@ -217,6 +224,8 @@ class Session:
                                            if n.showing]
             except Exception as error:
                 self.first_sight[title] = error
+        if self.on_activate:
+            self.on_activate(title)
 
     # -- windows
 
@@ -314,7 +323,9 @@ class Session:
         x, y, w, h = node.extents()
         if w <= 0 or h <= 0:
             raise Failure(f"{node.role} {node.name!r} has no size on screen")
-        run("xdotool", "mousemove", "--sync", str(x + w // 2), str(y + h // 2), "click", "1")
+        # The bridge gives places in the program's own (unscaled) pixels.
+        cx, cy = round((x + w / 2) * self.scale), round((y + h / 2) * self.scale)
+        run("xdotool", "mousemove", str(cx), str(cy), "click", "1")
 
     def key(self, *keys):
         run("xdotool", "key", "--delay", "60", *keys)
