@@ -72,8 +72,9 @@ class Node:
         return "checked" in self.states()
 
     @property
-    def editable(self):
-        return "editable" in self.states()
+    def locked(self):
+        """A read-only box: solved gaps, the texts around the gap."""
+        return "read only" in self.states()
 
     @property
     def text(self):
@@ -133,7 +134,7 @@ class Node:
             text = ""
             if self.role in ("text", "password text"):
                 text = f" = {self.text!r}"
-            flags = ",".join(sorted(states & {"focused", "checked", "active", "editable"}))
+            flags = ",".join(sorted(states & {"focused", "checked", "active", "read only"}))
             if "enabled" not in states:
                 flags += ",disabled"
             line = f"{'  ' * depth}{self.role} {self.name!r}{text} [{flags}]\n"
@@ -265,6 +266,14 @@ class Session:
                                for w in self.windows()),
                    f"window {title!r} to close", timeout, describe=self.describe)
 
+    def stays(self, title, seconds=1.5):
+        """The window stays open for a while (after a request it should refuse)."""
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            if all(w.name != title for w in self.windows()):
+                raise Failure(f"window {title!r} closed")
+            time.sleep(0.05)
+
     def message(self, timeout=20):
         """Waits for a message box; gives (box, title, text)."""
         def look():
@@ -348,6 +357,10 @@ class Session:
             ids = [line for line in out.split() if line.strip()]
             return ids[-1] if ids else None
         return wait_until(look, f"X window {title!r}")
+
+    def wm_close(self, title):
+        """Asks the window manager to close the window, as its close button does."""
+        run("wmctrl", "-i", "-c", self.x_window(title))
 
     def above(self, window_id):
         return "_NET_WM_STATE_ABOVE" in run("xprop", "-id", window_id, "_NET_WM_STATE")

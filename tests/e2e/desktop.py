@@ -24,7 +24,7 @@ import tempfile
 import time
 
 SKIPPED = 77
-TOOLS = ("Xvfb", "openbox", "xdotool", "xprop", "setxkbmap", "dbus-run-session")
+TOOLS = ("Xvfb", "openbox", "xdotool", "xprop", "wmctrl", "setxkbmap", "dbus-run-session")
 
 
 class Failure(AssertionError):

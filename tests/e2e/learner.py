@@ -14,11 +14,11 @@ import sys
 
 import desktop
 import lesson as L
-from desktop import Failure, log, wait_until
+from desktop import Failure, log, run, wait_until
 
 # The windows built into this version; a window that lands switches its runs on.
 ABOUT_BOX = True
-STORIES = False
+STORIES = True
 
 
 def check(condition, what):
@@ -94,6 +94,9 @@ def start_up(s):
                  "Put in the missing words, prefixes and/or suffixes."):
         menu.get("label", text)
     check(s.above(s.x_window(L.MENU_TITLE)), "the main menu should be kept above other windows")
+    background = run("xprop", "-id", s.x_window(L.BACKGROUND_TITLE), "_NET_WM_STATE")
+    check("_NET_WM_STATE_MAXIMIZED_VERT" in background and "_NET_WM_STATE_ABOVE" not in background,
+          f"the background should be maximised, in the normal layer: {background.strip()}")
     return menu
 
 
@@ -105,7 +108,7 @@ def menu_help(s, menu):
         return
     menu_command(s, menu, "Help", "About...", keys=("alt+h", "a"))
     about = s.window(L.ABOUT_TITLE)
-    about.get("label", "For more information click here:")
+    check(s.above(s.x_window(L.ABOUT_TITLE)), "the About box should be kept above other windows")
     s.click(about.get("frame", "More information"))
     text = s.expect_message("About Rivek!", re.compile(r"(?s).+"), by_key=True)
     paragraphs = text.split("\n\n")
@@ -405,7 +408,7 @@ class Story:
             self.s.type(typed)
         wait_until(lambda: gap.text == shows, f"gap {index} to show {shows!r}")
         self.s.key("Return")
-        wait_until(lambda: not gap.editable, f"gap {index} to be locked as solved",
+        wait_until(lambda: gap.locked, f"gap {index} to be locked as solved",
                    describe=self.s.describe)
 
     def wrong(self, index, typed, shows):
@@ -414,7 +417,7 @@ class Story:
         wait_until(lambda: gap.text == shows, f"gap {index} to show {shows!r}")
         self.s.key("Return")
         self.s.expect_message(self.title, L.WRONG)
-        wait_until(lambda: gap.focused and gap.editable and gap.text == shows,
+        wait_until(lambda: gap.focused and not gap.locked and gap.text == shows,
                    f"gap {index} to keep the wrong answer and the focus", describe=self.s.describe)
 
 
@@ -425,11 +428,17 @@ def story_checks(s, st, own):
     check_on_top(s, st.title, st.win, True)
 
 
+def fixed_texts(st):
+    return [n.text for n in st.win.find_all("text") if not n.name]
+
+
 def exercise3(s):
     st = Story(s, 3)
     story_checks(s, st, "3")
+    st.win.get("label", re.compile(r"3\.  Put in the missing +words and suffixes\."))
     step("exercise 3: gap 0 right, gap 1 wrong")
     s.click(st.win.get("push button", "Start"))
+    wait_until(lambda: ", de Péter inkább" in fixed_texts(st), "Start to write the subject's texts")
     st.solve(0, "kor", "Kilenckor")
     st.wrong(1, "x", "kilépx")
     s.click(st.win.get("push button", "Solution"))
@@ -437,14 +446,36 @@ def exercise3(s):
     return st
 
 
+def choose_subject(s, st, current, subject):
+    s.click(st.win.get("combo box", current))
+    s.click(wait_until(lambda: st.win.find("list item", subject), f"the entry {subject!r}",
+                       describe=s.describe))
+    wait_until(lambda: st.win.find("combo box", subject), f"the subject {subject!r} chosen")
+
+
 def exercise4(s):
     st = Story(s, 4)
     story_checks(s, st, "4")
+    st.win.get("label", "4.  Put in the missing words, prefixes and/or suffixes.")
     step("exercise 4: gaps 0 and 1 right, gap 2 wrong")
     s.click(st.win.get("push button", "Start"))
     st.solve(0, "", "mérnök")  # already right for Nagy János
     st.solve(1, "ban", "egy budapesti gyárban")
     st.wrong(2, "ok", "dolgozok")
+
+    step("exercise 4 for \"én\": the advice on -ik verbs, then the preferred form")
+    choose_subject(s, st, "Nagy János", "én")
+    s.click(st.win.get("push button", "Start"))
+    wait_until(lambda: "(Én)" in fixed_texts(st), "Start to write the subject's texts")
+    st.focused_gap(0)
+    s.click(st.gap(2))
+    st.focused_gap(2)
+    s.key("Return")
+    s.expect_message(st.title, 'In the case of the "-ik" verbs this is an acceptable form but '
+                               'the suffix with "m" is preferable. Correct it.')
+    s.key("BackSpace", "BackSpace")
+    st.solve(2, "om", "dolgozom")
+    st.focused_gap(3)
     return st
 
 
@@ -457,11 +488,12 @@ def navigate(s, win, caption, number):
     if title != old:
         s.gone(old)
     only_windows(s, title)
+    log(f"  {old.strip()} -> {caption} -> {title.strip()}")
 
 
 def between_windows(s, d):
     step("from each exercise window to each other one")
-    navigate(s, d.win, "3", 3)           # 1 -> 3 (from 2a as shown)
+    navigate(s, d.win, "3", 3)           # 1 -> 3
     exercise3(s)
     navigate(s, Story(s, 3).win, "4", 4)  # 3 -> 4
     exercise4(s)
@@ -497,6 +529,27 @@ def stories_from_menu(s, menu):
     return menu
 
 
+def closed_by_window_manager(s):
+    """The window manager's close: the About box refuses it, the main menu
+    goes without coming back, and the program ends with its last window."""
+    step("closing windows through the window manager")
+    s.restart()
+    menu = s.window(L.MENU_TITLE)
+    s.gone(L.ABOUT_TITLE)
+    menu_command(s, menu, "Help", "About...")
+    about = s.window(L.ABOUT_TITLE)
+    s.wm_close(L.ABOUT_TITLE)
+    s.stays(L.ABOUT_TITLE)  # only OK closes it
+    s.click(about.get("push button", "OK"))
+    s.gone(L.ABOUT_TITLE)
+    s.wm_close(L.MENU_TITLE)
+    s.gone(L.MENU_TITLE)
+    only_windows(s)
+    s.wm_close(L.BACKGROUND_TITLE)
+    code = s.exited()
+    check(code == 0, f"the program ended with {code} when its last window closed")
+
+
 # --------------------------------------------------------------------- the run
 
 
@@ -519,6 +572,7 @@ def learner(s, _rest):
     s.click(menu.get("push button", "End"))
     code = s.exited()
     check(code == 0, f"the program ended with {code}, expected 0")
+    closed_by_window_manager(s)
 
 
 if __name__ == "__main__":
