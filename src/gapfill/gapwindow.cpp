@@ -5,13 +5,12 @@
 #include "app/answerbox.h"
 #include "app/picturebox.h"
 #include "app/ui.h"
+#include "gapfill/framelines.h"
 #include "gapfill/story.h"
-#include "shared/placement.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 
 namespace rivek {
@@ -47,36 +46,6 @@ QPushButton *runButton(QWidget *parent, const char *name, const QString &caption
     b->setAutoDefault(false);
     return b;
 }
-
-// The lines three pixels wide that frame the story.
-class FrameLines : public QWidget
-{
-public:
-    FrameLines(std::span<const Corner> corners, QWidget *parent) : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("Lines"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        int right = 0;
-        int bottom = 0;
-        for (const Corner &c : corners) {
-            m_corners.append(QPoint(px(c.x), px(c.y)));
-            right = std::max(right, px(c.x));
-            bottom = std::max(bottom, px(c.y));
-        }
-        setGeometry(0, 0, right + 2, bottom + 2);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        p.drawPolygon(m_corners);
-    }
-
-private:
-    QPolygon m_corners;
-};
 
 } // namespace
 

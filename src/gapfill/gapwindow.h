@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/exerciseframe.h"
+#include "gapfill/framelines.h"
 #include "gapfill/gapfill.h"
 #include "gapfill/gapview.h"
 
@@ -24,12 +25,6 @@ namespace ui {
 class AnswerBox;
 class PictureBox;
 } // namespace ui
-
-struct Corner
-{
-    int x;
-    int y;
-};
 
 // Where the two story windows differ in their own controls, in twips.
 struct GapWindowLayout

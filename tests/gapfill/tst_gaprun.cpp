@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#include "app/answerbox.h"
+#include "app/picturebox.h"
+#include "app/windows.h"
+#include "gapwindowtest.h"
+
+#include <QComboBox>
+#include <QPointer>
+#include <QPushButton>
+
+using namespace gapwindowtest;
+
+// The story windows driven by keys and clicks.
+class GapRunTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        ui::initialise();
+        m_record.install();
+    }
+    void init() { m_record.clear(); }
+    void cleanup()
+    {
+        delete m_window;
+        closeAll();
+    }
+    void firstGapHasTheFocusAndTabGoesOn_data();
+    void firstGapHasTheFocusAndTabGoesOn();
+    void keyboardAloneDoesTheStory_data();
+    void keyboardAloneDoesTheStory();
+    void stripFollowsClicksAndArrows();
+    void navigationOpensTheOtherStory();
+
+private:
+    Recorder m_record;
+    QPointer<GapWindow> m_window;
+};
+
+void GapRunTest::firstGapHasTheFocusAndTabGoesOn_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QList<int>>("order");
+    QTest::addRow("r08d3") << 3 << QList<int>{0, 1, 2};
+    QTest::addRow("r08d4, gap 0 last") << 4 << QList<int>{1, 2, 3};
+}
+
+// Shown, the window's first gap has the focus and is the current gap; Tab
+// goes on through the gaps, and each gap's focus makes it the current one.
+void GapRunTest::firstGapHasTheFocusAndTabGoesOn()
+{
+    QFETCH(int, exercise);
+    QFETCH(QList<int>, order);
+    m_window = open(exercise);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    for (const int gap : order) {
+        QCOMPARE(QApplication::focusWidget(), m_window->gapBox(gap));
+        QCOMPARE(m_window->flow().gap(), gap);
+        QCOMPARE(m_window->flow().target()[std::size_t(gap)],
+                 dataOf(exercise).gaps[std::size_t(gap)].forms[0].toString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    if (exercise == 4) {
+        m_window->gapBox(24)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_window->gapBox(24), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), m_window->gapBox(0));
+    }
+}
+
+void GapRunTest::keyboardAloneDoesTheStory_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<int>("subject");
+    QTest::addRow("r08d3, Kati és te") << 3 << 2;
+    QTest::addRow("r08d4, én") << 4 << 1;
+}
+
+// With the keyboard alone: the subject, Start, then in each focused gap
+// select all, type the US keys of the form (the hyphen and 0 give letters,
+// so those forms keep the base form and get the ending), Enter. The
+// accomplished message ends it; Restart reopens every gap in its colour.
+void GapRunTest::keyboardAloneDoesTheStory()
+{
+    QFETCH(int, exercise);
+    QFETCH(int, subject);
+    m_window = open(exercise);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    const StoryData &data = dataOf(exercise);
+
+    auto *combo1 = child<QComboBox>(m_window, QStringLiteral("Combo1"));
+    QVERIFY(tabTo(combo1));
+    for (int n = 0; n < subject; ++n)
+        QTest::keyClick(combo1, Qt::Key_Down);
+    QCOMPARE(m_window->flow().subject(), subject);
+    auto *command1 = child<QPushButton>(m_window, QStringLiteral("Command1"));
+    QVERIFY(tabTo(command1));
+    QTest::keyClick(command1, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), m_window->gapBox(0));
+
+    for (int n = 0; n < int(data.gaps.size()); ++n) {
+        auto *box = qobject_cast<ui::AnswerBox *>(QApplication::focusWidget());
+        QVERIFY(box);
+        const int gap = box->property("gap").toInt();
+        QCOMPARE(gap, n);
+        const GapEntry &entry = data.gaps[std::size_t(gap)];
+        QString form = entry.forms[std::size_t(subject)].toString();
+        if (form.contains(u'-') || form.contains(u'0')) {
+            QVERIFY(form.startsWith(box->text()));
+            form = form.mid(box->text().size());
+            QTest::keyClick(box, Qt::Key_End);
+        } else {
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        }
+        QTest::keyClicks(box, keysFor(form));
+        QCOMPARE(box->text(), entry.forms[std::size_t(subject)].toString());
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY2(box->isReadOnly(), qPrintable(QString::number(gap)));
+    }
+    QCOMPARE(m_record.beeps, 0);
+    QCOMPARE(m_record.shown.size(), std::size_t(1));
+    QCOMPARE(m_record.shown[0].text, donetext);
+    QCOMPARE(m_record.shown[0].title, m_window->windowTitle());
+    QCOMPARE(command1->text(), QStringLiteral("&Restart"));
+    QVERIFY(!child<QPushButton>(m_window, QStringLiteral("Command2"))->isEnabled());
+
+    QVERIFY(tabTo(command1));
+    QTest::keyClick(command1, Qt::Key_Return);
+    for (int i = 0; i < int(data.gaps.size()); ++i) {
+        const ui::AnswerBox *box = m_window->gapBox(i);
+        QCOMPARE(box->text(), data.gaps[std::size_t(i)].base.toString());
+        QVERIFY(!box->isReadOnly());
+        QCOMPARE(bgrOf(box->palette().color(QPalette::Base)), data.gaps[std::size_t(i)].colour);
+        QCOMPARE(bgrOf(box->palette().color(QPalette::Text)), black);
+    }
+    QCOMPARE(QApplication::focusWidget(), m_window->gapBox(0));
+}
+
+// Clicking a gap moves the strip to its picture; the arrows step from their
+// own position.
+void GapRunTest::stripFollowsClicksAndArrows()
+{
+    auto *w = new r08d3;
+    m_window = w;
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const auto frames = [w] {
+        return QStringList{w->strip(StripFrame::Image1)->picture(),
+                           w->strip(StripFrame::Image2)->picture(),
+                           w->strip(StripFrame::Image3)->picture()};
+    };
+    QCOMPARE(frames(), (QStringList{"", ":/story/strip00.svg", ":/story/strip01.svg"}));
+    QTest::mouseClick(w->gapBox(34), Qt::LeftButton);
+    QCOMPARE(frames(), (QStringList{":/story/strip10.svg", ":/story/strip11.svg", ""}));
+    QTest::mouseClick(w->image5(), Qt::LeftButton);
+    QCOMPARE(frames(),
+             (QStringList{":/story/strip00.svg", ":/story/strip01.svg", ":/story/strip02.svg"}));
+    QTest::mouseClick(w->image4(), Qt::LeftButton);
+    QTest::mouseClick(w->image4(), Qt::LeftButton);
+    QCOMPARE(frames(), (QStringList{"", ":/story/strip00.svg", ":/story/strip01.svg"}));
+    QCOMPARE(QApplication::focusWidget(), w->gapBox(34));
+}
+
+// "&4" of exercise 3 opens exercise 4 and closes exercise 3, and back.
+void GapRunTest::navigationOpensTheOtherStory()
+{
+    auto *three = qobject_cast<r08d3 *>(windows::showR08d3());
+    QVERIFY(three);
+    QCOMPARE(windows::showR08d3(), three);
+    QPointer<r08d3> guard = three;
+    three->navButton(ui::Nav::Ex4)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!guard);
+    auto *four = qobject_cast<r08d4 *>(windows::openR08d4());
+    QVERIFY(four && four->isVisible());
+    QVERIFY(!windows::openR08d3());
+    four->navButton(ui::Nav::Ex3)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(qobject_cast<r08d3 *>(windows::openR08d3()));
+    QVERIFY(!windows::openR08d4());
+}
+
+QTEST_MAIN(GapRunTest)
+#include "tst_gaprun.moc"
