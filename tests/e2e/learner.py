@@ -316,6 +316,19 @@ def exercise2a(s, d, first):
     exercise2a_item(s, d, first=False)
 
 
+def read_plus_item(d):
+    """A Plus item: the frame gives the prefix, the hint the verb, the picture the person."""
+    hint = d.label(HINT, "the verb hint").name
+    before, after = d.box("Before the gap").text, d.box("After the gap").text
+    check((before, after) in L.PLUS, f"no sentence frame reads {before!r} ___ {after!r}")
+    prefix, verbs = L.PLUS[(before, after)]
+    verb = hint.strip(".")
+    check(verb in verbs, f"{before!r} ___ {after!r} cannot ask for {verb!r}")
+    person = L.PERSONS.get(d.picture())
+    check(person is not None, f"no person for the picture {d.picture()!r}")
+    return before, after, verb, person, L.present(prefix, verb, person)
+
+
 def plus_and_2a(s, menu):
     step("exercise 1 from the main menu by its access key, then Plus")
     s.key("alt+1")
@@ -333,15 +346,7 @@ def plus_and_2a(s, menu):
     lines = []
     for n in range(2):
         d.ready_for_answer()
-        hint = d.label(HINT, "the verb hint").name
-        before, after = d.box("Before the gap").text, d.box("After the gap").text
-        check((before, after) in L.PLUS, f"no sentence frame reads {before!r} ___ {after!r}")
-        prefix, verbs = L.PLUS[(before, after)]
-        verb = hint.strip(".")
-        check(verb in verbs, f"{before!r} ___ {after!r} cannot ask for {verb!r}")
-        person = L.PERSONS.get(d.picture())
-        check(person is not None, f"no person for the picture {d.picture()!r}")
-        expected = L.present(prefix, verb, person)
+        before, after, verb, person, expected = read_plus_item(d)
         if n == 0:
             d.wrong(expected[0].upper() + expected[1:])
         d.type_answer(expected)

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Pictures of every window and message box, at 1x and at 2x scale, into
+# docs/screenshots/. Each run has an X server and window manager of its own.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh release
+
+out=docs/screenshots
+mkdir -p "$out"
+rm -f "$out"/1x-*.png "$out"/2x-*.png
+# The accessibility bindings belong to the system's Python.
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
+binary=build/release/src/app/rivek
+
+"$python" tests/e2e/screenshots.py --scale 1 --screen 1280x1024x24 "$binary" "$out" 1x
+"$python" tests/e2e/screenshots.py --scale 2 --screen 2560x2048x24 "$binary" "$out" 2x
+ls -1 "$out"

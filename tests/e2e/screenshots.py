@@ -1,0 +1,175 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: Rivek! developers
+"""Drives the program to each of its windows and message boxes and saves a
+picture of each, window frame included.
+
+Usage: screenshots.py [--scale N --screen WxHxD] PATH-TO-RIVEK OUT-DIR PREFIX
+"""
+
+import os
+import re
+import sys
+import time
+
+import desktop
+import learner
+import lesson as L
+from a11y import MESSAGE_ROLES
+from desktop import Failure, log, run, wait_until
+from learner import Drill, Story, menu_command
+
+# Painting follows a change on the next turns of the program's event loop.
+SETTLE = 0.5
+
+
+class Camera:
+    def __init__(self, s, out_dir, prefix):
+        self.s = s
+        self.out_dir = out_dir
+        self.prefix = prefix
+        os.makedirs(out_dir, exist_ok=True)
+
+    def path(self, name):
+        return os.path.join(self.out_dir, f"{self.prefix}-{name}.png")
+
+    def grab(self, window_id, name, settle=SETTLE):
+        time.sleep(settle)
+        run("import", "-window", window_id, "-frame", self.path(name), timeout=30)
+        log(f"  {os.path.basename(self.path(name))}")
+
+    def window(self, title, name):
+        self.s.window(title)
+        self.grab(self.s.x_window(title), name)
+
+    def message(self, name):
+        """The open message box, which has the focus; left open."""
+        box, title, _ = self.s.message()
+        wait_until(lambda: "active" in box.states(), "the message box to be active")
+        window_id = wait_until(
+            lambda: (lambda w: w if run("xdotool", "getwindowname", w).rstrip("\n") == title else None)(
+                run("xdotool", "getactivewindow").strip()),
+            "the message box to be the active X window")
+        self.grab(window_id, name)
+        return box
+
+
+def start_up_box(s, cam):
+    """The start-up box lives for 800 ms: it is taken the moment it shows."""
+    taken = []
+
+    def on_activate(title):
+        if title == L.ABOUT_TITLE and not taken:
+            try:
+                cam.grab(s.x_window(title), "about-start-up", settle=0.25)
+                taken.append(True)
+            except Exception as error:
+                log(f"  (start-up box missed: {error})")
+                taken.append(False)
+
+    for _attempt in range(5):
+        s.restart(on_activate)
+        s.window(L.MENU_TITLE)
+        if taken and taken[0]:
+            return
+        taken.clear()
+    raise Failure("could not take the start-up About box")
+
+
+def answer_basic(d):
+    d.ready_for_answer()
+    key, answer = learner.read_basic_item(d)
+    lines = d.transcript()
+    d.type_answer(answer)
+    return key, answer, lines
+
+
+def shoot(s, rest):
+    out_dir, prefix = rest
+    cam = Camera(s, out_dir, prefix)
+    start_up_box(s, cam)
+
+    menu = s.window(L.MENU_TITLE)
+    cam.window(L.MENU_TITLE, "main-menu")
+    menu_command(s, menu, "Help", "How to ...")
+    cam.message("main-menu-how-to")
+    s.close_message(s.message()[0])
+
+    menu_command(s, menu, "Help", "About...")
+    about = s.window(L.ABOUT_TITLE)
+    cam.window(L.ABOUT_TITLE, "about")
+    s.click(about.get("frame", "More information"))
+    cam.message("about-information")
+    s.close_message(s.message()[0])
+    s.click(about.get("push button", "OK"))
+    s.gone(L.ABOUT_TITLE)
+
+    s.click(menu.get("push button", "1"))
+    d = Drill(s, 1)
+    s.click(d.button("Start"))
+    for _ in range(3):
+        key, answer, lines = answer_basic(d)
+        d.accepted(lines, f"{key[0]} {answer} {key[1]}")
+    d.ready_for_answer()
+    cam.window(d.title, "exercise1")
+
+    s.click(d.button("Char"))
+    wait_until(lambda: d.win.find("label", L.KEY_HINT), "the key hint")
+    cam.window(d.title, "key-hint")
+    s.click(d.button("Char"))
+    s.click(d.box("Answer"))
+
+    key, answer = learner.read_basic_item(d)
+    d.type_answer(answer.upper())
+    cam.message("wrong-answer")
+    s.close_message(s.message()[0])
+    s.key("ctrl+a", "BackSpace")
+    s.click(d.button("Solution"))
+    cam.message("solution")
+    s.close_message(s.message()[0])
+
+    for n in range(len(L.BASIC) - 3):
+        key, answer, lines = answer_basic(d)
+        if n < len(L.BASIC) - 4:
+            d.accepted(lines, f"{key[0]} {answer} {key[1]}")
+    cam.message("accomplished")
+    s.close_message(s.message()[0])
+
+    s.click(d.button("Plus"))
+    s.click(d.button("Start"))
+    d.ready_for_answer()
+    before, after, _verb, _person, expected = learner.read_plus_item(d)
+    d.type_answer(expected)
+    d.accepted([], f"{before} {expected} {after}")
+    d.ready_for_answer()
+    cam.window(d.title, "exercise1-plus")
+
+    s.click(d.button("2a"))
+    s.click(d.button("Start"))
+    d.ready_for_answer()
+    question, given, right, _other, ending = learner.exercise2a_item(s, d, first=True)
+    d.type_answer(right)
+    d.accepted([], f"{given} {right} {ending}")
+    d.ready_for_answer()
+    cam.window(d.title, "exercise2a")
+
+    if learner.STORIES:
+        s.click(d.button("3"))
+        st = Story(s, 3)
+        s.click(st.win.get("push button", "Start"))
+        st.solve(0, "kor", "Kilenckor")
+        st.focused_gap(1)
+        cam.window(st.title, "exercise3")
+        s.click(st.win.get("push button", "Char"))
+        wait_until(lambda: st.win.find("label", L.KEY_HINT), "the key hint")
+        cam.window(st.title, "exercise3-key-hint")
+        s.click(st.win.get("push button", "4"))
+        st = Story(s, 4)
+        s.click(st.win.get("push button", "Start"))
+        st.solve(0, "", "mérnök")
+        st.solve(1, "ban", "egy budapesti gyárban")
+        st.focused_gap(2)
+        cam.window(st.title, "exercise4")
+
+if __name__ == "__main__":
+    sys.exit(desktop.main(shoot, __doc__, timeout=600))
