@@ -325,10 +325,12 @@ class Session:
 
     # -- input
 
-    def click(self, node):
-        """A left click in the middle of a control that is on screen."""
-        wait_until(lambda: node.showing and node.enabled,
-                   f"{node.role} {node.name!r} to be enabled on screen", describe=self.describe)
+    def click(self, node, enabled=True):
+        """A left click in the middle of a control that is on screen (and,
+        unless told otherwise, enabled)."""
+        wait_until(lambda: node.showing and node.enabled == enabled,
+                   f"{node.role} {node.name!r} to be {'enabled' if enabled else 'disabled'} "
+                   "on screen", describe=self.describe)
         x, y, w, h = node.extents()
         if w <= 0 or h <= 0:
             raise Failure(f"{node.role} {node.name!r} has no size on screen")

@@ -115,7 +115,7 @@ def menu_help(s, menu):
     check(len(paragraphs) == 3 and all(p.startswith(" " * 5) and not p.startswith(" " * 6)
                                        for p in paragraphs),
           f"the information text should be three paragraphs, each after five blanks: {text!r}")
-    # The box stays until OK: it is the menu state, not the start-up one.
+    # In the menu state only OK closes the box.
     s.click(about.get("push button", "OK"))
     s.gone(L.ABOUT_TITLE)
     only_windows(s, L.MENU_TITLE)
@@ -572,8 +572,15 @@ def learner(s, _rest):
     menu = exercise2a_from_menu(s, menu)
     if STORIES:
         menu = stories_from_menu(s, menu)
-    step("End ends the program")
-    s.no_message()
+    step("2b stays shut, by mouse or by Alt+B")
+    s.click(menu.get("push button", "2b"), enabled=False)
+    s.key("alt+b")
+    s.stays(L.MENU_TITLE)
+    only_windows(s, L.MENU_TITLE)
+
+    step("End ends the program, even with the About box open")
+    menu_command(s, menu, "Help", "About...")
+    s.window(L.ABOUT_TITLE)
     s.click(menu.get("push button", "End"))
     code = s.exited()
     check(code == 0, f"the program ended with {code}, expected 0")
