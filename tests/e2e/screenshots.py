@@ -35,7 +35,9 @@ class Camera:
 
     def grab(self, window_id, name, settle=SETTLE):
         time.sleep(settle)
-        run("import", "-window", window_id, "-frame", self.path(name), timeout=30)
+        # Without time stamps, so that a picture changes only with what it shows.
+        run("import", "-window", window_id, "-frame", "-strip",
+            "-define", "png:exclude-chunks=date,time", self.path(name), timeout=30)
         log(f"  {os.path.basename(self.path(name))}")
 
     def window(self, title, name):
