@@ -3,7 +3,7 @@
 """The program as a learner meets it: its windows read through the
 accessibility tree, real key presses and mouse clicks through XTEST.
 
-Loaded inside the private D-Bus session, after the accessibility bus is up.
+Loaded on the private D-Bus bus, after the accessibility bus is up.
 """
 
 import os
@@ -143,7 +143,7 @@ class Node:
             return f"{'  ' * depth}({error})\n"
 
 
-class Session:
+class Program:
     """The program under test, started with its accessibility bridge on."""
 
     def __init__(self, binary, workdir, scale=1.0):
@@ -344,9 +344,6 @@ class Session:
     def type(self, text):
         """Types Hungarian text with the US keys that the key map turns into it."""
         run("xdotool", "type", "--delay", "40", "--", keys_for(text), timeout=60)
-
-    def type_raw(self, keys):
-        run("xdotool", "type", "--delay", "40", "--", keys, timeout=60)
 
     # -- the window manager's view
 

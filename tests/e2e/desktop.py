@@ -3,10 +3,11 @@
 """A private desktop for driving the built program as a learner does.
 
 The outer stage starts an X server of its own (Xvfb) with openbox as window
-manager and a US keyboard layout, then runs the inner stage under a private
-D-Bus session. The inner stage starts the program with its accessibility
-bridge on, presses real keys and mouse buttons through XTEST (xdotool) and
-reads what the program shows only through the accessibility tree.
+manager and a US keyboard layout, then runs the inner stage on a private
+D-Bus bus (dbus-run-session). The inner stage starts the program with its
+accessibility bridge on, presses real keys and mouse buttons through XTEST
+(xdotool) and reads what the program shows only through the accessibility
+tree.
 
 Exit codes: 0 passed, 1 failed, 77 skipped (only off CI, when the machine
 lacks what the run needs).
@@ -14,7 +15,6 @@ lacks what the run needs).
 
 import argparse
 import os
-import re
 import select
 import shutil
 import signal
@@ -24,7 +24,7 @@ import tempfile
 import time
 
 SKIPPED = 77
-TOOLS = ("Xvfb", "openbox", "xdotool", "xprop", "wmctrl", "setxkbmap", "dbus-run-session")
+NEEDED = ("Xvfb", "openbox", "xdotool", "xprop", "wmctrl", "setxkbmap", "dbus-run-session")
 
 
 class Failure(AssertionError):
@@ -153,7 +153,7 @@ class XServer:
 
 
 def outer(args, script):
-    missing = [tool for tool in TOOLS if shutil.which(tool) is None]
+    missing = [name for name in NEEDED if shutil.which(name) is None]
     if missing:
         raise Unavailable("missing programs: " + ", ".join(missing)
                           + " (scripts/setup.sh installs them)")
@@ -163,21 +163,21 @@ def outer(args, script):
     started = time.monotonic()
     with XServer(args.workdir, args.screen):
         # The inner stage keeps to its own, shorter deadline and stops the
-        # program itself; this one only guards against a hang of the session.
+        # program itself; this one only guards against a hang of the bus.
         remaining = args.timeout - (time.monotonic() - started)
         inner_argv = [sys.executable, script, "--inner",
                       "--timeout", str(int(remaining - 15)), "--workdir", args.workdir,
                       "--scale", str(args.scale), args.binary] + args.rest
-        session = subprocess.Popen(["dbus-run-session", "--"] + inner_argv)
+        bus = subprocess.Popen(["dbus-run-session", "--"] + inner_argv)
         try:
-            return session.wait(timeout=remaining - 5)
+            return bus.wait(timeout=remaining - 5)
         finally:
-            stop(session, "dbus-run-session")
+            stop(bus, "dbus-run-session")
 
 
 def main(inner_main, description, timeout=600, screen="1280x1024x24"):
-    """Entry point of a script built on this desktop. inner_main(session,
-    rest) runs inside the private session with the program started."""
+    """Entry point of a script built on this desktop. inner_main(program,
+    rest) runs on the private bus with the program started."""
     parser = argparse.ArgumentParser(description=description)
     parser.add_argument("binary")
     parser.add_argument("rest", nargs="*")
@@ -214,7 +214,7 @@ def main(inner_main, description, timeout=600, screen="1280x1024x24"):
 
 
 def accessibility_bus():
-    """Asks the session bus for the accessibility bus; D-Bus starts it."""
+    """Asks the private bus for the accessibility bus; D-Bus starts it."""
     from gi.repository import Gio, GLib
     try:
         bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
@@ -229,13 +229,13 @@ def accessibility_bus():
 def inner(args, inner_main):
     log(f"accessibility bus at {accessibility_bus()}")
     import a11y  # only now: it connects to that bus when loaded
-    session = a11y.Session(args.binary, args.workdir, args.scale)
+    program = a11y.Program(args.binary, args.workdir, args.scale)
     try:
-        inner_main(session, args.rest)
+        inner_main(program, args.rest)
     except BaseException:
-        session.dump_on_failure()
+        program.dump_on_failure()
         raise
     finally:
-        session.stop()
+        program.stop()
     log("PASSED")
     return 0

@@ -47,7 +47,8 @@ def menu_command(s, win, menu, item, keys=None):
 
 def check_buttons(win, enabled=(), disabled=()):
     for caption in enabled:
-        check(win.get("push button", caption).enabled, f"{caption} should be enabled in {win.name!r}")
+        check(win.get("push button", caption).enabled,
+              f"{caption} should be enabled in {win.name!r}")
     for caption in disabled:
         check(not win.get("push button", caption).enabled,
               f"{caption} should be disabled in {win.name!r}")
@@ -448,6 +449,8 @@ def exercise3(s):
     st.wrong(1, "x", "kilépx")
     s.click(st.win.get("push button", "Solution"))
     s.expect_message(st.title, "The correct solution is: kilép")
+    menu_command(s, st.win, "Help", "How to...")
+    s.expect_message(st.title, L.STORY_HOW_TO)
     return st
 
 

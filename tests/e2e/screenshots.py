@@ -8,14 +8,12 @@ Usage: screenshots.py [--scale N --screen WxHxD] PATH-TO-RIVEK OUT-DIR PREFIX
 """
 
 import os
-import re
 import sys
 import time
 
 import desktop
 import learner
 import lesson as L
-from a11y import MESSAGE_ROLES
 from desktop import Failure, log, run, wait_until
 from learner import Drill, Story, menu_command
 
@@ -48,11 +46,12 @@ class Camera:
         """The open message box, which has the focus; left open."""
         box, title, _ = self.s.message()
         wait_until(lambda: "active" in box.states(), "the message box to be active")
-        window_id = wait_until(
-            lambda: (lambda w: w if run("xdotool", "getwindowname", w).rstrip("\n") == title else None)(
-                run("xdotool", "getactivewindow").strip()),
-            "the message box to be the active X window")
-        self.grab(window_id, name)
+
+        def active_box():
+            window_id = run("xdotool", "getactivewindow").strip()
+            shown = run("xdotool", "getwindowname", window_id).rstrip("\n")
+            return window_id if shown == title else None
+        self.grab(wait_until(active_box, "the message box to be the active X window"), name)
         return box
 
 
