@@ -44,10 +44,12 @@ void PictureBox::paintEvent(QPaintEvent *event)
     const QRect inside = contentsRect();
     if (m_stretch) {
         // Filling the frame but keeping the drawing's proportions.
+        // A pixel of air inside a border, so the drawing does not touch it.
+        const QRect room = hasBorder() ? inside.adjusted(2, 2, -2, -2) : inside;
         QSizeF size = m_renderer->defaultSize();
-        size.scale(inside.size(), Qt::KeepAspectRatio);
+        size.scale(room.size(), Qt::KeepAspectRatio);
         QRectF target(QPointF(), size);
-        target.moveCenter(QRectF(inside).center());
+        target.moveCenter(QRectF(room).center());
         m_renderer->render(&p, target);
     } else {
         const QSize own = m_renderer->defaultSize();

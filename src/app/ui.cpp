@@ -8,6 +8,8 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
+#include <QIcon>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -131,6 +133,13 @@ void message(QWidget *parent, MessageIcon icon, const QString &title, const QStr
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(boxIcon, title, shown, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    // Drawn icons stay sharp at any scale, where the style's bitmaps blur.
+    const QString drawn = icon == MessageIcon::Information   ? QStringLiteral(":/icons/information.svg")
+                          : icon == MessageIcon::Exclamation ? QStringLiteral(":/icons/exclamation.svg")
+                                                             : QString();
+    if (!drawn.isEmpty())
+        box.setIconPixmap(QIcon(drawn).pixmap(QSize(32, 32), box.devicePixelRatio()));
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }
 
