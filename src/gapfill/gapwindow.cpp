@@ -148,6 +148,7 @@ void GapWindow::buildStory()
     // Keyboard order: the story from its first gap on, then the run's controls.
     std::vector<QWidget *> order;
     const int count = int(m_gaps.size());
+    order.reserve(m_gaps.size() + 4);
     for (int n = 0; n < count; ++n)
         order.push_back(m_gaps[std::size_t((data.firstGap + n) % count)]);
     for (QWidget *w : {static_cast<QWidget *>(m_command2), static_cast<QWidget *>(m_command1),

@@ -45,17 +45,18 @@ std::optional<BgrColour> colourFromText(QStringView text)
 
 void stylegap(GapLook &box, QStringView kind)
 {
-    const int k = kindIndex(kind);
+    const int found = kindIndex(kind);
+    const auto k = static_cast<std::size_t>(found);
     if (box.locked) {
         box.text = black;
         box.locked = false;
         box.fontSize = 12.0;
-        if (k >= 0)
+        if (found >= 0)
             box.background = colourFromText(gapcolours[2 * k]).value_or(box.background);
     } else {
         box.text = brightWhite;
         box.locked = true;
-        if (k >= 0)
+        if (found >= 0)
             box.background = colourFromText(gapcolours[2 * k + 1]).value_or(box.background);
     }
 }
