@@ -40,7 +40,6 @@ void AnswerBox::focusInEvent(QFocusEvent *event)
     // The caret goes after the last character, whatever brought the focus.
     deselect();
     end(false);
-    Q_EMIT focused();
 }
 
 } // namespace rivek::ui

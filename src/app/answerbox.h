@@ -20,9 +20,6 @@ public:
     void setKeyMapped(bool mapped) { m_mapped = mapped; }
     bool isKeyMapped() const { return m_mapped; }
 
-Q_SIGNALS:
-    void focused();
-
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;

@@ -19,17 +19,7 @@ namespace rivek::ui {
 
 namespace {
 
-const QString sansSerif = QStringLiteral("MS Sans Serif");
 constexpr BgrColour systemWindow = 0xFFFFFF;
-
-QPushButton *frameButton(QWidget *parent, const char *name, const QString &caption, double points)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setFont(designFont(sansSerif, points, true));
-    button->setAutoDefault(false);
-    return button;
-}
 
 bool isEnterKey(const QKeyEvent *event)
 {
@@ -50,7 +40,7 @@ ExerciseFrame::ExerciseFrame(const FrameLayout &layout, QWidget *parent)
     m_client->setObjectName(QStringLiteral("client"));
     setCentralWidget(m_client);
 
-    auto *close = frameButton(m_client, "Command3", QStringLiteral("Clos&e"), 9.75);
+    auto *close = designButton(m_client, "Command3", QStringLiteral("Clos&e"), 9.75);
     place(close, layout.closeLeft, 0, layout.closeWidth, 495);
     connect(close, &QPushButton::clicked, this, &ExerciseFrame::closeToMenu);
 
@@ -64,7 +54,7 @@ ExerciseFrame::ExerciseFrame(const FrameLayout &layout, QWidget *parent)
     for (std::size_t i = 0; i < m_nav.size(); ++i) {
         const FrameLayout::Button &row = layout.nav[i];
         QPushButton *button =
-            frameButton(m_client, row.name, QString::fromUtf8(row.caption), 13.5);
+            designButton(m_client, row.name, QString::fromUtf8(row.caption), 13.5);
         place(button, row.left, row.top, 615, 495);
         button->setEnabled(row.enabled);
         QPalette p = button->palette();
@@ -75,7 +65,7 @@ ExerciseFrame::ExerciseFrame(const FrameLayout &layout, QWidget *parent)
         m_nav[i] = button;
     }
 
-    auto *charButton = frameButton(m_client, layout.charName, QStringLiteral("&Char"), 9.75);
+    auto *charButton = designButton(m_client, layout.charName, QStringLiteral("&Char"), 9.75);
     place(charButton, 120, 5400, layout.charWidth, 495);
     connect(charButton, &QPushButton::clicked, this, &ExerciseFrame::toggleChar);
 

@@ -62,6 +62,15 @@ QFont designFont(const QString &family, double points, bool bold, bool italic)
     return f;
 }
 
+QPushButton *designButton(QWidget *parent, const char *name, const QString &caption, double points)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFont(designFont(QStringLiteral("MS Sans Serif"), points, true));
+    button->setAutoDefault(false);
+    return button;
+}
+
 void setBackground(QWidget *widget, BgrColour bgr)
 {
     // Only the role the widget paints its own face with: a window's colour

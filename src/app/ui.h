@@ -11,6 +11,7 @@
 #include <functional>
 
 class QMainWindow;
+class QPushButton;
 class QWidget;
 
 // Small helpers every window uses: places in twips, the design fonts and
@@ -27,7 +28,16 @@ void place(QWidget *widget, int left, int top, int width, int height);
 // A design font, e.g. designFont("MS Sans Serif", 9.75, true).
 QFont designFont(const QString &family, double points, bool bold = false, bool italic = false);
 
+// A command button of the designs: its design name, an access key in the
+// caption, MS Sans Serif bold. Enter is the window's to route, not the button's.
+QPushButton *designButton(QWidget *parent, const char *name, const QString &caption,
+                          double points = 9.75);
+
 constexpr QColor colour(BgrColour bgr) { return QColor(redOf(bgr), greenOf(bgr), blueOf(bgr)); }
+inline BgrColour bgr(const QColor &c)
+{
+    return BgrColour(c.red()) | BgrColour(c.green()) << 8 | BgrColour(c.blue()) << 16;
+}
 void setBackground(QWidget *widget, BgrColour bgr);
 void setForeground(QWidget *widget, BgrColour bgr);
 

@@ -23,14 +23,8 @@ using ui::place;
 constexpr BgrColour windowBack = 0xF0F0F0;
 constexpr int gapHeight = 405;
 constexpr int fixedHeight = 375;
-const QString sansSerif = QStringLiteral("MS Sans Serif");
 // The whole text of a fixed box, line break included.
 constexpr const char *fullText = "fullText";
-
-BgrColour bgrOf(const QColor &c)
-{
-    return BgrColour(c.red()) | BgrColour(c.green()) << 8 | BgrColour(c.blue()) << 16;
-}
 
 QFont storyFont(bool msSerif)
 {
@@ -38,16 +32,15 @@ QFont storyFont(bool msSerif)
                       true);
 }
 
-QPushButton *runButton(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setFont(designFont(sansSerif, 9.75, true));
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
+
+ui::FrameLayout storyFrame(int headingLeft, const std::array<ui::FrameLayout::Button, 5> &nav)
+{
+    return {2160, 1095, headingLeft, 1815, black, nav, "Command10", 735,
+            "Label3", 840, 5400, 8415, true, 0xC0FFFF, 0x404040, 13.5,
+            "Click the \"Start\" button and put your solution in any of the gaps. Then click the "
+            "\"Next\" button or press the \"Enter\" key. Go on."};
+}
 
 GapWindow::GapWindow(const ui::FrameLayout &frame, const GapWindowLayout &layout,
                      std::unique_ptr<Story> story, QWidget *parent)
@@ -68,12 +61,12 @@ void GapWindow::buildRun(const GapWindowLayout &layout)
     QWidget *c = client();
     const StoryData &data = m_story->data();
 
-    m_command1 = runButton(c, "Command1", QStringLiteral("&Start"));
+    m_command1 = ui::designButton(c, "Command1", QStringLiteral("&Start"));
     place(m_command1, 0, 0, 1095, 495);
-    m_command4 = runButton(c, "Command4", QStringLiteral("Sol&ution"));
+    m_command4 = ui::designButton(c, "Command4", QStringLiteral("Sol&ution"));
     place(m_command4, 1080, 0, 1095, 495);
     m_command4->setEnabled(false);
-    m_command2 = runButton(c, "Command2", QStringLiteral("&Next"));
+    m_command2 = ui::designButton(c, "Command2", QStringLiteral("&Next"));
     place(m_command2, layout.command2Left, 4920, 1095, 375);
     m_command2->setEnabled(false);
     m_command2->setDefault(true);
@@ -217,7 +210,7 @@ GapLook GapWindow::gapLook(int gap) const
     if (!box)
         return {};
     const QPalette &p = box->palette();
-    return {box->isReadOnly(), bgrOf(p.color(QPalette::Text)), bgrOf(p.color(QPalette::Base)),
+    return {box->isReadOnly(), ui::bgr(p.color(QPalette::Text)), ui::bgr(p.color(QPalette::Base)),
             box->font().pointSizeF()};
 }
 

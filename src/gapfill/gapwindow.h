@@ -40,6 +40,10 @@ struct GapWindowLayout
     std::span<const Corner> lines; // closed round the story
 };
 
+// The frame of a story window: Close, Char, the key hint and the How-to text
+// are the same in both; the heading and the navigation buttons are not.
+ui::FrameLayout storyFrame(int headingLeft, const std::array<ui::FrameLayout::Button, 5> &nav);
+
 // The design both story windows share: the gaps and fixed boxes of their
 // story, the subject list, Start, Solution and Next. It shows what the flow
 // asks for and passes focus and clicks on; the rules are the flow's.
@@ -56,6 +60,8 @@ public:
     ui::AnswerBox *gapBox(int gap) const;
     // Null for an index the story does not use.
     QLineEdit *fixedBox(int box) const;
+    // A frame of the picture strip; null in a window without one.
+    ui::PictureBox *stripFrame(StripFrame frame) const { return m_frames[std::size_t(frame)]; }
     // The whole text of a fixed box, with the line break it does not show.
     QString fixedText(int box) const;
 

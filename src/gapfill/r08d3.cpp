@@ -10,30 +10,12 @@ namespace rivek {
 
 namespace {
 
-const ui::FrameLayout frameLayout{
-    2160,
-    1095,
-    4440,
-    1815,
-    0x000000,
-    {{{"Command5", "&1", 6240, 0, true},
-      {"Command6", "2&a", 6840, 0, true},
-      {"Command7", "2&b", 7440, 0, false},
-      {"Command11", "&3", 8040, 0, false},
-      {"Command12", "&4", 8640, 0, true}}},
-    "Command10",
-    735,
-    "Label3",
-    840,
-    5400,
-    8415,
-    true,
-    0xC0FFFF,
-    0x404040,
-    13.5,
-    "Click the \"Start\" button and put your solution in any of the gaps. Then click the "
-    "\"Next\" button or press the \"Enter\" key. Go on.",
-};
+// The frame as in exercise 4 but for the heading and the buttons.
+const ui::FrameLayout frameLayout = storyFrame(4440, {{{"Command5", "&1", 6240, 0, true},
+                                                       {"Command6", "2&a", 6840, 0, true},
+                                                       {"Command7", "2&b", 7440, 0, false},
+                                                       {"Command11", "&3", 8040, 0, false},
+                                                       {"Command12", "&4", 8640, 0, true}}});
 
 constexpr std::array<Corner, 8> lines{{
     {3000, 600},
@@ -102,7 +84,6 @@ void r08d3::buildStrip()
     connect(m_image5, &ui::PictureBox::clicked, this,
             [this] { story3().strip().image5Click(*this); });
 
-    m_strip = {image1, image2, image3};
     setStripFrames(image1, image2, image3);
 }
 

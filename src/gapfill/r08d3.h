@@ -17,14 +17,12 @@ public:
     explicit r08d3(QWidget *parent = nullptr);
 
     Story3 &story3();
-    ui::PictureBox *strip(StripFrame frame) const { return m_strip[std::size_t(frame)]; }
     ui::PictureBox *image4() const { return m_image4; }
     ui::PictureBox *image5() const { return m_image5; }
 
 private:
     void buildStrip();
 
-    std::array<ui::PictureBox *, 3> m_strip{};
     ui::PictureBox *m_image4 = nullptr;
     ui::PictureBox *m_image5 = nullptr;
 };

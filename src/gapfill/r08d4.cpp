@@ -8,30 +8,12 @@ namespace rivek {
 
 namespace {
 
-const ui::FrameLayout frameLayout{
-    2160,
-    1095,
-    6240,
-    1815,
-    0x000000,
-    {{{"Command5", "&1", 8040, 0, true},
-      {"Command6", "2&a", 8640, 0, true},
-      {"Command7", "2&b", 7440, 480, false},
-      {"Command11", "&3", 8040, 480, true},
-      {"Command12", "&4", 8640, 480, false}}},
-    "Command10",
-    735,
-    "Label3",
-    840,
-    5400,
-    8415,
-    true,
-    0xC0FFFF,
-    0x404040,
-    13.5,
-    "Click the \"Start\" button and put your solution in any of the gaps. Then click the "
-    "\"Next\" button or press the \"Enter\" key. Go on.",
-};
+// The frame as in exercise 3 but for the heading and the buttons.
+const ui::FrameLayout frameLayout = storyFrame(6240, {{{"Command5", "&1", 8040, 0, true},
+                                                       {"Command6", "2&a", 8640, 0, true},
+                                                       {"Command7", "2&b", 7440, 480, false},
+                                                       {"Command11", "&3", 8040, 480, true},
+                                                       {"Command12", "&4", 8640, 480, false}}});
 
 // The frame leaves the bottom right corner to Next.
 constexpr std::array<Corner, 6> lines{{

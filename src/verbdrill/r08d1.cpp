@@ -35,15 +35,6 @@ const ui::FrameLayout frameLayout{
     "Go on.",
 };
 
-QPushButton *button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setFont(designFont(sansSerif, 9.75, true));
-    b->setAutoDefault(false);
-    return b;
-}
-
 QLabel *label(QWidget *parent, const char *name)
 {
     auto *l = new QLabel(parent);
@@ -95,9 +86,9 @@ void r08d1::build()
     QWidget *c = client();
     ui::setBackground(c, 0x808000);
 
-    auto *command1 = button(c, "Command1", QStringLiteral("&Start"));
+    auto *command1 = ui::designButton(c, "Command1", QStringLiteral("&Start"));
     place(command1, 0, 0, 1215, 495);
-    auto *command8 = button(c, "Command8", QStringLiteral("Sol&ution"));
+    auto *command8 = ui::designButton(c, "Command8", QStringLiteral("Sol&ution"));
     place(command8, 1200, 0, 1215, 495);
     command8->setEnabled(false);
 
@@ -155,7 +146,7 @@ void r08d1::build()
     m_text3->setReadOnly(true);
     place(m_text3, 5400, 3960, 3615, 405);
 
-    auto *command2 = button(c, "Command2", QStringLiteral("&Next"));
+    auto *command2 = ui::designButton(c, "Command2", QStringLiteral("&Next"));
     place(command2, 4080, 4440, 1215, 495);
     command2->setDefault(true);
     command2->setEnabled(false);
@@ -171,7 +162,7 @@ void r08d1::build()
     ui::setBackground(label1, 0x400000);
     place(label1, 3120, 4920, 5055, 615);
 
-    auto *plus = button(c, "Plus", QStringLiteral("&Plus"));
+    auto *plus = ui::designButton(c, "Plus", QStringLiteral("&Plus"));
     place(plus, 8160, 4920, 975, 495);
 
     const std::pair<DrillCtl, QWidget *> controls[] = {
