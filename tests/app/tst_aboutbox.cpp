@@ -8,6 +8,7 @@
 #include "app/ui.h"
 #include "app/windows.h"
 #include "shared/globals.h"
+#include "widgettest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,15 +21,9 @@
 #include <QWindow>
 
 using namespace rivek;
+using namespace widgettest;
 
 namespace {
-
-struct Shown
-{
-    MessageIcon icon;
-    QString title;
-    QString text;
-};
 
 const QString frame1 = QStringLiteral(":/about/emblem1.svg");
 const QString frame2 = QStringLiteral(":/about/emblem2.svg");
@@ -81,30 +76,21 @@ private Q_SLOTS:
     void windowManagerCloseIsNoWayOut();
 
 private:
-    std::vector<Shown> m_shown;
-    std::function<void()> m_whileShown;
+    Recorder m_record;
 };
 
 void AboutBoxTest::initTestCase()
 {
     ui::initialise();
-    ui::setMessageHandler(
-        [this](QWidget *, MessageIcon icon, const QString &title, const QString &text) {
-            m_shown.push_back({icon, title, text});
-            if (m_whileShown)
-                m_whileShown();
-        });
+    m_record.install();
 }
 
 void AboutBoxTest::init() { splashdone = 0; }
 
 void AboutBoxTest::cleanup()
 {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_shown.clear();
-    m_whileShown = nullptr;
+    closeAll();
+    m_record.clear();
 }
 
 // The program starts with the box alone, topmost, with an hourglass and no
@@ -221,10 +207,10 @@ void AboutBoxTest::notebookShowsTheInformation()
     QCOMPARE(notebook->picture(), QStringLiteral(":/about/notebook.svg"));
     QTest::mouseClick(notebook, Qt::LeftButton);
 
-    QCOMPARE(m_shown.size(), std::size_t(1));
-    QCOMPARE(m_shown[0].icon, MessageIcon::Information);
-    QCOMPARE(m_shown[0].title, QStringLiteral("About Rivek!"));
-    const QStringList paragraphs = m_shown[0].text.split(QStringLiteral("\r\n\r\n"));
+    QCOMPARE(m_record.shown.size(), std::size_t(1));
+    QCOMPARE(m_record.shown[0].icon, MessageIcon::Information);
+    QCOMPARE(m_record.shown[0].title, QStringLiteral("About Rivek!"));
+    const QStringList paragraphs = m_record.shown[0].text.split(QStringLiteral("\r\n\r\n"));
     QCOMPARE(paragraphs.size(), 3);
     for (const QString &p : paragraphs)
         QVERIFY2(p.startsWith(QString(5, u' ')) && p.at(5) != u' ', qPrintable(p));
@@ -242,7 +228,7 @@ void AboutBoxTest::informationDuringStartUpHoldsTheMenuBack()
     windows::startUp();
     QPointer<sobre> box = windows::openSobre();
     bool heldBack = false;
-    m_whileShown = [&] {
+    m_record.whileShown = [&] {
         QTest::qWait(1200);
         heldBack = box && !windows::openAlap();
     };

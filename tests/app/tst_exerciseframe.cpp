@@ -8,6 +8,7 @@
 #include "app/windows.h"
 #include "shared/globals.h"
 #include "verbdrill/r08d1.h"
+#include "widgettest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,20 +24,9 @@
 #include <QWindow>
 
 using namespace rivek;
+using namespace widgettest;
 
 namespace {
-
-struct Shown
-{
-    MessageIcon icon;
-    QString title;
-    QString text;
-};
-
-template <typename T> T *child(QWidget *window, const char *name)
-{
-    return window->findChild<T *>(QString::fromLatin1(name));
-}
 
 // One typed character as a keyboard with that key would send it.
 void type(QWidget *box, QChar c)
@@ -71,8 +61,7 @@ private Q_SLOTS:
     void enterPressesTheDefaultButton();
 
 private:
-    std::vector<Shown> m_shown;
-    int m_beeps = 0;
+    Recorder m_record;
     QPointer<r08d1> m_drill;
     QLineEdit *m_text1 = nullptr;
 };
@@ -80,11 +69,7 @@ private:
 void ExerciseFrameTest::initTestCase()
 {
     ui::initialise();
-    ui::setMessageHandler(
-        [this](QWidget *, MessageIcon icon, const QString &title, const QString &text) {
-            m_shown.push_back({icon, title, text});
-        });
-    ui::setBeepHandler([this] { ++m_beeps; });
+    m_record.install();
 }
 
 // Every test starts in exercise 1, as the main menu leaves it.
@@ -102,11 +87,8 @@ void ExerciseFrameTest::init()
 
 void ExerciseFrameTest::cleanup()
 {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_shown.clear();
-    m_beeps = 0;
+    closeAll();
+    m_record.clear();
 }
 
 // The window opens topmost with OnTop ticked; OnTop takes it down and puts
@@ -147,10 +129,10 @@ void ExerciseFrameTest::howToExplainsAndReturnsToTheAnswer()
 {
     child<QPushButton>(m_drill, "Command1")->setFocus();
     m_drill->findChild<QAction *>(QStringLiteral("mnuHow"))->trigger();
-    QCOMPARE(m_shown.size(), std::size_t(1));
-    QCOMPARE(m_shown[0].icon, MessageIcon::Information);
-    QCOMPARE(m_shown[0].title, QStringLiteral("  Rivek!   ---   8. lecke: 1."));
-    QCOMPARE(m_shown[0].text,
+    QCOMPARE(m_record.shown.size(), std::size_t(1));
+    QCOMPARE(m_record.shown[0].icon, MessageIcon::Information);
+    QCOMPARE(m_record.shown[0].title, QStringLiteral("  Rivek!   ---   8. lecke: 1."));
+    QCOMPARE(m_record.shown[0].text,
              QStringLiteral("Click the \"Start\" button and put your solution in the gap. Then "
                             "press the \"Enter\" key. Go on.\r\n\r\nIf you want to see how to "
                             "type the special Hungarian characters (á, é etc.) on an English "
@@ -313,9 +295,9 @@ void ExerciseFrameTest::enterPressesTheDefaultButton()
     QWidget *where = child<QWidget>(m_drill, box.constData());
     where->setFocus();
     QTest::keyClick(where, Qt::Key_Return);
-    QCOMPARE(m_beeps, 1);
-    QCOMPARE(m_shown.size(), std::size_t(1));
-    QCOMPARE(m_shown[0].text, wrongtext);
+    QCOMPARE(m_record.beeps, 1);
+    QCOMPARE(m_record.shown.size(), std::size_t(1));
+    QCOMPARE(m_record.shown[0].text, wrongtext);
     QVERIFY(child<QTextEdit>(m_drill, "Text4")->toPlainText().isEmpty());
 }
 

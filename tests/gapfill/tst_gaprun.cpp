@@ -134,8 +134,8 @@ void GapRunTest::keyboardAloneDoesTheStory()
         const ui::AnswerBox *box = m_window->gapBox(i);
         QCOMPARE(box->text(), data.gaps[std::size_t(i)].base.toString());
         QVERIFY(!box->isReadOnly());
-        QCOMPARE(bgrOf(box->palette().color(QPalette::Base)), data.gaps[std::size_t(i)].colour);
-        QCOMPARE(bgrOf(box->palette().color(QPalette::Text)), black);
+        QCOMPARE(bgr(box->palette().color(QPalette::Base)), data.gaps[std::size_t(i)].colour);
+        QCOMPARE(bgr(box->palette().color(QPalette::Text)), black);
     }
     QCOMPARE(QApplication::focusWidget(), m_window->gapBox(0));
 }
@@ -149,9 +149,9 @@ void GapRunTest::stripFollowsClicksAndArrows()
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w));
     const auto frames = [w] {
-        return QStringList{w->strip(StripFrame::Image1)->picture(),
-                           w->strip(StripFrame::Image2)->picture(),
-                           w->strip(StripFrame::Image3)->picture()};
+        return QStringList{w->stripFrame(StripFrame::Image1)->picture(),
+                           w->stripFrame(StripFrame::Image2)->picture(),
+                           w->stripFrame(StripFrame::Image3)->picture()};
     };
     QCOMPARE(frames(), (QStringList{"", ":/story/strip00.svg", ":/story/strip01.svg"}));
     QTest::mouseClick(w->gapBox(34), Qt::LeftButton);

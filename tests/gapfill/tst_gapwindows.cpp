@@ -61,8 +61,8 @@ void GapWindowsTest::gapsOpenInTheColourOfTheirKind()
         QCOMPARE(box->accessibleName(), QStringLiteral("Gap %1").arg(i));
         QCOMPARE(box->text(), entry.atLoad.toString());
         QVERIFY(!box->isReadOnly() && box->isKeyMapped());
-        QCOMPARE(bgrOf(box->palette().color(QPalette::Base)), openColourOf(entry.kind));
-        QCOMPARE(bgrOf(box->palette().color(QPalette::Text)), black);
+        QCOMPARE(bgr(box->palette().color(QPalette::Base)), openColourOf(entry.kind));
+        QCOMPARE(bgr(box->palette().color(QPalette::Text)), black);
         QCOMPARE(box->geometry(), pixels(entry.left, entry.top, entry.width, 405));
         QCOMPARE(box->font().family(),
                  entry.msSerif ? QStringLiteral("MS Serif") : QStringLiteral("Times New Roman"));
@@ -112,7 +112,7 @@ void GapWindowsTest::fixedBoxesKeepTheLineBreakUnshown()
     QCOMPARE(m_window->fixedText(box), holds);
     QVERIFY(fixed->isReadOnly() && !fixed->hasFrame());
     QCOMPARE(fixed->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(bgrOf(fixed->palette().color(QPalette::Base)), BgrColour(0xF0F0F0));
+    QCOMPARE(bgr(fixed->palette().color(QPalette::Base)), BgrColour(0xF0F0F0));
     QCOMPARE(bool(fixed->alignment() & Qt::AlignLeft), alignLeft);
 }
 

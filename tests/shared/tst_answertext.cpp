@@ -26,7 +26,7 @@ class AnswerTextTest : public QObject
 private Q_SLOTS:
     void squeezesRunsOfBlanks_data();
     void squeezesRunsOfBlanks();
-    void squeezesAMegabyteOfBlanksInOnePass();
+    void squeezesAMegabyteOfBlanks();
     void comparesExactlyBarOuterBlanks_data();
     void comparesExactlyBarOuterBlanks();
 };
@@ -57,8 +57,8 @@ void AnswerTextTest::squeezesRunsOfBlanks()
     QCOMPARE(squeezespaces(text), repeatedSearch(text));
 }
 
-// A pasted megabyte of blanks costs its length, not its length squared.
-void AnswerTextTest::squeezesAMegabyteOfBlanksInOnePass()
+// A pasted megabyte of blanks comes out right; the squeeze walks it once.
+void AnswerTextTest::squeezesAMegabyteOfBlanks()
 {
     const QString blanks(1 << 20, u' ');
     QCOMPARE(squeezespaces(blanks), QStringLiteral(" "));

@@ -5,9 +5,9 @@
 #include "app/ui.h"
 #include "app/windows.h"
 #include "shared/globals.h"
-#include "shared/keymap.h"
 #include "verbdrill/basicset.h"
 #include "verbdrill/r08d1.h"
+#include "widgettest.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,35 +16,7 @@
 #include <QTextEdit>
 
 using namespace rivek;
-
-namespace {
-
-struct Shown
-{
-    MessageIcon icon;
-    QString title;
-    QString text;
-};
-
-// The keys a learner on a US keyboard presses for a Hungarian word.
-QString keysFor(const QString &word)
-{
-    QString keys;
-    for (const QChar c : word) {
-        QChar key = c;
-        for (const KeyPair &pair : keymap)
-            key = pair.letter == c.unicode() ? QChar(pair.typed) : key;
-        keys += key;
-    }
-    return keys;
-}
-
-template <typename T> T *child(QWidget *window, const char *name)
-{
-    return window->findChild<T *>(QString::fromLatin1(name));
-}
-
-} // namespace
+using namespace widgettest;
 
 class DrillWindowTest : public QObject
 {
@@ -62,26 +34,19 @@ private Q_SLOTS:
 
 private:
     r08d1 *openFromMenu(const char *button);
-    std::vector<Shown> m_shown;
-    int m_beeps = 0;
+    Recorder m_record;
 };
 
 void DrillWindowTest::initTestCase()
 {
     ui::initialise();
-    ui::setMessageHandler([this](QWidget *, MessageIcon icon, const QString &title, const QString &text) {
-        m_shown.push_back({icon, title, text});
-    });
-    ui::setBeepHandler([this] { ++m_beeps; });
+    m_record.install();
 }
 
 void DrillWindowTest::cleanup()
 {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_shown.clear();
-    m_beeps = 0;
+    closeAll();
+    m_record.clear();
 }
 
 r08d1 *DrillWindowTest::openFromMenu(const char *button)
@@ -158,10 +123,10 @@ void DrillWindowTest::basicRunByKeyboardAlone()
         QTest::keyClick(text1, Qt::Key_Return);
         QCOMPARE(transcript->textCursor().position(), transcript->document()->characterCount() - 1);
     }
-    QCOMPARE(m_beeps, 1);
-    QCOMPARE(m_shown.size(), std::size_t(1));
-    QCOMPARE(m_shown[0].text, donetext);
-    QCOMPARE(m_shown[0].title, QStringLiteral("  Rivek!   ---   8. lecke: 1."));
+    QCOMPARE(m_record.beeps, 1);
+    QCOMPARE(m_record.shown.size(), std::size_t(1));
+    QCOMPARE(m_record.shown[0].text, donetext);
+    QCOMPARE(m_record.shown[0].title, QStringLiteral("  Rivek!   ---   8. lecke: 1."));
     auto *start = child<QPushButton>(drill, "Command1");
     QCOMPARE(start->text(), QStringLiteral("&Restart"));
     QCOMPARE(QApplication::focusWidget(), start);
@@ -192,8 +157,8 @@ void DrillWindowTest::pastedJunkIsOnlyAWrongAnswer()
     text1->setText(pasted);
     const QString shown = text1->text();
     child<QPushButton>(drill, "Command2")->click();
-    QCOMPARE(m_beeps, 1);
-    QCOMPARE(m_shown.back().text, wrongtext);
+    QCOMPARE(m_record.beeps, 1);
+    QCOMPARE(m_record.shown.back().text, wrongtext);
     QCOMPARE(text1->text(), shown);
     QCOMPARE(drill->flow().running(), 1);
 }

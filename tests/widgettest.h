@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#pragma once
+
+#include "app/ui.h"
+#include "shared/keymap.h"
+
+#include <QApplication>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+// What the widget tests share: recording message boxes and beeps instead of
+// blocking on them, finding controls by their design names, and the keys a
+// learner on a US keyboard presses.
+namespace widgettest {
+
+struct Shown
+{
+    rivek::MessageIcon icon;
+    QString title;
+    QString text;
+};
+
+struct Recorder
+{
+    void install()
+    {
+        rivek::ui::setMessageHandler([this](QWidget *, rivek::MessageIcon icon,
+                                            const QString &title, const QString &text) {
+            shown.push_back({icon, title, text});
+            if (whileShown)
+                whileShown();
+        });
+        rivek::ui::setBeepHandler([this] { ++beeps; });
+    }
+    void clear()
+    {
+        shown.clear();
+        beeps = 0;
+        whileShown = nullptr;
+    }
+    std::vector<Shown> shown;
+    int beeps = 0;
+    // Runs while a message box would be open.
+    std::function<void()> whileShown;
+};
+
+// Closes every window a test left open and lets the deleted ones go.
+inline void closeAll()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+template <typename T> T *child(const QWidget *window, const QString &name)
+{
+    return window->findChild<T *>(name);
+}
+
+// The keys for a text: the accented letters through the key map backwards.
+inline QString keysFor(const QString &text)
+{
+    QString keys;
+    for (const QChar c : text) {
+        QChar key = c;
+        for (const rivek::KeyPair &pair : rivek::keymap) {
+            if (pair.letter == c.unicode())
+                key = QChar(pair.typed);
+        }
+        keys.append(key);
+    }
+    return keys;
+}
+
+} // namespace widgettest
