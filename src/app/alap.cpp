@@ -40,9 +40,8 @@ QLabel *menuLabel(QWidget *parent, const char *name, const QString &text, const 
 
 } // namespace
 
-alap::alap(QWidget *parent) : QMainWindow(parent)
+alap::alap(QWidget *parent) : ui::ProgramWindow(parent)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("alap"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/rivek.svg")));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -101,13 +100,15 @@ alap::alap(QWidget *parent) : QMainWindow(parent)
     QAction *how = help->addAction(QStringLiteral("&How to ..."));
     how->setObjectName(QStringLiteral("mnuHow"));
 
-    connect(b1, &QAbstractButton::clicked, this, &alap::startExercise1);
-    connect(b2a, &QAbstractButton::clicked, this, &alap::startExercise2a);
-    connect(b3, &QAbstractButton::clicked, this, &alap::startExercise3);
-    connect(b4, &QAbstractButton::clicked, this, &alap::startExercise4);
-    connect(command1, &QPushButton::clicked, this, &alap::end);
-    connect(about, &QAction::triggered, this, [] { windows::showAboutFromMenu(); });
-    connect(how, &QAction::triggered, this, &alap::howTo);
+    // The menu is left with the first exercise chosen; keys still queued for
+    // it open nothing more.
+    connect(b1, &QAbstractButton::clicked, this, guarded([this] { startExercise1(); }));
+    connect(b2a, &QAbstractButton::clicked, this, guarded([this] { startExercise2a(); }));
+    connect(b3, &QAbstractButton::clicked, this, guarded([this] { startExercise3(); }));
+    connect(b4, &QAbstractButton::clicked, this, guarded([this] { startExercise4(); }));
+    connect(command1, &QPushButton::clicked, this, guarded([this] { end(); }));
+    connect(about, &QAction::triggered, this, guarded([] { windows::showAboutFromMenu(); }));
+    connect(how, &QAction::triggered, this, guarded([this] { howTo(); }));
 
     // Load.
     windows::showHatter();
@@ -136,8 +137,9 @@ ui::AniPushButton *alap::exerciseButton(const char *name, const QString &caption
 
 void alap::startExercise1()
 {
-    exercise = 1;
-    if (r08d1 *drill = windows::showR08d1()) {
+    if (!acceptsInput())
+        return;
+    if (r08d1 *drill = windows::showR08d1(DrillExercise::VerbForms)) {
         drill->setInstruction(QStringLiteral("1. Put in the right verb forms."));
         drill->showHintLine();
     }
@@ -146,8 +148,9 @@ void alap::startExercise1()
 
 void alap::startExercise2a()
 {
-    exercise = 2;
-    if (r08d1 *drill = windows::showR08d1()) {
+    if (!acceptsInput())
+        return;
+    if (r08d1 *drill = windows::showR08d1(DrillExercise::Questions)) {
         drill->setInstruction(QStringLiteral("2a. Answer the question according to the sign."));
         drill->showHintLine();
     }
@@ -156,15 +159,17 @@ void alap::startExercise2a()
 
 void alap::startExercise3()
 {
-    if (!windows::showR08d3())
-        return; // not built into this version
+    if (!acceptsInput())
+        return;
+    windows::showR08d3();
     close();
 }
 
 void alap::startExercise4()
 {
-    if (!windows::showR08d4())
+    if (!acceptsInput())
         return;
+    windows::showR08d4();
     close();
 }
 

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #pragma once
 
-#include <QMainWindow>
+#include "app/programwindow.h"
 
 namespace rivek {
 
@@ -11,7 +11,7 @@ class AniPushButton;
 }
 
 // The main menu: the hub from which the learner opens an exercise window.
-class alap : public QMainWindow
+class alap : public ui::ProgramWindow
 {
     Q_OBJECT
 

@@ -8,7 +8,10 @@
 
 namespace rivek::ui {
 
-AnswerBox::AnswerBox(QWidget *parent) : QLineEdit(parent) {}
+AnswerBox::AnswerBox(QWidget *parent) : QLineEdit(parent)
+{
+    setMaxLength(maximumLength);
+}
 
 void AnswerBox::keyPressEvent(QKeyEvent *event)
 {

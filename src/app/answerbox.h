@@ -14,6 +14,10 @@ class AnswerBox : public QLineEdit
     Q_OBJECT
 
 public:
+    // No answer is longer than a line; a longer text would make every key
+    // slow. A longer paste is cut, as Qt cuts at its own limit.
+    static constexpr int maximumLength = 300;
+
     explicit AnswerBox(QWidget *parent = nullptr);
 
     // A box that only keeps the caret rule, without the key map.

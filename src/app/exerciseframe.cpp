@@ -30,9 +30,8 @@ bool isEnterKey(const QKeyEvent *event)
 } // namespace
 
 ExerciseFrame::ExerciseFrame(const FrameLayout &layout, QWidget *parent)
-    : QMainWindow(parent), m_layout(layout)
+    : ProgramWindow(parent), m_layout(layout)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(QIcon(QStringLiteral(":/icons/rivek.svg")));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
@@ -42,7 +41,7 @@ ExerciseFrame::ExerciseFrame(const FrameLayout &layout, QWidget *parent)
 
     auto *close = designButton(m_client, "Command3", QStringLiteral("Clos&e"), 9.75);
     place(close, layout.closeLeft, 0, layout.closeWidth, 495);
-    connect(close, &QPushButton::clicked, this, &ExerciseFrame::closeToMenu);
+    connect(close, &QPushButton::clicked, this, guarded([this] { closeToMenu(); }));
 
     auto *heading = new QLabel(QStringLiteral("Go to exercise:"), m_client);
     heading->setObjectName(QStringLiteral("Label4"));
@@ -61,13 +60,13 @@ ExerciseFrame::ExerciseFrame(const FrameLayout &layout, QWidget *parent)
         p.setColor(QPalette::Button, colour(systemWindow));
         button->setPalette(p);
         const auto nav = static_cast<Nav>(i);
-        connect(button, &QPushButton::clicked, this, [this, nav] { navigate(nav); });
+        connect(button, &QPushButton::clicked, this, guarded([this, nav] { navigate(nav); }));
         m_nav[i] = button;
     }
 
     auto *charButton = designButton(m_client, layout.charName, QStringLiteral("&Char"), 9.75);
     place(charButton, 120, 5400, layout.charWidth, 495);
-    connect(charButton, &QPushButton::clicked, this, &ExerciseFrame::toggleChar);
+    connect(charButton, &QPushButton::clicked, this, guarded([this] { toggleChar(); }));
 
     m_keyHint = new QLabel(keyHintText(), m_client);
     m_keyHint->setObjectName(QString::fromLatin1(layout.hintName));
@@ -91,17 +90,18 @@ ExerciseFrame::ExerciseFrame(const FrameLayout &layout, QWidget *parent)
     // The check mark follows the window, not the other way round.
     connect(m_onTop, &QAction::triggered, this, [this] {
         m_onTop->setChecked(!m_onTop->isChecked());
-        toggleOnTop();
+        if (acceptsInput())
+            toggleOnTop();
     });
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     QAction *how = help->addAction(QStringLiteral("&How to..."));
     how->setObjectName(QStringLiteral("mnuHow"));
-    connect(how, &QAction::triggered, this, &ExerciseFrame::howTo);
+    connect(how, &QAction::triggered, this, guarded([this] { howTo(); }));
     QAction *about = help->addAction(QStringLiteral("&About"));
     about->setObjectName(QStringLiteral("mnuAbout"));
-    connect(about, &QAction::triggered, this, [] { windows::showAboutFromMenu(); });
+    connect(about, &QAction::triggered, this, guarded([] { windows::showAboutFromMenu(); }));
 }
 
 void ExerciseFrame::finishLoad(int outerWidth, int outerHeight)
@@ -113,6 +113,8 @@ void ExerciseFrame::finishLoad(int outerWidth, int outerHeight)
 
 void ExerciseFrame::closeToMenu()
 {
+    if (!acceptsInput())
+        return;
     windows::showAlap();
     close();
 }
@@ -138,24 +140,21 @@ void ExerciseFrame::howTo()
 
 void ExerciseFrame::navigate(Nav nav)
 {
+    if (!acceptsInput())
+        return;
     switch (nav) {
     case Nav::Ex1:
-        exercise = 1;
-        if (r08d1 *drill = windows::showR08d1())
+        if (r08d1 *drill = windows::showR08d1(DrillExercise::VerbForms))
             drill->openedForExercise1();
         break;
     case Nav::Ex2a:
-        exercise = 2;
-        windows::showR08d1();
+        windows::showR08d1(DrillExercise::Questions);
         break;
-    // A window not built into this version leaves the learner where they are.
     case Nav::Ex3:
-        if (!windows::showR08d3())
-            return;
+        windows::showR08d3();
         break;
     case Nav::Ex4:
-        if (!windows::showR08d4())
-            return;
+        windows::showR08d4();
         break;
     case Nav::Ex2b:
         return;
@@ -165,6 +164,8 @@ void ExerciseFrame::navigate(Nav nav)
 
 bool ExerciseFrame::pressDefault()
 {
+    if (!acceptsInput())
+        return true; // swallowed: Enter for a window on its way out
     for (QPushButton *button : m_client->findChildren<QPushButton *>()) {
         if (button->isDefault() && button->isEnabled() && !button->isHidden()) {
             button->click();
@@ -176,9 +177,14 @@ bool ExerciseFrame::pressDefault()
 
 void ExerciseFrame::keyPressEvent(QKeyEvent *event)
 {
+    if (isLeaving()) {
+        event->accept();
+        return;
+    }
     if (isEnterKey(event)) {
         // Enter on a button presses that button; anywhere else, the default one.
-        if (auto *button = qobject_cast<QPushButton *>(focusWidget()); button && button->isEnabled()) {
+        if (auto *button = qobject_cast<QPushButton *>(focusWidget());
+            button && button->isEnabled() && acceptsInput()) {
             button->click();
             return;
         }
@@ -192,9 +198,12 @@ void ExerciseFrame::routeEnterToDefault(QWidget *box) { box->installEventFilter(
 
 bool ExerciseFrame::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && isEnterKey(static_cast<QKeyEvent *>(event))
-        && pressDefault())
-        return true;
+    if (event->type() == QEvent::KeyPress) {
+        if (isLeaving())
+            return true;
+        if (isEnterKey(static_cast<QKeyEvent *>(event)) && pressDefault())
+            return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #pragma once
 
+#include "app/programwindow.h"
 #include "shared/gapstyle.h"
 
-#include <QMainWindow>
 #include <QString>
 #include <array>
 
@@ -49,7 +49,7 @@ struct FrameLayout
 // What every exercise window shares: Close, the "Go to exercise:" buttons,
 // Char and its key hint, On Top and the Help menu. A window places its own
 // controls on client() and says only where it differs.
-class ExerciseFrame : public QMainWindow
+class ExerciseFrame : public ProgramWindow
 {
     Q_OBJECT
 
@@ -70,7 +70,8 @@ public:
 protected:
     // Sizes and centres the window and puts it on top: the end of every load.
     void finishLoad(int outerWidth, int outerHeight);
-    // The "1" and "2a" buttons of the verb drill window stay in it.
+    // Opens the exercise asked for, once: the window is left with it. The
+    // "1" and "2a" buttons of the verb drill window stay in it.
     virtual void navigate(Nav nav);
     virtual void afterHowTo() {}
     // Enter in a multi-line box presses the default button too.

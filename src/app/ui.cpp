@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "app/ui.h"
 
+#include "app/programwindow.h"
 #include "shared/placement.h"
 
 #include <QAbstractButton>
@@ -13,7 +14,9 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
+#include <QShortcutEvent>
 #include <QWidget>
 
 static void initPictures()
@@ -28,6 +31,49 @@ namespace {
 MessageHandler messageHandler;
 std::function<void()> beepHandler;
 
+// An access key presses its button at once, as Space does, instead of
+// after Qt's 100 ms animation: a key typed right after it (Enter, another
+// access key) then reaches a window that already knows it is being left.
+class InstantAccessKeys : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        auto *button = qobject_cast<QAbstractButton *>(watched);
+        if (!button || static_cast<QShortcutEvent *>(event)->isAmbiguous())
+            return false;
+        if (button->isEnabled() && button->isVisible())
+            button->click();
+        return true;
+    }
+};
+
+// Counts a box as open on its window for as long as it exists.
+class OpenMessage
+{
+public:
+    explicit OpenMessage(ProgramWindow *window) : m_window(window)
+    {
+        if (m_window)
+            m_window->messageOpened();
+    }
+    ~OpenMessage()
+    {
+        if (m_window)
+            m_window->messageClosed();
+    }
+    OpenMessage(const OpenMessage &) = delete;
+    OpenMessage &operator=(const OpenMessage &) = delete;
+
+private:
+    QPointer<ProgramWindow> m_window;
+};
+
 // Frame, caption and menu bar of a classic window, in pixels at 96 dpi.
 constexpr int frameWidth = 8;
 constexpr int captionHeight = 27;
@@ -37,6 +83,8 @@ constexpr int menuHeight = 19;
 void initialise()
 {
     initPictures();
+    if (!qApp->findChild<InstantAccessKeys *>())
+        qApp->installEventFilter(new InstantAccessKeys(qApp));
     // The design names the fonts of another platform; these carry the
     // Central European letters (ő, ű) as well.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
@@ -129,6 +177,10 @@ QString iconPath(int number)
 
 void message(QWidget *parent, MessageIcon icon, const QString &title, const QString &text)
 {
+    auto *owner = parent ? qobject_cast<ProgramWindow *>(parent->window()) : nullptr;
+    if (owner && owner->isLeaving())
+        return; // a window on its way out says nothing more
+    const OpenMessage open(owner);
     if (messageHandler) {
         messageHandler(parent, icon, title, text);
         return;
@@ -140,16 +192,19 @@ void message(QWidget *parent, MessageIcon icon, const QString &title, const QStr
         boxIcon = QMessageBox::Warning;
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(boxIcon, title, shown, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
+    // On the heap: should the box go with its parent after all, exec()
+    // returns and nothing is freed twice.
+    QPointer<QMessageBox> box = new QMessageBox(boxIcon, title, shown, QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
     // Drawn icons stay sharp at any scale, where the style's bitmaps blur.
     const QString drawn = icon == MessageIcon::Information   ? QStringLiteral(":/icons/information.svg")
                           : icon == MessageIcon::Exclamation ? QStringLiteral(":/icons/exclamation.svg")
                                                              : QString();
     if (!drawn.isEmpty())
-        box.setIconPixmap(QIcon(drawn).pixmap(QSize(32, 32), box.devicePixelRatio()));
-    box.button(QMessageBox::Ok)->setIcon(QIcon());
-    box.exec();
+        box->setIconPixmap(QIcon(drawn).pixmap(QSize(32, 32), box->devicePixelRatio()));
+    box->button(QMessageBox::Ok)->setIcon(QIcon());
+    box->exec();
+    delete box.data();
 }
 
 void beep()

@@ -3,6 +3,7 @@
 #include "app/windows.h"
 
 #include "app/alap.h"
+#include "app/exerciseframe.h"
 #include "app/hatter.h"
 #include "app/sobre.h"
 #include "gapfill/r08d3.h"
@@ -11,9 +12,8 @@
 #include "verbdrill/r08d1.h"
 
 #include <QCoreApplication>
-#include <QPushButton>
 #include <QPointer>
-#include <memory>
+#include <QPushButton>
 
 namespace rivek::windows {
 
@@ -21,10 +21,9 @@ namespace {
 
 QPointer<hatter> theHatter;
 QPointer<alap> theAlap;
-QPointer<r08d1> theR08d1;
 QPointer<sobre> theSobre;
-QPointer<r08d3> theR08d3;
-QPointer<r08d4> theR08d4;
+// The one exercise window.
+QPointer<ui::ExerciseFrame> theExercise;
 
 // One generator for the whole run, seeded once.
 RandomSource &random()
@@ -33,17 +32,48 @@ RandomSource &random()
     return generator;
 }
 
-template <typename W, typename... Args>
-W *show(QPointer<W> &slot, Args &&...args)
+// A window on its way out is as good as gone: showing it again makes a new one.
+template <typename W> W *openOf(const QPointer<W> &slot)
 {
-    const bool wasOpen = slot;
+    if constexpr (std::is_base_of_v<ui::ProgramWindow, W>) {
+        if (slot && slot->isLeaving())
+            return nullptr;
+    }
+    return slot.data();
+}
+
+template <typename W> void bringUp(W *window, bool wasOpen)
+{
+    window->show();
+    if (wasOpen)
+        window->raise(); // only brought to the front, not loaded again
+    window->activateWindow();
+}
+
+template <typename W, typename... Args> W *show(QPointer<W> &slot, Args &&...args)
+{
+    const bool wasOpen = openOf(slot);
     if (!wasOpen)
         slot = new W(std::forward<Args>(args)...);
-    slot->show();
-    if (wasOpen)
-        slot->raise(); // only brought to the front, not loaded again
-    slot->activateWindow();
+    bringUp(slot.data(), wasOpen);
     return slot;
+}
+
+// Brings the exercise window of type W up, made by `make` unless one is open;
+// the exercise window it replaces is closed once the new one is shown.
+template <typename W, typename Make> W *showExercise(Make make)
+{
+    ui::ExerciseFrame *current = openExercise();
+    if (auto *same = qobject_cast<W *>(current)) {
+        bringUp(same, true);
+        return same;
+    }
+    W *window = make();
+    theExercise = window;
+    bringUp(window, false);
+    if (current)
+        current->close();
+    return window;
 }
 
 } // namespace
@@ -58,12 +88,30 @@ hatter *showHatter()
     return theHatter;
 }
 
-alap *showAlap() { return show(theAlap); }
-r08d1 *showR08d1() { return show(theR08d1, random()); }
-QWidget *showR08d3() { return show(theR08d3); }
-QWidget *showR08d4() { return show(theR08d4); }
+alap *showAlap()
+{
+    return show(theAlap);
+}
 
-void startUp() { show(theSobre); }
+r08d1 *showR08d1(DrillExercise exercise)
+{
+    return showExercise<r08d1>([exercise] { return new r08d1(random(), exercise); });
+}
+
+QWidget *showR08d3()
+{
+    return showExercise<r08d3>([] { return new r08d3; });
+}
+
+QWidget *showR08d4()
+{
+    return showExercise<r08d4>([] { return new r08d4; });
+}
+
+void startUp()
+{
+    show(theSobre);
+}
 
 // The box is topmost itself, so it stays above the window it was opened from.
 void showAboutFromMenu()
@@ -82,11 +130,33 @@ void endProgram()
     QCoreApplication::exit(0);
 }
 
-alap *openAlap() { return theAlap; }
-hatter *openHatter() { return theHatter; }
-r08d1 *openR08d1() { return theR08d1; }
-sobre *openSobre() { return theSobre; }
-QWidget *openR08d3() { return theR08d3; }
-QWidget *openR08d4() { return theR08d4; }
+alap *openAlap()
+{
+    return openOf(theAlap);
+}
+hatter *openHatter()
+{
+    return theHatter;
+}
+sobre *openSobre()
+{
+    return theSobre;
+}
+ui::ExerciseFrame *openExercise()
+{
+    return openOf(theExercise);
+}
+r08d1 *openR08d1()
+{
+    return qobject_cast<r08d1 *>(openExercise());
+}
+QWidget *openR08d3()
+{
+    return qobject_cast<r08d3 *>(openExercise());
+}
+QWidget *openR08d4()
+{
+    return qobject_cast<r08d4 *>(openExercise());
+}
 
 } // namespace rivek::windows

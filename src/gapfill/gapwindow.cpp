@@ -95,10 +95,10 @@ void GapWindow::buildRun(const GapWindowLayout &layout)
     label1->setBuddy(m_combo1);
 
     connect(m_combo1, &QComboBox::activated, this,
-            [this](int entry) { m_flow.combo1Click(entry); });
-    connect(m_command1, &QPushButton::clicked, this, [this] { m_flow.command1Click(); });
-    connect(m_command2, &QPushButton::clicked, this, [this] { m_flow.command2Click(); });
-    connect(m_command4, &QPushButton::clicked, this, [this] { m_flow.command4Click(); });
+            guarded([this](int entry) { m_flow.combo1Click(entry); }));
+    connect(m_command1, &QPushButton::clicked, this, guarded([this] { m_flow.command1Click(); }));
+    connect(m_command2, &QPushButton::clicked, this, guarded([this] { m_flow.command2Click(); }));
+    connect(m_command4, &QPushButton::clicked, this, guarded([this] { m_flow.command4Click(); }));
 }
 
 void GapWindow::buildStory()
@@ -166,7 +166,7 @@ bool GapWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // A gap's GotFocus: focus from another control of this window, not the
     // window coming back to the front or a menu closing.
-    if (event->type() == QEvent::FocusIn && !m_movingFocus) {
+    if (event->type() == QEvent::FocusIn && !m_movingFocus && !isLeaving()) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         const QVariant gap = watched->property("gap");
         if (gap.isValid() && reason != Qt::ActiveWindowFocusReason &&

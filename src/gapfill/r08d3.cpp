@@ -80,9 +80,9 @@ void r08d3::buildStrip()
     ui::place(m_image5, 8400, 840, 480, 480);
 
     connect(m_image4, &ui::PictureBox::clicked, this,
-            [this] { story3().strip().image4Click(*this); });
+            guarded([this] { story3().strip().image4Click(*this); }));
     connect(m_image5, &ui::PictureBox::clicked, this,
-            [this] { story3().strip().image5Click(*this); });
+            guarded([this] { story3().strip().image5Click(*this); }));
 
     setStripFrames(image1, image2, image3);
 }

@@ -9,9 +9,6 @@
 // nothing here is saved anywhere.
 namespace rivek {
 
-// In the verb drill window: 1 = exercise 1, 2 = exercise 2a. Set before the
-// window is shown, because its load reads it.
-inline int exercise = 0;
 inline QString title;
 inline QString wrongtext;
 inline QString donetext;

@@ -14,12 +14,15 @@ struct PlacePoint
     double top;
 };
 
-// Where centreform puts a window: the middle of the screen, not clamped, so
-// a window larger than the screen gets a negative left or top.
+// Where centreform puts a window: the middle of the screen. A window larger
+// than the screen keeps its top-left corner on it, so its title bar stays
+// within reach.
 constexpr PlacePoint centredPlace(double screenWidth, double screenHeight, double width,
                                   double height)
 {
-    return {(screenWidth - width) / 2.0, (screenHeight - height) / 2.0};
+    const double left = (screenWidth - width) / 2.0;
+    const double top = (screenHeight - height) / 2.0;
+    return {left > 0.0 ? left : 0.0, top > 0.0 ? top : 0.0};
 }
 
 } // namespace rivek

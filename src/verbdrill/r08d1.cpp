@@ -4,6 +4,7 @@
 
 #include "app/answerbox.h"
 #include "app/picturebox.h"
+#include "app/textbox.h"
 #include "app/ui.h"
 #include "app/windows.h"
 
@@ -73,8 +74,8 @@ QString pictureName(int icon)
 
 } // namespace
 
-r08d1::r08d1(RandomSource &random, QWidget *parent)
-    : ui::ExerciseFrame(frameLayout, parent), m_flow(*this, random)
+r08d1::r08d1(RandomSource &random, DrillExercise exercise, QWidget *parent)
+    : ui::ExerciseFrame(frameLayout, parent), m_flow(*this, random, exercise)
 {
     build();
     m_flow.load();
@@ -97,11 +98,10 @@ void r08d1::build()
     ui::setForeground(label2, 0xFFFFFF);
     place(label2, 240, 600, 6375, 375);
 
-    m_text4 = new QTextEdit(c);
+    m_text4 = new ui::TextBox(c);
     m_text4->setObjectName(QStringLiteral("Text4"));
     m_text4->setAccessibleName(QStringLiteral("Transcript"));
     m_text4->setFont(designFont(serif, 12, true));
-    m_text4->setAcceptRichText(false);
     m_text4->setTabChangesFocus(true);
     m_text4->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QTextOption centred(Qt::AlignHCenter);
@@ -178,10 +178,10 @@ void r08d1::build()
     for (const auto &[ctl, widget] : controls)
         m_controls[static_cast<std::size_t>(ctl)] = widget;
 
-    connect(command1, &QPushButton::clicked, this, [this] { m_flow.start(); });
-    connect(command2, &QPushButton::clicked, this, [this] { m_flow.next(); });
-    connect(command8, &QPushButton::clicked, this, [this] { m_flow.solution(); });
-    connect(plus, &QPushButton::clicked, this, [this] { m_flow.plusClick(); });
+    connect(command1, &QPushButton::clicked, this, guarded([this] { m_flow.start(); }));
+    connect(command2, &QPushButton::clicked, this, guarded([this] { m_flow.next(); }));
+    connect(command8, &QPushButton::clicked, this, guarded([this] { m_flow.solution(); }));
+    connect(plus, &QPushButton::clicked, this, guarded([this] { m_flow.plusClick(); }));
 
     // Reading order for the keyboard: the run's buttons, then the sentence.
     setTabOrder(command1, m_text1);
@@ -202,6 +202,8 @@ void r08d1::openedForExercise1()
 
 void r08d1::navigate(ui::Nav nav)
 {
+    if (!acceptsInput())
+        return;
     if (nav == ui::Nav::Ex1)
         m_flow.exercise1();
     else if (nav == ui::Nav::Ex2a)

@@ -10,13 +10,13 @@
 
 class QLabel;
 class QPushButton;
-class QTextEdit;
 
 namespace rivek {
 
 namespace ui {
 class AnswerBox;
 class PictureBox;
+class TextBox;
 } // namespace ui
 
 class RandomSource;
@@ -28,7 +28,7 @@ class r08d1 : public ui::ExerciseFrame, public DrillView
     Q_OBJECT
 
 public:
-    explicit r08d1(RandomSource &random, QWidget *parent = nullptr);
+    r08d1(RandomSource &random, DrillExercise exercise, QWidget *parent = nullptr);
 
     VerbDrill &flow() { return m_flow; }
     QWidget *control(DrillCtl ctl) const { return m_controls[static_cast<std::size_t>(ctl)]; }
@@ -63,7 +63,7 @@ private:
     ui::AnswerBox *m_text1 = nullptr;
     ui::AnswerBox *m_text2 = nullptr;
     ui::AnswerBox *m_text3 = nullptr;
-    QTextEdit *m_text4 = nullptr;
+    ui::TextBox *m_text4 = nullptr;
     ui::PictureBox *m_image7 = nullptr;
     VerbDrill m_flow;
 };

@@ -19,21 +19,24 @@ const QString restartCaption = QStringLiteral("&Restart");
 const QString heading1 = QStringLiteral("1. Put in the right verb forms.");
 } // namespace
 
-VerbDrill::VerbDrill(DrillView &view, RandomSource &random) : m_view(view), m_random(random) {}
+VerbDrill::VerbDrill(DrillView &view, RandomSource &random, DrillExercise exercise)
+    : m_view(view), m_random(random), m_exercise(exercise)
+{
+}
 
 void VerbDrill::load()
 {
     m_plus = 0;
     settexts();
     title += lessonSuffix;
-    if (exercise == 1) {
+    if (m_exercise == DrillExercise::VerbForms) {
         m_view.setText(DrillCtl::Label2, heading1);
         headlista();
         taillista();
         kulcslista();
         m_view.setEnabled(DrillCtl::Command5, false);
         title += QStringLiteral(": 1.");
-    } else if (exercise == 2) {
+    } else if (m_exercise == DrillExercise::Questions) {
         m_view.setText(DrillCtl::Label2, QStringLiteral("2a. Answer the questions."));
         title += QStringLiteral(": 2a.");
         m_view.setEnabled(DrillCtl::Command6, false);
@@ -64,7 +67,7 @@ void VerbDrill::start()
             kulcslista();
     }
 
-    if (exercise == 1) {
+    if (m_exercise == DrillExercise::VerbForms) {
         m_view.setPictureBorder(true);
         if (m_plus == 0) {
             m_view.setVisible(DrillCtl::Plus, true);
@@ -81,7 +84,7 @@ void VerbDrill::start()
             feladat();
             m_view.setVisible(DrillCtl::Image7, true);
         }
-    } else if (exercise == 2) {
+    } else if (m_exercise == DrillExercise::Questions) {
         m_view.setPictureBorder(false);
         m_view.setVisible(DrillCtl::Plus, false);
         m_view.setVisible(DrillCtl::Label1, false);
@@ -102,9 +105,9 @@ void VerbDrill::start()
 
 QString VerbDrill::currentExpected()
 {
-    if (exercise == 1)
+    if (m_exercise == DrillExercise::VerbForms)
         return m_plus == 0 ? m_answers[m_item] : m_expected;
-    if (exercise == 2) {
+    if (m_exercise == DrillExercise::Questions) {
         chooseExpected();
         return m_expected;
     }
@@ -139,12 +142,12 @@ void VerbDrill::acceptanswer()
 
     const QChar sp = u' ';
     QString line;
-    if (exercise == 1 && m_plus == 0) {
+    if (m_exercise == DrillExercise::VerbForms && m_plus == 0) {
         line = m_heads[m_item] + sp + m_answers[m_item] + sp + m_tails[m_item] + crlf;
         m_answers[m_item].clear();
-    } else if (exercise == 1) {
+    } else if (m_exercise == DrillExercise::VerbForms) {
         line = m_heads[m_item] + sp + m_expected + sp + m_tails[m_item] + crlf;
-    } else if (exercise == 2) {
+    } else if (m_exercise == DrillExercise::Questions) {
         m_questions[m_item].clear();
         line = m_yesno + sp + m_expected + sp + m_endings[m_item] + crlf;
     }
@@ -164,7 +167,7 @@ bool VerbDrill::anyOpen(const QString *first, int count) const
 void VerbDrill::mehet()
 {
     bool presented = false;
-    if (exercise == 1 && m_plus == 0) {
+    if (m_exercise == DrillExercise::VerbForms && m_plus == 0) {
         // The count says an item is left; the list must agree, or the redraw would never end.
         if (m_running < basicItems && anyOpen(m_answers.data(), basicItems)) {
             do {
@@ -180,7 +183,7 @@ void VerbDrill::mehet()
             kesz();
             kulcslista();
         }
-    } else if (exercise == 1) {
+    } else if (m_exercise == DrillExercise::VerbForms) {
         if (m_running < plusRunLength) {
             pickitem(0, plusItems - 1);
             ++m_running;
@@ -192,7 +195,7 @@ void VerbDrill::mehet()
             m_view.beep();
             kesz();
         }
-    } else if (exercise == 2) {
+    } else if (m_exercise == DrillExercise::Questions) {
         if (m_running < questionItems && anyOpen(m_questions.data(), questionItems)) {
             do {
                 pickitem(0, questionItems - 1);
@@ -271,7 +274,7 @@ void VerbDrill::plusClick()
 
 void VerbDrill::exercise1()
 {
-    exercise = 1;
+    m_exercise = DrillExercise::VerbForms;
     change();
     m_view.setEnabled(DrillCtl::Command5, false);
     m_view.setText(DrillCtl::Label2, heading1);
@@ -282,7 +285,7 @@ void VerbDrill::exercise1()
 
 void VerbDrill::exercise2a()
 {
-    exercise = 2;
+    m_exercise = DrillExercise::Questions;
     change();
     m_view.setVisible(DrillCtl::Image7, true);
     m_view.setPicture(0);

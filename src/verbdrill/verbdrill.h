@@ -11,12 +11,20 @@ namespace rivek {
 
 class RandomSource;
 
+// The two exercises the drill window serves; a window is told its own when it
+// is made and switches only through its own buttons.
+enum class DrillExercise
+{
+    VerbForms,
+    Questions
+}; // exercise 1, exercise 2a
+
 // The flow of the verb drill window: exercise 1 (basic and Plus) and
 // exercise 2a, one item at a time. It knows the window only as a DrillView.
 class VerbDrill
 {
 public:
-    VerbDrill(DrillView &view, RandomSource &random);
+    VerbDrill(DrillView &view, RandomSource &random, DrillExercise exercise);
 
     // The window's load, less placing and keeping on top, which are the window's.
     void load();
@@ -27,6 +35,7 @@ public:
     void exercise1();  // Command5 "&1"
     void exercise2a(); // Command6 "&2a"
 
+    DrillExercise exercise() const { return m_exercise; }
     int item() const { return m_item; }
     int plus() const { return m_plus; }
     int running() const { return m_running; }
@@ -70,6 +79,7 @@ private:
 
     DrillView &m_view;
     RandomSource &m_random;
+    DrillExercise m_exercise;
 
     int m_item = 0;
     int m_plus = 0;

@@ -78,8 +78,7 @@ void ExerciseFrameTest::init()
     splashdone = 1;
     crlf = QStringLiteral("\r\n");
     windows::showHatter();
-    exercise = 1;
-    m_drill = windows::showR08d1();
+    m_drill = windows::showR08d1(DrillExercise::VerbForms);
     m_drill->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_drill));
     m_text1 = child<QLineEdit>(m_drill, "Text1");
@@ -172,14 +171,6 @@ void ExerciseFrameTest::leavingClosesTheWindow()
             return windows::openAlap();
         return opens == u"r08d3" ? windows::openR08d3() : windows::openR08d4();
     };
-    if (opens.startsWith(u"r08d")) {
-        QWidget *other = opens == u"r08d3" ? windows::showR08d3() : windows::showR08d4();
-        if (!other)
-            QSKIP("that exercise window is not built yet");
-        other->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     if (button.isEmpty()) {
         QCloseEvent event;
         QSpontaneKeyEvent::setSpontaneous(&event);

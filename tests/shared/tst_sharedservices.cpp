@@ -170,9 +170,13 @@ void SharedServicesTest::centreformArithmetic()
     const PlacePoint p = centredPlace(15360, 11520, 9225, 5880);
     QCOMPARE(p.left, 3067.5);
     QCOMPARE(p.top, 2820.0);
-    const PlacePoint big = centredPlace(800, 600, 1000, 700);
-    QCOMPARE(big.left, -100.0);
-    QCOMPARE(big.top, -50.0);
+    // Larger than the screen (3x scale on 1280x1024): the corner stays on it.
+    const PlacePoint big = centredPlace(1280, 1024, 1395, 1149);
+    QCOMPARE(big.left, 0.0);
+    QCOMPARE(big.top, 0.0);
+    const PlacePoint wide = centredPlace(800, 600, 1000, 400);
+    QCOMPARE(wide.left, 0.0);
+    QCOMPARE(wide.top, 100.0);
 }
 
 QTEST_GUILESS_MAIN(SharedServicesTest)

@@ -73,10 +73,9 @@ const int personIcon[] = {0, 11, 12, 14, 15, 16, 18};
 struct PlusDrill
 {
     explicit PlusDrill(std::vector<double> draws = {}, std::uint64_t seed = 7)
-        : random(std::move(draws), seed), flow(view, random)
+        : random(std::move(draws), seed), flow(view, random, DrillExercise::VerbForms)
     {
         crlf = QStringLiteral("\r\n");
-        exercise = 1;
         flow.load();
         flow.plusClick();
     }

@@ -20,10 +20,10 @@ const QString crlfText = QStringLiteral("\r\n");
 struct Drill
 {
     explicit Drill(int which, std::vector<double> draws = {})
-        : random(std::move(draws)), flow(view, random)
+        : random(std::move(draws)),
+          flow(view, random, which == 1 ? DrillExercise::VerbForms : DrillExercise::Questions)
     {
         crlf = crlfText;
-        exercise = which;
         flow.load();
     }
     FakeDrillView view;
@@ -266,7 +266,7 @@ void VerbDrillTest::switchesResetTheWindow()
     d.view.type(basicAnswers[d.flow.item()]);
     d.flow.next();
     d.flow.exercise2a();
-    QCOMPARE(exercise, 2);
+    QCOMPARE(d.flow.exercise(), DrillExercise::Questions);
     QCOMPARE(d.view.text(Ctl::Label2), QStringLiteral("2a. Answer the questions according to the sign."));
     QCOMPARE(d.view.text(Ctl::Text4), QString());
     QVERIFY(d.view.isVisible(Ctl::Image7));
@@ -277,7 +277,7 @@ void VerbDrillTest::switchesResetTheWindow()
     QCOMPARE(d.view.text(Ctl::Caption), QStringLiteral("  Rivek!   ---   8. lecke: 1."));
 
     d.flow.exercise1();
-    QCOMPARE(exercise, 1);
+    QCOMPARE(d.flow.exercise(), DrillExercise::VerbForms);
     QCOMPARE(d.view.text(Ctl::Label2), QStringLiteral("1. Put in the right verb forms."));
     QVERIFY(!d.view.isVisible(Ctl::Image7));
     for (const QString &answer : d.flow.answers())
