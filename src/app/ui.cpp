@@ -83,8 +83,12 @@ constexpr int menuHeight = 19;
 void initialise()
 {
     initPictures();
-    if (!qApp->findChild<InstantAccessKeys *>())
-        qApp->installEventFilter(new InstantAccessKeys(qApp));
+    const QString keysName = QStringLiteral("instantAccessKeys");
+    if (!qApp->findChild<QObject *>(keysName, Qt::FindDirectChildrenOnly)) {
+        auto *keys = new InstantAccessKeys(qApp);
+        keys->setObjectName(keysName);
+        qApp->installEventFilter(keys);
+    }
     // The design names the fonts of another platform; these carry the
     // Central European letters (ő, ű) as well.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),

@@ -1,0 +1,374 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#include "app/alap.h"
+#include "app/answerbox.h"
+#include "app/exerciseframe.h"
+#include "app/sobre.h"
+#include "app/ui.h"
+#include "app/windows.h"
+#include "gapfill/gapwindow.h"
+#include "gapfill/r08d3.h"
+#include "gapfill/r08d4.h"
+#include "shared/globals.h"
+#include "verbdrill/r08d1.h"
+#include "widgettest.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpontaneKeyEvent>
+#include <QTest>
+#include <QTextEdit>
+#include <QWindow>
+
+using namespace rivek;
+using namespace widgettest;
+
+namespace {
+
+enum class Exercise
+{
+    One,
+    TwoA,
+    Three,
+    Four
+};
+enum class Way
+{
+    Navigation,
+    Close,
+    WindowManager
+};
+enum class Action
+{
+    WrongAnswerByEnter,
+    Solution
+};
+
+ui::ExerciseFrame *open(Exercise exercise)
+{
+    switch (exercise) {
+    case Exercise::One:
+        return windows::showR08d1(DrillExercise::VerbForms);
+    case Exercise::TwoA:
+        return windows::showR08d1(DrillExercise::Questions);
+    case Exercise::Three:
+        return qobject_cast<ui::ExerciseFrame *>(windows::showR08d3());
+    case Exercise::Four:
+        return qobject_cast<ui::ExerciseFrame *>(windows::showR08d4());
+    }
+    return nullptr;
+}
+
+void closeFromWindowManager(QWidget *window)
+{
+    QCloseEvent event;
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QCoreApplication::instance()->notify(window->windowHandle(), &event);
+}
+
+void pressAlt(QWidget *window, Qt::Key key)
+{
+    QTest::keyClick(window, key, Qt::AltModifier);
+}
+
+// The exercise windows shown now, whatever the registry thinks.
+QList<ui::ExerciseFrame *> shownExercises()
+{
+    QList<ui::ExerciseFrame *> shown;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *frame = qobject_cast<ui::ExerciseFrame *>(w); frame && frame->isVisible())
+            shown.append(frame);
+    }
+    return shown;
+}
+
+// Lets access-key animations, deferred deletions and the rest run out.
+void settle()
+{
+    QTest::qWait(150); // longer than Qt's 100 ms access-key animation
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+ui::ExerciseFrame *openActive(Exercise exercise)
+{
+    ui::ExerciseFrame *window = open(exercise);
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return nullptr;
+    return window;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Exercise)
+Q_DECLARE_METATYPE(Way)
+Q_DECLARE_METATYPE(Action)
+
+class LeavingWindowsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void inputAfterLeavingOpensNoMessage_data();
+    void inputAfterLeavingOpensNoMessage();
+    void twoNavigationsLeaveOneExerciseWindow_data();
+    void twoNavigationsLeaveOneExerciseWindow();
+    void messageKeepsItsWindowUntilItCloses();
+    void emptyClipboardPasteChangesNothing_data();
+    void emptyClipboardPasteChangesNothing();
+    void longPasteIsCut_data();
+    void longPasteIsCut();
+    void windowsKeepTheirCornerOnScreen();
+
+private:
+    Recorder m_record;
+};
+
+void LeavingWindowsTest::initTestCase()
+{
+    ui::initialise();
+    m_record.install();
+}
+
+void LeavingWindowsTest::init()
+{
+    splashdone = 1;
+    crlf = QStringLiteral("\r\n");
+    windows::showHatter();
+}
+
+void LeavingWindowsTest::cleanup()
+{
+    closeAll();
+    m_record.clear();
+}
+
+void LeavingWindowsTest::inputAfterLeavingOpensNoMessage_data()
+{
+    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<Action>("action");
+    const std::pair<const char *, Exercise> exercises[] = {{"1", Exercise::One},
+                                                           {"2a", Exercise::TwoA},
+                                                           {"3", Exercise::Three},
+                                                           {"4", Exercise::Four}};
+    const std::pair<const char *, Way> ways[] = {{"navigation", Way::Navigation},
+                                                 {"Close", Way::Close},
+                                                 {"window manager's close", Way::WindowManager}};
+    const std::pair<const char *, Action> actions[] = {
+        {"wrong answer, Enter", Action::WrongAnswerByEnter}, {"Solution", Action::Solution}};
+    for (const auto &[exerciseName, exercise] : exercises) {
+        for (const auto &[wayName, way] : ways) {
+            for (const auto &[actionName, action] : actions)
+                QTest::addRow("%s, %s, then %s", exerciseName, wayName, actionName)
+                    << exercise << way << action;
+        }
+    }
+}
+
+// A key that reaches a window after it was left, before the event loop has
+// run, finds nothing to press: no beep, no message, and the way out holds.
+void LeavingWindowsTest::inputAfterLeavingOpensNoMessage()
+{
+    QFETCH(Exercise, exercise);
+    QFETCH(Way, way);
+    QFETCH(Action, action);
+    QPointer<ui::ExerciseFrame> window = openActive(exercise);
+    QVERIFY(window);
+    child<QPushButton>(window, "Command1")->click(); // Start
+    auto *answer = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(answer && answer->window() == window);
+    answer->setText(QStringLiteral("nem jó"));
+
+    switch (way) {
+    case Way::Navigation:
+        pressAlt(window, exercise == Exercise::Three ? Qt::Key_4 : Qt::Key_3);
+        break;
+    case Way::Close:
+        pressAlt(window, Qt::Key_E);
+        break;
+    case Way::WindowManager:
+        closeFromWindowManager(window);
+        break;
+    }
+    if (action == Action::WrongAnswerByEnter)
+        QTest::keyClick(answer, Qt::Key_Return);
+    else
+        pressAlt(window, Qt::Key_U);
+
+    QCOMPARE(m_record.beeps, 0);
+    QCOMPARE(m_record.shown.size(), std::size_t(0));
+    settle();
+    QVERIFY(!window);
+    QCOMPARE(m_record.shown.size(), std::size_t(0));
+    const QList<ui::ExerciseFrame *> shown = shownExercises();
+    QCOMPARE(shown.size(), way == Way::Navigation ? 1 : 0);
+    QCOMPARE(bool(windows::openAlap()), way == Way::Close);
+}
+
+void LeavingWindowsTest::twoNavigationsLeaveOneExerciseWindow_data()
+{
+    QTest::addColumn<int>("from"); // -1: the main menu
+    QTest::addColumn<bool>("byMouse");
+    QTest::addColumn<Qt::Key>("first");
+    QTest::addColumn<Qt::Key>("second");
+    QTest::addColumn<QByteArray>("opened");
+    QTest::addRow("menu, Alt+1 and Alt+3")
+        << -1 << false << Qt::Key_1 << Qt::Key_3 << QByteArray("rivek::r08d1");
+    QTest::addRow("menu, Alt+4 and Alt+2")
+        << -1 << false << Qt::Key_4 << Qt::Key_2 << QByteArray("rivek::r08d4");
+    QTest::addRow("menu, clicks on 3 and 1")
+        << -1 << true << Qt::Key_3 << Qt::Key_1 << QByteArray("rivek::r08d3");
+    QTest::addRow("1, Alt+3 and Alt+4")
+        << int(Exercise::One) << false << Qt::Key_3 << Qt::Key_4 << QByteArray("rivek::r08d3");
+    QTest::addRow("3, Alt+4 and Alt+1")
+        << int(Exercise::Three) << false << Qt::Key_4 << Qt::Key_1 << QByteArray("rivek::r08d4");
+    QTest::addRow("4, Alt+3 and Alt+A")
+        << int(Exercise::Four) << false << Qt::Key_3 << Qt::Key_A << QByteArray("rivek::r08d3");
+}
+
+// Two ways out pressed in one go: the first one is taken, once.
+void LeavingWindowsTest::twoNavigationsLeaveOneExerciseWindow()
+{
+    QFETCH(int, from);
+    QFETCH(bool, byMouse);
+    QFETCH(Qt::Key, first);
+    QFETCH(Qt::Key, second);
+    QFETCH(QByteArray, opened);
+    QWidget *window = nullptr;
+    if (from < 0) {
+        window = windows::showAlap();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    } else {
+        window = openActive(Exercise(from));
+        QVERIFY(window);
+    }
+    if (byMouse) {
+        const auto button = [window](Qt::Key key) {
+            const char *name = key == Qt::Key_1 ? "AniButton1" : "AniButton3";
+            return child<QAbstractButton>(window, QString::fromLatin1(name));
+        };
+        QAbstractButton *a = button(first);
+        QAbstractButton *b = button(second);
+        QTest::mouseClick(a, Qt::LeftButton);
+        QTest::mouseClick(b, Qt::LeftButton);
+    } else {
+        pressAlt(window, first);
+        pressAlt(window, second);
+    }
+    settle();
+    const QList<ui::ExerciseFrame *> shown = shownExercises();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(QByteArray(shown.first()->metaObject()->className()), opened);
+    QCOMPARE(windows::openExercise(), shown.first());
+}
+
+// A message box keeps its window alive while it is open, even when something
+// closes the window meanwhile; the window goes once the box is closed.
+void LeavingWindowsTest::messageKeepsItsWindowUntilItCloses()
+{
+    QPointer<ui::ExerciseFrame> window = openActive(Exercise::One);
+    QVERIFY(window);
+    bool aliveInside = false;
+    m_record.whileShown = [&] {
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        aliveInside = bool(window);
+    };
+    window->howTo();
+    QVERIFY(aliveInside);
+    settle();
+    QVERIFY(!window);
+}
+
+void LeavingWindowsTest::emptyClipboardPasteChangesNothing_data()
+{
+    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<QString>("box"); // empty: the gap that has the focus
+    QTest::addRow("1, transcript") << Exercise::One << "Text4";
+    QTest::addRow("1, answer") << Exercise::One << "Text1";
+    QTest::addRow("1, before the gap") << Exercise::One << "Text2";
+    QTest::addRow("2a, answer") << Exercise::TwoA << "Text1";
+    QTest::addRow("3, gap") << Exercise::Three << QString();
+    QTest::addRow("4, gap") << Exercise::Four << QString();
+}
+
+// A clipboard that offers no format at all (after login, or once the program
+// that copied has quit) pastes nothing anywhere.
+void LeavingWindowsTest::emptyClipboardPasteChangesNothing()
+{
+    QFETCH(Exercise, exercise);
+    QFETCH(QString, box);
+    ui::ExerciseFrame *window = openActive(exercise);
+    QVERIFY(window);
+    QWidget *target = box.isEmpty() ? QApplication::focusWidget() : child<QWidget>(window, box);
+    QVERIFY(target && target->window() == window);
+    target->setFocus();
+    const auto textOf = [target] {
+        if (auto *edit = qobject_cast<QTextEdit *>(target))
+            return edit->toPlainText();
+        return qobject_cast<QLineEdit *>(target)->text();
+    };
+    const QString before = textOf();
+    QGuiApplication::clipboard()->setMimeData(new QMimeData);
+    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(textOf(), before);
+    QCOMPARE(m_record.shown.size(), std::size_t(0));
+}
+
+void LeavingWindowsTest::longPasteIsCut_data()
+{
+    QTest::addColumn<Exercise>("exercise");
+    QTest::addRow("1, answer") << Exercise::One;
+    QTest::addRow("3, gap") << Exercise::Three;
+}
+
+// No answer is longer than a line: a huge paste is cut to what a box takes,
+// and keys typed after it add nothing more.
+void LeavingWindowsTest::longPasteIsCut()
+{
+    QFETCH(Exercise, exercise);
+    ui::ExerciseFrame *window = openActive(exercise);
+    QVERIFY(window);
+    child<QPushButton>(window, "Command1")->click();
+    auto *answer = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(answer);
+    answer->clear();
+    QGuiApplication::clipboard()->setText(QString(40000, u'a'));
+    QTest::keyClick(answer, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(answer->text().size(), ui::AnswerBox::maximumLength);
+    QTest::keyClicks(answer, QStringLiteral("bbb"));
+    QCOMPARE(answer->text(), QString(ui::AnswerBox::maximumLength, u'a'));
+}
+
+// Centred or not, a window's top-left corner stays on the screen, also when
+// the window is larger than the screen (a large scale on a small screen).
+void LeavingWindowsTest::windowsKeepTheirCornerOnScreen()
+{
+    const auto onScreen = [](QWidget *w) {
+        const QRect screen = w->screen()->geometry();
+        const QPoint corner = w->frameGeometry().topLeft();
+        return corner.x() >= screen.left() && corner.y() >= screen.top();
+    };
+    QWidget *menu = windows::showAlap();
+    QVERIFY2(onScreen(menu), "main menu");
+    for (Exercise e : {Exercise::One, Exercise::Three, Exercise::Four}) {
+        QWidget *w = open(e);
+        QVERIFY2(onScreen(w), w->metaObject()->className());
+    }
+    windows::showAboutFromMenu();
+    QVERIFY2(onScreen(windows::openSobre()), "About box");
+}
+
+QTEST_MAIN(LeavingWindowsTest)
+#include "tst_leavingwindows.moc"
