@@ -4,7 +4,7 @@
 """Plays the built program as a learner does, in a real X server: start-up,
 a whole basic run of exercise 1, single items of Plus, 2a and the stories,
 Solution, Char, OnTop, the Help menus, every way between the windows, Close
-and End. Reads the windows through the accessibility tree only.
+and End, and keys faster than the windows. Reads the windows through the accessibility tree only.
 
 Usage: learner.py PATH-TO-RIVEK
 """
@@ -558,6 +558,45 @@ def closed_by_window_manager(s):
     check(code == 0, f"the program ended with {code} when its last window closed")
 
 
+def fast_keys(s):
+    """Keys faster than the windows: two ways out pressed at once take the
+    first, a key that reaches a window after it was left does nothing, and
+    a paste from a clipboard that nobody owns pastes nothing."""
+    step("fast keys: two exercises at once, a wrong answer behind a way out, an empty paste")
+    s.restart()
+    s.window(L.MENU_TITLE)
+    s.gone(L.ABOUT_TITLE)
+    run("xdotool", "key", "--delay", "0", "alt+1", "alt+3")
+    d = Drill(s, 1)
+    s.gone(L.MENU_TITLE)
+    only_windows(s, d.title)
+    s.click(d.box("Transcript"))
+    s.key("ctrl+v")  # nothing was ever copied in this X server
+    s.click(d.button("Start"))
+    s.type("nem")
+    run("xdotool", "key", "--delay", "0", "alt+3", "Return")
+    story = Story(s, 3)
+    only_windows(s, story.title)
+    s.no_message()
+    s.click(story.win.get("push button", "Start"))
+    story.focused_gap(0)
+    s.type("x")
+    run("xdotool", "key", "--delay", "0", "alt+4", "Return")
+    story = Story(s, 4)
+    only_windows(s, story.title)
+    s.no_message()
+    s.click(story.win.get("push button", "Start"))
+    s.type("x")
+    s.wm_close(story.title)
+    s.key("Return")
+    only_windows(s)
+    s.no_message()
+    check(s.proc.poll() is None, "the program should still run with its background window")
+    s.wm_close(L.BACKGROUND_TITLE)
+    code = s.exited()
+    check(code == 0, f"the program ended with {code} when its last window closed")
+
+
 # --------------------------------------------------------------------- the run
 
 
@@ -588,6 +627,7 @@ def learner(s, _rest):
     code = s.exited()
     check(code == 0, f"the program ended with {code}, expected 0")
     closed_by_window_manager(s)
+    fast_keys(s)
 
 
 if __name__ == "__main__":
