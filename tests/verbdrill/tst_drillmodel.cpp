@@ -1,0 +1,627 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#include "fakedrillview.h"
+#include "shared/globals.h"
+#include "verbdrill/basicset.h"
+#include "verbdrill/questionset.h"
+#include "verbdrill/verbdrill.h"
+
+#include <QSet>
+#include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <random>
+#include <utility>
+#include <vector>
+
+using namespace rivek;
+using Ctl = DrillCtl;
+
+namespace {
+
+const QString crlfText = QStringLiteral("\r\n");
+const QString startCaption = QStringLiteral("&Start");
+const QString restartCaption = QStringLiteral("&Restart");
+const QString solutionPrefix = QStringLiteral("The correct solution is: ");
+constexpr int plusRunLength = 50;
+
+// What the window drills at a time: exercise 1 basic or Plus, or 2a.
+enum class Mode
+{
+    Basic,
+    Plus,
+    Questions
+};
+
+// Accepted answers that make a whole run.
+int runLength(Mode mode)
+{
+    switch (mode) {
+    case Mode::Basic:
+        return basicset::itemCount;
+    case Mode::Plus:
+        return plusRunLength;
+    case Mode::Questions:
+        return questionset::itemCount;
+    }
+    return 0;
+}
+
+// Size of the table an item of the mode is drawn from.
+int tableSize(Mode mode)
+{
+    return mode == Mode::Plus ? basicset::frameCount : runLength(mode);
+}
+
+// Runs of blanks made one blank, as Next leaves the answer box; tabs stay.
+QString squeezed(const QString &text)
+{
+    QString out;
+    for (const QChar c : text) {
+        if (!(c == u' ' && out.endsWith(u' ')))
+            out.append(c);
+    }
+    return out;
+}
+
+// Values for a failure message; long texts are cut.
+QString shown(const QString &text)
+{
+    return text.size() > 60 ? text.left(60) + QStringLiteral("... (%1 chars)").arg(text.size())
+                            : u'"' + text + u'"';
+}
+QString shown(const QStringList &list)
+{
+    return u'[' + list.join(u',') + u']';
+}
+QString shown(int n)
+{
+    return QString::number(n);
+}
+QString shown(bool b)
+{
+    return b ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+enum class Op
+{
+    Start,
+    Right,
+    Wrong,
+    Solution,
+    Plus,
+    Exercise1,
+    Exercise2a,
+    Type
+};
+
+const char *nameOf(Op op)
+{
+    switch (op) {
+    case Op::Start:
+        return "start";
+    case Op::Right:
+        return "right";
+    case Op::Wrong:
+        return "wrong";
+    case Op::Solution:
+        return "solution";
+    case Op::Plus:
+        return "plus";
+    case Op::Exercise1:
+        return "1";
+    case Op::Exercise2a:
+        return "2a";
+    case Op::Type:
+        return "type";
+    }
+    return "?";
+}
+
+// The checks of a walk stop the test function at the first failure; the
+// message, built only then, names the seed, the step and the last operations.
+#define WALK_VERIFY(cond)                                                                          \
+    do {                                                                                           \
+        if (!(cond))                                                                               \
+            QFAIL(qPrintable(where(QStringLiteral(#cond))));                                       \
+    } while (false)
+#define WALK_COMPARE(actual, expected)                                                             \
+    do {                                                                                           \
+        const auto actual_ = (actual);                                                             \
+        const auto expected_ = (expected);                                                         \
+        if (!(actual_ == expected_))                                                               \
+            QFAIL(qPrintable(where(QStringLiteral(#actual " is %1, expected %2")                   \
+                                       .arg(shown(actual_), shown(expected_)))));                  \
+    } while (false)
+
+// A learner at one drill window: presses only what the window offers, with
+// a model of what the flow must show after each press.
+class DrillWalk
+{
+public:
+    DrillWalk(std::uint64_t seed, DrillExercise exercise)
+        : m_seed(seed), m_ops(seed), m_random(seed ^ 0x5DEECE66Dull),
+          m_flow(m_view, m_random, exercise), m_exercise(exercise)
+    {
+        crlf = crlfText;
+        m_flow.load();
+    }
+
+    void run(int steps)
+    {
+        for (m_step = 1; m_step <= steps; ++m_step) {
+            const Op op = chooseOp();
+            m_trail.append(QString::fromLatin1(nameOf(op)));
+            if (m_trail.size() > 12)
+                m_trail.removeFirst();
+            perform(op);
+            if (QTest::currentTestFailed())
+                return;
+            checkInvariants();
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    // Accomplished runs by mode: basic, Plus, 2a.
+    const std::array<int, 3> &completed() const { return m_completed; }
+
+private:
+    QString where(const QString &what) const
+    {
+        return QStringLiteral("seed %1 step %2 after [%3]: %4")
+            .arg(m_seed)
+            .arg(m_step)
+            .arg(m_trail.join(u' '), what);
+    }
+
+    Mode mode() const
+    {
+        if (m_exercise == DrillExercise::Questions)
+            return Mode::Questions;
+        return m_plus ? Mode::Plus : Mode::Basic;
+    }
+
+    bool pressable(Ctl ctl) const { return m_view.isVisible(ctl) && m_view.isEnabled(ctl); }
+
+    int draw(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_ops); }
+
+    // Mostly answers while a run is on, mostly starts or switches between runs.
+    Op chooseOp()
+    {
+        const bool on = m_view.isEnabled(Ctl::Command2);
+        std::vector<std::pair<Op, int>> offered;
+        if (pressable(Ctl::Command1))
+            offered.emplace_back(Op::Start, on ? 1 : 20);
+        if (pressable(Ctl::Command2)) {
+            offered.emplace_back(Op::Right, 160);
+            offered.emplace_back(Op::Wrong, 24);
+        }
+        if (pressable(Ctl::Command8))
+            offered.emplace_back(Op::Solution, 12);
+        if (pressable(Ctl::Plus))
+            offered.emplace_back(Op::Plus, on ? 1 : 10);
+        if (pressable(Ctl::Command5))
+            offered.emplace_back(Op::Exercise1, on ? 1 : 4);
+        if (pressable(Ctl::Command6))
+            offered.emplace_back(Op::Exercise2a, on ? 1 : 4);
+        offered.emplace_back(Op::Type, 5);
+        int total = 0;
+        for (const auto &o : offered)
+            total += o.second;
+        int at = draw(total);
+        for (const auto &o : offered) {
+            if (at < o.second)
+                return o.first;
+            at -= o.second;
+        }
+        return Op::Type;
+    }
+
+    bool yesSign() const { return m_view.text(Ctl::Text2) == QStringLiteral("Igen,"); }
+
+    // The answer the item shown asks for, from the set tables; Plus builds
+    // its own, checked form by form elsewhere.
+    QString expectedAnswer() const
+    {
+        const auto item = static_cast<std::size_t>(m_flow.item());
+        switch (mode()) {
+        case Mode::Basic:
+            return basicset::answers[item].toString();
+        case Mode::Plus:
+            return m_flow.expected();
+        case Mode::Questions:
+            return (yesSign() ? questionset::questions[item].yes : questionset::questions[item].no)
+                .toString();
+        }
+        return QString();
+    }
+
+    // The transcript line of the item shown, answered with `answer`.
+    QString transcriptLine(const QString &answer) const
+    {
+        const auto item = static_cast<std::size_t>(m_flow.item());
+        if (mode() == Mode::Questions)
+            return m_view.text(Ctl::Text2) + u' ' + answer + u' ' +
+                   questionset::questions[item].ending.toString() + crlfText;
+        return basicset::heads[item].toString() + u' ' + answer + u' ' +
+               basicset::tails[item].toString() + crlfText;
+    }
+
+    QString blanks(int most) { return QString(draw(most + 1), u' '); }
+
+    // The right answer, maybe with blanks around it and runs of blanks inside.
+    QString rightVariant(const QString &answer)
+    {
+        switch (draw(3)) {
+        case 0:
+            return answer;
+        case 1:
+            return blanks(3) + answer + blanks(3);
+        default: {
+            QString out = blanks(2);
+            for (const QChar c : answer)
+                out += c == u' ' ? QString(1 + draw(4), u' ') : QString(c);
+            return out + blanks(2);
+        }
+        }
+    }
+
+    QString junk()
+    {
+        static const QString letters = QStringLiteral("0123456789.,;!?-# ");
+        QString out;
+        for (int n = 1 + draw(12); n > 0; --n)
+            out += letters[draw(int(letters.size()))];
+        return out;
+    }
+
+    // Something that is not the answer: no text, blanks, junk, a long text,
+    // a near miss, or under the other sign the other sign's answer.
+    QString wrongVariant(const QString &answer)
+    {
+        switch (draw(9)) {
+        case 0:
+            return QString();
+        case 1:
+            return QString(1 + draw(8), u' ');
+        case 2:
+            return junk();
+        case 3:
+            return QString(20000, u'x');
+        case 4:
+            return answer.left(1).toUpper() + answer.mid(1);
+        case 5:
+            return answer + u'x';
+        case 6:
+            return answer + u'\t';
+        case 7:
+            return answer.left(answer.size() - 1);
+        default:
+            if (mode() == Mode::Questions) {
+                const auto &q = questionset::questions[static_cast<std::size_t>(m_flow.item())];
+                return (yesSign() ? q.no : q.yes).toString();
+            }
+            return u' ' + answer.left(1) + u' ' + answer.mid(1);
+        }
+    }
+
+    void endRun()
+    {
+        m_running = false;
+        m_done = false;
+        m_accepted = 0;
+        m_transcript.clear();
+    }
+
+    void perform(Op op)
+    {
+        const qsizetype logged = m_view.log.size();
+        switch (op) {
+        case Op::Start:
+            // Start locks Plus only when it is shown at that moment.
+            m_plusLocked = m_view.isVisible(Ctl::Plus);
+            m_flow.start();
+            m_running = true;
+            m_done = false;
+            m_accepted = 0;
+            m_presented.clear();
+            m_transcript.clear();
+            WALK_COMPARE(m_view.log.mid(logged), QStringList());
+            WALK_COMPARE(m_flow.running(), 1);
+            if (mode() == Mode::Plus)
+                WALK_VERIFY(m_view.isVisible(Ctl::Label6));
+            checkPresented();
+            break;
+        case Op::Right:
+            answerRight(logged);
+            break;
+        case Op::Wrong:
+            answerWrong(logged);
+            break;
+        case Op::Solution: {
+            const QString want = expectedAnswer();
+            const auto before = m_view.texts;
+            const int item = m_flow.item();
+            m_flow.solution();
+            WALK_COMPARE(m_view.log.mid(logged), QStringList{QStringLiteral("message")});
+            WALK_VERIFY(m_view.messages.back().icon == MessageIcon::Information);
+            WALK_COMPARE(m_view.messages.back().text, solutionPrefix + want);
+            WALK_VERIFY(m_view.focused == Ctl::Text1);
+            WALK_VERIFY(m_view.texts == before);
+            WALK_COMPARE(m_flow.item(), item);
+            break;
+        }
+        case Op::Plus:
+            m_flow.plusClick();
+            m_plus = true;
+            m_restart = false;
+            endRun();
+            WALK_COMPARE(m_flow.plus(), 1);
+            WALK_COMPARE(m_flow.running(), 0);
+            WALK_VERIFY(!m_view.isVisible(Ctl::Plus) && !m_view.isVisible(Ctl::Label1));
+            WALK_VERIFY(!m_view.isVisible(Ctl::Label6));
+            break;
+        case Op::Exercise1:
+            m_flow.exercise1();
+            m_exercise = DrillExercise::VerbForms;
+            m_plus = false;
+            m_restart = false;
+            endRun();
+            WALK_VERIFY(!m_view.isEnabled(Ctl::Command5) && m_view.isEnabled(Ctl::Command6));
+            WALK_COMPARE(m_view.text(Ctl::Label2),
+                         QStringLiteral("1. Put in the right verb forms."));
+            WALK_VERIFY(!m_view.isVisible(Ctl::Image7));
+            for (int i = 0; i < basicset::itemCount; ++i)
+                WALK_COMPARE(m_flow.answers()[std::size_t(i)],
+                             basicset::answers[std::size_t(i)].toString());
+            break;
+        case Op::Exercise2a:
+            m_flow.exercise2a();
+            m_exercise = DrillExercise::Questions;
+            m_plus = false;
+            m_restart = false;
+            endRun();
+            WALK_VERIFY(!m_view.isEnabled(Ctl::Command6) && m_view.isEnabled(Ctl::Command5));
+            WALK_VERIFY(m_view.isVisible(Ctl::Image7));
+            WALK_COMPARE(m_view.picture, 0);
+            break;
+        case Op::Type:
+            // Typing alone moves nothing; the next press has to cope with it.
+            m_view.type(draw(2) == 0 ? junk() : QString(draw(3), u' '));
+            WALK_COMPARE(m_view.log.mid(logged), QStringList());
+            break;
+        }
+    }
+
+    void answerRight(qsizetype logged)
+    {
+        const QString want = expectedAnswer();
+        WALK_VERIFY(!want.isEmpty() && want.front().isLower());
+        const QString line = transcriptLine(want);
+        m_view.type(rightVariant(want));
+        m_flow.next();
+        ++m_accepted;
+        m_transcript += line;
+        WALK_COMPARE(m_view.text(Ctl::Text4), m_transcript);
+        WALK_COMPARE(m_view.text(Ctl::Text1), QString());
+        const QStringList added = m_view.log.mid(logged);
+        if (m_accepted < runLength(mode())) {
+            WALK_COMPARE(added, QStringList());
+            checkPresented();
+            return;
+        }
+        // The run is accomplished: one beep (Plus: two), then the message.
+        const QStringList done = mode() == Mode::Plus ? QStringList{"beep", "beep", "message"}
+                                                      : QStringList{"beep", "message"};
+        WALK_COMPARE(added, done);
+        WALK_COMPARE(m_view.messages.back().text, donetext);
+        WALK_VERIFY(m_view.messages.back().icon == MessageIcon::Exclamation);
+        WALK_VERIFY(m_view.focused == Ctl::Command1);
+        if (mode() != Mode::Plus)
+            WALK_COMPARE(int(m_presented.size()), runLength(mode()));
+        if (mode() == Mode::Basic) {
+            for (const QString &answer : m_flow.answers())
+                WALK_VERIFY(!answer.isEmpty());
+        } else if (mode() == Mode::Questions) {
+            for (int i = 0; i < questionset::itemCount; ++i)
+                WALK_VERIFY(!m_flow.questions()[std::size_t(i)].isEmpty());
+        }
+        m_running = false;
+        m_done = true;
+        m_restart = true;
+        ++m_completed[std::size_t(mode())];
+    }
+
+    void answerWrong(qsizetype logged)
+    {
+        const QString want = expectedAnswer();
+        const QString typed = wrongVariant(want);
+        auto before = m_view.texts;
+        before.remove(Ctl::Text1);
+        const int item = m_flow.item();
+        const int running = m_flow.running();
+        const auto answers = m_flow.answers();
+        const auto questions = m_flow.questions();
+        m_view.type(typed);
+        m_flow.next();
+        WALK_COMPARE(m_view.log.mid(logged), (QStringList{"beep", "message"}));
+        WALK_COMPARE(m_view.messages.back().text, wrongtext);
+        WALK_VERIFY(m_view.messages.back().icon == MessageIcon::Exclamation);
+        WALK_COMPARE(m_view.text(Ctl::Text1), squeezed(typed));
+        auto after = m_view.texts;
+        after.remove(Ctl::Text1);
+        WALK_VERIFY(after == before);
+        WALK_COMPARE(m_flow.item(), item);
+        WALK_COMPARE(m_flow.running(), running);
+        WALK_VERIFY(m_flow.answers() == answers && m_flow.questions() == questions);
+    }
+
+    // A newly shown item: inside its table, not yet shown in this run (the
+    // Plus run may repeat), and the window shows that very item.
+    void checkPresented()
+    {
+        const int item = m_flow.item();
+        WALK_VERIFY(item >= 0 && item < tableSize(mode()));
+        if (QTest::currentTestFailed())
+            return;
+        const auto at = static_cast<std::size_t>(item);
+        WALK_VERIFY(m_view.focused == Ctl::Text1);
+        if (mode() != Mode::Plus) {
+            WALK_VERIFY(!m_presented.contains(item));
+            m_presented.insert(item);
+        }
+        switch (mode()) {
+        case Mode::Basic:
+            WALK_COMPARE(m_view.text(Ctl::Text2), basicset::heads[at].toString());
+            WALK_COMPARE(m_view.text(Ctl::Text3), u' ' + basicset::tails[at].toString());
+            break;
+        case Mode::Plus:
+            WALK_COMPARE(m_view.text(Ctl::Text2), basicset::heads[at].toString());
+            WALK_COMPARE(m_view.text(Ctl::Text3), basicset::tails[at].toString());
+            WALK_COMPARE(m_view.text(Ctl::Label6),
+                         m_accepted == 0 ? QString() : QString::number(m_accepted + 1));
+            break;
+        case Mode::Questions: {
+            const questionset::Question &q = questionset::questions[at];
+            WALK_COMPARE(m_view.text(Ctl::Label3), q.question.toString());
+            // The first question of a run stands without the blank.
+            WALK_COMPARE(m_view.text(Ctl::Text3),
+                         (m_accepted == 0 ? QString() : QStringLiteral(" ")) + q.ending.toString());
+            const QString sign = m_view.text(Ctl::Text2);
+            WALK_VERIFY(sign == QStringLiteral("Igen,") || sign == QStringLiteral("Nem,"));
+            WALK_COMPARE(m_view.picture, iconids[yesSign() ? 8 : 9]);
+            break;
+        }
+        }
+    }
+
+    int openCount(const QString *first, int count) const
+    {
+        return int(
+            std::count_if(first, first + count, [](const QString &s) { return !s.isEmpty(); }));
+    }
+
+    void checkInvariants()
+    {
+        WALK_VERIFY(m_flow.exercise() == m_exercise);
+        WALK_COMPARE(m_flow.plus() == 1, m_plus);
+        WALK_COMPARE(m_view.isEnabled(Ctl::Command2), m_running);
+        WALK_COMPARE(m_view.isEnabled(Ctl::Command8), m_running);
+        WALK_COMPARE(m_view.isEnabled(Ctl::Command1), !m_running);
+        WALK_COMPARE(m_view.text(Ctl::Command1), m_restart ? restartCaption : startCaption);
+        // One line per accepted answer of this run, and nothing else.
+        WALK_COMPARE(m_view.text(Ctl::Text4), m_transcript);
+
+        if (m_done) {
+            WALK_COMPARE(m_flow.running(), 0);
+            WALK_VERIFY(!m_view.defaults.value(Ctl::Command2));
+            WALK_VERIFY(!m_view.isVisible(Ctl::Image7));
+            WALK_COMPARE(m_view.messages.back().text, donetext);
+            if (mode() == Mode::Basic)
+                WALK_VERIFY(m_view.isVisible(Ctl::Plus) && m_view.isEnabled(Ctl::Plus));
+        }
+        if (!m_running)
+            return;
+
+        const int item = m_flow.item();
+        WALK_VERIFY(item >= 0 && item < tableSize(mode()));
+        if (QTest::currentTestFailed())
+            return;
+        WALK_COMPARE(m_flow.running(), m_accepted + 1);
+        WALK_VERIFY(m_view.defaults.value(Ctl::Command2));
+        WALK_VERIFY(m_view.isVisible(Ctl::Image7));
+        switch (mode()) {
+        case Mode::Basic:
+            WALK_COMPARE(openCount(m_flow.answers().data(), basicset::itemCount),
+                         basicset::itemCount - m_accepted);
+            WALK_VERIFY(!m_flow.answers()[std::size_t(item)].isEmpty());
+            // Plus waits for the end of a run that found it shown.
+            WALK_VERIFY(m_view.isVisible(Ctl::Plus));
+            if (m_plusLocked)
+                WALK_VERIFY(!m_view.isEnabled(Ctl::Plus));
+            break;
+        case Mode::Plus:
+            WALK_VERIFY(m_view.isVisible(Ctl::Label6) && !m_view.isVisible(Ctl::Plus));
+            break;
+        case Mode::Questions:
+            WALK_COMPARE(openCount(m_flow.questions().data(), questionset::itemCount),
+                         questionset::itemCount - m_accepted);
+            WALK_VERIFY(!m_flow.questions()[std::size_t(item)].isEmpty());
+            WALK_VERIFY(!m_view.isVisible(Ctl::Plus));
+            break;
+        }
+    }
+
+    std::uint64_t m_seed;
+    std::mt19937_64 m_ops;
+    FakeDrillView m_view;
+    SeededRandom m_random;
+    VerbDrill m_flow;
+
+    // The model.
+    DrillExercise m_exercise;
+    bool m_plus = false;
+    bool m_running = false; // a run is on: Next and Solution are offered
+    bool m_done = false;    // the run was accomplished and nothing was pressed since
+    bool m_restart = false; // Start reads "&Restart"
+    bool m_plusLocked = false;
+    int m_accepted = 0;
+    QSet<int> m_presented;
+    QString m_transcript;
+    std::array<int, 3> m_completed{};
+
+    int m_step = 0;
+    QStringList m_trail;
+};
+
+} // namespace
+
+class DrillModelTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void randomSessionsKeepTheRunConsistent_data();
+    void randomSessionsKeepTheRunConsistent();
+};
+
+void DrillModelTest::randomSessionsKeepTheRunConsistent_data()
+{
+    QTest::addColumn<quint64>("seed");
+    QTest::addColumn<int>("exercise");
+    for (quint64 seed = 1; seed <= 10; ++seed) {
+        QTest::addRow("exercise 1, seed %llu", seed) << seed * 7919 << 1;
+        QTest::addRow("exercise 2a, seed %llu", seed) << seed * 104729 << 2;
+    }
+    // Another seed to explore with, from the environment.
+    bool ok = false;
+    const quint64 extra = qEnvironmentVariable("RIVEK_WALK_SEED").toULongLong(&ok);
+    if (ok) {
+        QTest::addRow("exercise 1, seed %llu from the environment", extra) << extra << 1;
+        QTest::addRow("exercise 2a, seed %llu from the environment", extra) << extra << 2;
+    }
+}
+
+// Whatever the learner presses, each item comes at most once per run, the
+// counts agree with the lists, the transcript holds one line per accepted
+// answer, wrong answers and Solution change nothing, and an accomplished
+// run leaves only Restart and the switches.
+void DrillModelTest::randomSessionsKeepTheRunConsistent()
+{
+    QFETCH(quint64, seed);
+    QFETCH(int, exercise);
+    qInfo("seed %llu", static_cast<unsigned long long>(seed));
+    DrillWalk walk(seed, exercise == 1 ? DrillExercise::VerbForms : DrillExercise::Questions);
+    walk.run(1000);
+    if (QTest::currentTestFailed())
+        return;
+    const auto &done = walk.completed();
+    qInfo("accomplished runs: basic %d, Plus %d, 2a %d", done[0], done[1], done[2]);
+    QVERIFY2(done[0] + done[1] + done[2] > 0,
+             qPrintable(QStringLiteral("seed %1: the walk never finished a run").arg(seed)));
+}
+
+QTEST_GUILESS_MAIN(DrillModelTest)
+#include "tst_drillmodel.moc"
