@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "fakegapview.h"
 #include "shared/globals.h"
+#include "walk.h"
 
 #include <QTest>
 
@@ -61,27 +62,16 @@ Verdict verdictFor(int exercise, int gap, int subject, const QString &expected, 
     return Verdict::Wrong;
 }
 
-QString shown(const QString &text)
-{
-    return text.size() > 60 ? text.left(60) + QStringLiteral("... (%1 chars)").arg(text.size())
-                            : u'"' + text + u'"';
-}
-QString shown(const QStringList &list)
-{
-    return u'[' + list.join(u',') + u']';
-}
-QString shown(int n)
-{
-    return QString::number(n);
-}
-QString shown(bool b)
-{
-    return b ? QStringLiteral("true") : QStringLiteral("false");
-}
+} // namespace
+
+namespace walk {
 QString shown(BgrColour c)
 {
     return QStringLiteral("0x%1").arg(c, 6, 16, QChar(u'0'));
 }
+} // namespace walk
+
+namespace {
 
 enum class Op
 {
@@ -117,22 +107,6 @@ const char *nameOf(Op op)
     }
     return "?";
 }
-
-// The checks of a walk stop the test function at the first failure; the
-// message, built only then, names the seed, the step and the last operations.
-#define WALK_VERIFY(cond)                                                                          \
-    do {                                                                                           \
-        if (!(cond))                                                                               \
-            QFAIL(qPrintable(where(QStringLiteral(#cond))));                                       \
-    } while (false)
-#define WALK_COMPARE(actual, expected)                                                             \
-    do {                                                                                           \
-        const auto actual_ = (actual);                                                             \
-        const auto expected_ = (expected);                                                         \
-        if (!(actual_ == expected_))                                                               \
-            QFAIL(qPrintable(where(QStringLiteral(#actual " is %1, expected %2")                   \
-                                       .arg(shown(actual_), shown(expected_)))));                  \
-    } while (false)
 
 // A learner at one story window: clicks into gaps, types and presses what
 // the window offers, with a model of every gap beside it.

@@ -5,6 +5,7 @@
 #include "verbdrill/basicset.h"
 #include "verbdrill/questionset.h"
 #include "verbdrill/verbdrill.h"
+#include "walk.h"
 
 #include <QSet>
 #include <QTest>
@@ -65,25 +66,6 @@ QString squeezed(const QString &text)
     return out;
 }
 
-// Values for a failure message; long texts are cut.
-QString shown(const QString &text)
-{
-    return text.size() > 60 ? text.left(60) + QStringLiteral("... (%1 chars)").arg(text.size())
-                            : u'"' + text + u'"';
-}
-QString shown(const QStringList &list)
-{
-    return u'[' + list.join(u',') + u']';
-}
-QString shown(int n)
-{
-    return QString::number(n);
-}
-QString shown(bool b)
-{
-    return b ? QStringLiteral("true") : QStringLiteral("false");
-}
-
 enum class Op
 {
     Start,
@@ -118,22 +100,6 @@ const char *nameOf(Op op)
     }
     return "?";
 }
-
-// The checks of a walk stop the test function at the first failure; the
-// message, built only then, names the seed, the step and the last operations.
-#define WALK_VERIFY(cond)                                                                          \
-    do {                                                                                           \
-        if (!(cond))                                                                               \
-            QFAIL(qPrintable(where(QStringLiteral(#cond))));                                       \
-    } while (false)
-#define WALK_COMPARE(actual, expected)                                                             \
-    do {                                                                                           \
-        const auto actual_ = (actual);                                                             \
-        const auto expected_ = (expected);                                                         \
-        if (!(actual_ == expected_))                                                               \
-            QFAIL(qPrintable(where(QStringLiteral(#actual " is %1, expected %2")                   \
-                                       .arg(shown(actual_), shown(expected_)))));                  \
-    } while (false)
 
 // A learner at one drill window: presses only what the window offers, with
 // a model of what the flow must show after each press.
