@@ -9,16 +9,25 @@ namespace rivek::ui {
 // A multi-line box of plain text. A paste or drop whose source offers no
 // format at all (the clipboard right after login, or once the program that
 // copied has quit) is ignored: Qt 6.4 would read past the empty format list.
+// What the learner pastes or types stops at a length that keeps every key
+// quick; what the program itself adds is not held back.
 class TextBox : public QTextEdit
 {
     Q_OBJECT
 
 public:
+    static constexpr int maximumTyped = 10000;
+
     explicit TextBox(QWidget *parent = nullptr);
 
 protected:
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    // Characters the learner may still add in place of the selection.
+    int room() const;
 };
 
 } // namespace rivek::ui

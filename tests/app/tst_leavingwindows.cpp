@@ -4,6 +4,7 @@
 #include "app/answerbox.h"
 #include "app/exerciseframe.h"
 #include "app/sobre.h"
+#include "app/textbox.h"
 #include "app/ui.h"
 #include "app/windows.h"
 #include "gapfill/gapwindow.h"
@@ -329,26 +330,39 @@ void LeavingWindowsTest::emptyClipboardPasteChangesNothing()
 void LeavingWindowsTest::longPasteIsCut_data()
 {
     QTest::addColumn<Exercise>("exercise");
-    QTest::addRow("1, answer") << Exercise::One;
-    QTest::addRow("3, gap") << Exercise::Three;
+    QTest::addColumn<bool>("transcript"); // else the box Start gives the focus
+    QTest::addColumn<int>("limit");
+    QTest::addRow("1, answer") << Exercise::One << false << ui::AnswerBox::maximumLength;
+    QTest::addRow("3, gap") << Exercise::Three << false << ui::AnswerBox::maximumLength;
+    QTest::addRow("1, transcript") << Exercise::One << true << ui::TextBox::maximumTyped;
 }
 
 // No answer is longer than a line: a huge paste is cut to what a box takes,
-// and keys typed after it add nothing more.
+// and keys typed after it add nothing more. The transcript takes more, but
+// not so much that every key would wait for it.
 void LeavingWindowsTest::longPasteIsCut()
 {
     QFETCH(Exercise, exercise);
+    QFETCH(bool, transcript);
+    QFETCH(int, limit);
     ui::ExerciseFrame *window = openActive(exercise);
     QVERIFY(window);
     child<QPushButton>(window, "Command1")->click();
-    auto *answer = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-    QVERIFY(answer);
-    answer->clear();
+    QWidget *box = transcript ? child<QWidget>(window, "Text4") : QApplication::focusWidget();
+    QVERIFY(box);
+    box->setFocus();
+    const auto textOf = [box] {
+        if (auto *edit = qobject_cast<QTextEdit *>(box))
+            return edit->toPlainText();
+        return qobject_cast<QLineEdit *>(box)->text();
+    };
+    if (auto *line = qobject_cast<QLineEdit *>(box))
+        line->clear();
     QGuiApplication::clipboard()->setText(QString(40000, u'a'));
-    QTest::keyClick(answer, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(answer->text().size(), ui::AnswerBox::maximumLength);
-    QTest::keyClicks(answer, QStringLiteral("bbb"));
-    QCOMPARE(answer->text(), QString(ui::AnswerBox::maximumLength, u'a'));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(textOf().size(), limit);
+    QTest::keyClicks(box, QStringLiteral("bbb"));
+    QCOMPARE(textOf(), QString(limit, u'a'));
 }
 
 // Centred or not, a window's top-left corner stays on the screen, also when
