@@ -2,13 +2,15 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #pragma once
 
-#include "app/ui.h"
+#include "app/program.h"
 #include "shared/keymap.h"
+#include "widgets/ui.h"
 
 #include <QApplication>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // What the widget tests share: recording message boxes and beeps instead of
@@ -47,12 +49,29 @@ struct Recorder
     std::function<void()> whileShown;
 };
 
-// Closes every window a test left open and lets the deleted ones go.
+// The running program, as main() has one: made when a test first asks for
+// it, gone with closeAll(), so that every test starts from a fresh program.
+inline std::unique_ptr<rivek::Program> &programSlot()
+{
+    static std::unique_ptr<rivek::Program> running;
+    return running;
+}
+inline rivek::Program &program()
+{
+    std::unique_ptr<rivek::Program> &running = programSlot();
+    if (!running)
+        running = std::make_unique<rivek::Program>();
+    return *running;
+}
+
+// Closes every window a test left open, lets the deleted ones go, and ends
+// the program.
 inline void closeAll()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
         w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    programSlot().reset();
 }
 
 template <typename T> T *child(const QWidget *window, const QString &name)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
-#include "app/ui.h"
-#include "app/windows.h"
+#include "app/program.h"
+#include "widgets/ui.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -13,6 +13,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.rivek"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/rivek.svg")));
     rivek::ui::initialise();
-    rivek::windows::startUp();
+    rivek::Program program;
+    program.startUp();
     return QApplication::exec();
 }

@@ -4,7 +4,7 @@
 
 #include "gapfill/story.h"
 #include "shared/answertext.h"
-#include "shared/globals.h"
+#include "shared/texts.h"
 
 namespace rivek {
 
@@ -22,19 +22,16 @@ int GapFill::gapCount() const
 void GapFill::load()
 {
     const auto count = static_cast<std::size_t>(gapCount());
-    m_forms1.assign(count, QString());
-    m_forms2.assign(count, QString());
-    m_target.assign(count, QString());
+    m_firstPersonForms.assign(count, QString());
+    m_secondPersonForms.assign(count, QString());
+    m_targets.assign(count, QString());
 
     m_subject = 0;
-    ige3lista();
-    settexts();
-    title += lessonSuffix;
-    title += m_story.data().captionSuffix;
-    m_view.setCaption(title);
-    setcolours();
-    baselista();
-    m_lastgap = gapCount() - 1;
+    fillThirdPersonForms();
+    m_title = lessonTitle(m_story.data().captionSuffix);
+    m_view.setCaption(m_title);
+    fillBases();
+    m_lastGap = gapCount() - 1;
 }
 
 void GapFill::shown()
@@ -42,67 +39,67 @@ void GapFill::shown()
     giveFocus(m_story.data().firstGap);
 }
 
-void GapFill::fill(std::vector<QString> &list, int subject)
+void GapFill::fillForms(std::vector<QString> &list, int subject)
 {
     list.clear();
     for (const GapEntry &entry : m_story.data().gaps)
         list.push_back(entry.forms[static_cast<std::size_t>(subject)].toString());
 }
 
-void GapFill::baselista()
+void GapFill::fillBases()
 {
     m_bases.clear();
     for (const GapEntry &entry : m_story.data().gaps)
         m_bases.push_back(entry.base.toString());
 }
 
-void GapFill::ige3lista()
+void GapFill::fillThirdPersonForms()
 {
-    fill(m_forms3, 0);
+    fillForms(m_thirdPersonForms, 0);
 }
-void GapFill::ige1lista()
+void GapFill::fillFirstPersonForms()
 {
-    fill(m_forms1, 1);
+    fillForms(m_firstPersonForms, 1);
 }
-void GapFill::ige2lista()
+void GapFill::fillSecondPersonForms()
 {
-    fill(m_forms2, 2);
+    fillForms(m_secondPersonForms, 2);
 }
 
-void GapFill::combo1Click(int entry)
+void GapFill::chooseSubject(int subject)
 {
-    if (entry == 0)
-        ige3lista();
-    else if (entry == 1)
-        ige1lista();
-    else if (entry == 2)
-        ige2lista();
+    if (subject == 0)
+        fillThirdPersonForms();
+    else if (subject == 1)
+        fillFirstPersonForms();
+    else if (subject == 2)
+        fillSecondPersonForms();
     else
         return;
-    m_subject = entry;
+    m_subject = subject;
 }
 
 const std::vector<QString> &GapFill::subjectForms() const
 {
     if (m_subject == 1)
-        return m_forms1;
+        return m_firstPersonForms;
     if (m_subject == 2)
-        return m_forms2;
-    return m_forms3;
+        return m_secondPersonForms;
+    return m_thirdPersonForms;
 }
 
-void GapFill::szem()
+void GapFill::takeTargetForm()
 {
     const auto i = static_cast<std::size_t>(m_gap);
-    m_target[i] = subjectForms()[i];
+    m_targets[i] = subjectForms()[i];
 }
 
-void GapFill::gapFocus(int gap)
+void GapFill::gapFocused(int gap)
 {
     if (!isGap(gap))
         return;
     m_gap = gap;
-    szem();
+    takeTargetForm();
     m_story.gapFocused(gap, m_view);
 }
 
@@ -111,21 +108,21 @@ void GapFill::giveFocus(int gap)
     if (!isGap(gap))
         return;
     m_view.focusGap(gap);
-    gapFocus(gap);
+    gapFocused(gap);
 }
 
-void GapFill::command1Click()
+void GapFill::start()
 {
-    m_view.setEnabled(GapCtl::Command2, true);
-    m_view.setDefault(GapCtl::Command2, true);
-    m_view.setEnabled(GapCtl::Command4, true);
+    m_view.setEnabled(GapControl::Next, true);
+    m_view.setDefault(GapControl::Next, true);
+    m_view.setEnabled(GapControl::Solution, true);
 
     if (m_view.startCaption() == restartCaption) {
         for (int i = 0; i < gapCount(); ++i) {
             m_view.setGapText(i, m_bases[static_cast<std::size_t>(i)]);
             GapLook look = m_view.gapLook(i);
             if (look.locked) {
-                stylegap(look, kindOfSolvedColour(look.background));
+                switchGapLook(look, kindOfSolvedColour(look.background));
                 m_view.setGapLook(i, look);
             }
         }
@@ -133,63 +130,63 @@ void GapFill::command1Click()
     }
 
     giveFocus(0);
-    szem();
+    takeTargetForm();
     for (const SubjectText &fixed : m_story.data().subjectTexts)
         m_view.setFixedText(fixed.box, fixed.texts[static_cast<std::size_t>(m_subject)].toString());
 }
 
-void GapFill::command2Click()
+void GapFill::next()
 {
     if (!isGap(m_gap))
         return;
     const QString typed = m_view.gapText(m_gap);
-    const QString squeezed = squeezespaces(typed);
+    const QString squeezed = squeezeBlanks(typed);
     if (squeezed != typed)
         m_view.setGapText(m_gap, squeezed);
-    szem();
+    takeTargetForm();
 
-    if (answerMatches(squeezed, m_target[static_cast<std::size_t>(m_gap)])) {
-        Oke();
+    if (answerMatches(squeezed, m_targets[static_cast<std::size_t>(m_gap)])) {
+        acceptGap();
         return;
     }
     const Recheck second = m_story.recheck(m_gap, m_subject, squeezed);
     switch (second.verdict) {
     case Recheck::Verdict::Accept:
-        Oke();
+        acceptGap();
         break;
     case Recheck::Verdict::Advise:
-        m_view.message(MessageIcon::Exclamation, title, second.advice.toString());
+        m_view.message(MessageIcon::Exclamation, m_title, second.advice.toString());
         break;
     case Recheck::Verdict::Wrong:
-        Hiba();
+        rejectGap();
         break;
     }
 }
 
-void GapFill::Oke()
+void GapFill::acceptGap()
 {
     GapLook look = m_view.gapLook(m_gap);
     if (!look.locked) {
-        stylegap(look, kindOfOpenColour(look.background));
+        switchGapLook(look, kindOfOpenColour(look.background));
         m_view.setGapLook(m_gap, look);
         ++m_solved;
     }
     if (m_solved == gapCount()) {
-        m_view.message(MessageIcon::Exclamation, title, donetext);
+        m_view.message(MessageIcon::Exclamation, m_title, accomplishedText);
         m_view.setStartCaption(restartCaption);
-        m_view.setDefault(GapCtl::Command2, false);
-        m_view.setEnabled(GapCtl::Command2, false);
-        m_view.setEnabled(GapCtl::Command4, false);
+        m_view.setDefault(GapControl::Next, false);
+        m_view.setEnabled(GapControl::Next, false);
+        m_view.setEnabled(GapControl::Solution, false);
     } else {
-        dodo();
+        focusNextOpenGap();
     }
 }
 
-void GapFill::dodo()
+void GapFill::focusNextOpenGap()
 {
     // One full turn at most: the count says a gap is open, the locks must agree.
     for (int n = 0; n < gapCount(); ++n) {
-        m_gap = m_gap >= m_lastgap ? 0 : m_gap + 1;
+        m_gap = m_gap >= m_lastGap ? 0 : m_gap + 1;
         if (!m_view.gapLook(m_gap).locked) {
             giveFocus(m_gap);
             return;
@@ -197,20 +194,20 @@ void GapFill::dodo()
     }
 }
 
-void GapFill::Hiba()
+void GapFill::rejectGap()
 {
     m_view.beep();
-    m_view.message(MessageIcon::Exclamation, title, wrongtext);
+    m_view.message(MessageIcon::Exclamation, m_title, wrongAnswerText);
     giveFocus(m_gap);
 }
 
-void GapFill::command4Click()
+void GapFill::showSolution()
 {
     if (!isGap(m_gap))
         return;
-    m_view.message(MessageIcon::Exclamation, title,
+    m_view.message(MessageIcon::Exclamation, m_title,
                    QStringLiteral("The correct solution is: ") +
-                       m_target[static_cast<std::size_t>(m_gap)]);
+                       m_targets[static_cast<std::size_t>(m_gap)]);
     giveFocus(m_gap);
 }
 

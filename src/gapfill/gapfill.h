@@ -23,33 +23,36 @@ public:
     void load();
     // The window was shown: the first gap of the tab order has the focus.
     void shown();
-    void combo1Click(int entry);
-    void command1Click();   // Start or Restart
-    void gapFocus(int gap); // GotFocus of Text1(gap)
-    void command2Click();   // Next, also Enter
-    void command4Click();   // Solution
+    void chooseSubject(int subject);
+    void start();             // Start or Restart
+    void gapFocused(int gap); // the gap took the focus
+    void next();              // Next, also Enter: checks the current gap
+    void showSolution();
 
+    // The window's caption, also the title of its messages; set by the load.
+    const QString &title() const { return m_title; }
     int subject() const { return m_subject; }
     int gap() const { return m_gap; }
     int solved() const { return m_solved; }
-    int lastgap() const { return m_lastgap; }
+    int lastGap() const { return m_lastGap; }
     const std::vector<QString> &bases() const { return m_bases; }
-    const std::vector<QString> &forms1() const { return m_forms1; }
-    const std::vector<QString> &forms2() const { return m_forms2; }
-    const std::vector<QString> &forms3() const { return m_forms3; }
-    const std::vector<QString> &target() const { return m_target; }
+    const std::vector<QString> &firstPersonForms() const { return m_firstPersonForms; }
+    const std::vector<QString> &secondPersonForms() const { return m_secondPersonForms; }
+    const std::vector<QString> &thirdPersonForms() const { return m_thirdPersonForms; }
+    const std::vector<QString> &targets() const { return m_targets; }
 
 private:
-    void szem();
-    void Oke();
-    void Hiba();
-    void dodo();
-    void baselista();
-    void ige1lista();
-    void ige2lista();
-    void ige3lista();
-    void fill(std::vector<QString> &list, int subject);
-    // Moves the focus to a gap and runs its GotFocus.
+    // The current gap's target becomes the chosen subject's form.
+    void takeTargetForm();
+    void acceptGap();
+    void rejectGap();
+    void focusNextOpenGap();
+    void fillBases();
+    void fillFirstPersonForms();
+    void fillSecondPersonForms();
+    void fillThirdPersonForms();
+    void fillForms(std::vector<QString> &list, int subject);
+    // Moves the focus to a gap and runs gapFocused for it.
     void giveFocus(int gap);
     int gapCount() const;
     bool isGap(int gap) const { return gap >= 0 && gap < gapCount(); }
@@ -58,15 +61,16 @@ private:
     GapView &m_view;
     Story &m_story;
 
+    QString m_title;
     int m_subject = 0;
     int m_gap = 0;
     int m_solved = 0;
-    int m_lastgap = -1;
+    int m_lastGap = -1;
     std::vector<QString> m_bases;
-    std::vector<QString> m_forms1;
-    std::vector<QString> m_forms2;
-    std::vector<QString> m_forms3;
-    std::vector<QString> m_target;
+    std::vector<QString> m_firstPersonForms;
+    std::vector<QString> m_secondPersonForms;
+    std::vector<QString> m_thirdPersonForms;
+    std::vector<QString> m_targets;
 };
 
 } // namespace rivek

@@ -10,24 +10,24 @@
 namespace rivek {
 
 // The buttons of a story window that its flow enables and disables.
-enum class GapCtl
+enum class GapControl
 {
-    Command2, // Next, the default button while a run is on
-    Command4, // Solution
+    Next, // the default button while a run is on
+    Solution,
 };
 
-// The three frames of the picture strip: previous, current and next picture.
+// The three frames of the picture strip: previous, current and following picture.
 enum class StripFrame
 {
-    Image1,
-    Image2,
-    Image3
+    Previous,
+    Current,
+    Following
 };
 
 inline constexpr int noPicture = -1;
 
 // What the gap-fill flow needs of its window. Gaps and fixed boxes are named
-// by their index in Text1 and Text2; the window holds no rules of its own.
+// by their index; the window holds no rules of its own.
 class GapView
 {
 public:
@@ -39,8 +39,8 @@ public:
     // Gives the gap the focus with the caret at the end of its text.
     virtual void focusGap(int gap) = 0;
     virtual void setFixedText(int box, const QString &text) = 0;
-    virtual void setEnabled(GapCtl ctl, bool enabled) = 0;
-    virtual void setDefault(GapCtl ctl, bool isDefault) = 0;
+    virtual void setEnabled(GapControl control, bool enabled) = 0;
+    virtual void setDefault(GapControl control, bool isDefault) = 0;
     virtual QString startCaption() const = 0;
     virtual void setStartCaption(const QString &caption) = 0;
     virtual void setCaption(const QString &caption) = 0;

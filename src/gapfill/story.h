@@ -20,15 +20,14 @@ inline constexpr BgrColour openH = 0xBBCCDD;
 inline constexpr BgrColour openAl = 0xBBC0FF;
 inline constexpr BgrColour openT = 0xC0EEFF;
 
-// One gap, Text1(i). Places are in twips; every gap is 405 high.
+// One gap of the story. Places are in twips; every gap is 405 high.
 struct GapEntry
 {
     QStringView atLoad; // what the box shows when the window opens
     QStringView base;   // what it shows after Restart
     QStringView kind;   // "h", "al" or "t"
     BgrColour colour;   // design background
-    // Expected form by subject: 0 third person (forms3), 1 first (forms1),
-    // 2 second (forms2).
+    // Expected form by subject: 0 third person, 1 first person, 2 second person.
     std::array<QStringView, subjectCount> forms;
     int left;
     int top;
@@ -36,7 +35,7 @@ struct GapEntry
     bool msSerif = false; // "MS Serif" instead of "Times New Roman"
 };
 
-// One fixed piece of the story, Text2(box). Texts that end a line carry the
+// One fixed piece of the story and its box. Texts that end a line carry the
 // CR LF the box keeps but does not show.
 struct FixedEntry
 {
@@ -61,7 +60,7 @@ struct StoryData
     std::span<const GapEntry> gaps;
     std::span<const FixedEntry> fixed;
     std::array<SubjectText, 2> subjectTexts;
-    std::array<QStringView, subjectCount> subjects; // the entries of Combo1
+    std::array<QStringView, subjectCount> subjects; // the entries of the subject list
     QStringView captionSuffix;
     QStringView heading;
     int firstGap; // the first control of the tab order

@@ -4,7 +4,7 @@
 
 namespace rivek {
 
-QString squeezespaces(QStringView text)
+QString squeezeBlanks(QStringView text)
 {
     QString out;
     out.reserve(text.size());

@@ -10,7 +10,7 @@ namespace rivek {
 
 // Every run of two or more blanks becomes one blank, in one pass. Only the
 // blank itself counts; tabs and line breaks stay.
-QString squeezespaces(QStringView text);
+QString squeezeBlanks(QStringView text);
 
 // The text without leading and trailing blanks (blanks only, as above).
 QStringView trimBlanks(QStringView text);

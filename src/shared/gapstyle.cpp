@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "shared/gapstyle.h"
 
-#include "shared/globals.h"
+#include "shared/texts.h"
 
 #include <array>
 
@@ -24,7 +24,7 @@ int kindIndex(QStringView kind)
 QString kindWithColour(BgrColour colour, int offset)
 {
     for (std::size_t i = 0; i < kinds.size(); ++i) {
-        if (colourFromText(gapcolours[2 * i + offset]) == colour)
+        if (colourFromText(gapColours[2 * i + offset]) == colour)
             return QString::fromUtf16(kinds[i]);
     }
     return {};
@@ -43,7 +43,7 @@ std::optional<BgrColour> colourFromText(QStringView text)
     return static_cast<BgrColour>(value);
 }
 
-void stylegap(GapLook &box, QStringView kind)
+void switchGapLook(GapLook &box, QStringView kind)
 {
     const int found = kindIndex(kind);
     const auto k = static_cast<std::size_t>(found);
@@ -52,12 +52,12 @@ void stylegap(GapLook &box, QStringView kind)
         box.locked = false;
         box.fontSize = 12.0;
         if (found >= 0)
-            box.background = colourFromText(gapcolours[2 * k]).value_or(box.background);
+            box.background = colourFromText(gapColours[2 * k]).value_or(box.background);
     } else {
         box.text = brightWhite;
         box.locked = true;
         if (found >= 0)
-            box.background = colourFromText(gapcolours[2 * k + 1]).value_or(box.background);
+            box.background = colourFromText(gapColours[2 * k + 1]).value_or(box.background);
     }
 }
 

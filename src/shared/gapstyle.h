@@ -22,7 +22,7 @@ constexpr int blueOf(BgrColour c) { return static_cast<int>((c >> 16) & 0xFF); }
 // "&H10BBFF" -> 0x10BBFF. Nothing for a text that is not such a colour.
 std::optional<BgrColour> colourFromText(QStringView text);
 
-// What stylegap reads and writes of a gap box.
+// What switchGapLook reads and writes of a gap box.
 struct GapLook
 {
     bool locked = false;
@@ -33,9 +33,9 @@ struct GapLook
 
 // Switches a gap between its open look and its solved look. An unknown kind
 // leaves the background as it was.
-void stylegap(GapLook &box, QStringView kind);
+void switchGapLook(GapLook &box, QStringView kind);
 
-// The kind whose open (or solved) colour is the given one, from gapcolours.
+// The kind whose open (or solved) colour is the given one, from gapColours.
 // Empty when no kind has it.
 QString kindOfOpenColour(BgrColour colour);
 QString kindOfSolvedColour(BgrColour colour);

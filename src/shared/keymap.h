@@ -23,7 +23,7 @@ inline constexpr std::array<KeyPair, 18> keymap{{
 }};
 
 // Replaces a typed character by its letter; any other code is left alone.
-constexpr void mapkey(char16_t &code)
+constexpr void mapTypedKey(char16_t &code)
 {
     for (const KeyPair &pair : keymap) {
         if (pair.typed == code) {

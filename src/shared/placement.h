@@ -14,7 +14,7 @@ struct PlacePoint
     double top;
 };
 
-// Where centreform puts a window: the middle of the screen. A window larger
+// Where centreOnScreen puts a window: the middle of the screen. A window larger
 // than the screen keeps its top-left corner on it, so its title bar stays
 // within reach.
 constexpr PlacePoint centredPlace(double screenWidth, double screenHeight, double width,

@@ -11,7 +11,7 @@ namespace rivek::plusset {
 
 struct VerbChoice
 {
-    // Number of verbs; more than one means the verb is drawn with randa(0, count - 1).
+    // Number of verbs; with more than one, the verb is drawn anew each time the frame comes.
     int count;
     std::array<QStringView, 5> verbs;
 };

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
-#include "app/alap.h"
-#include "app/hatter.h"
-#include "app/ontop.h"
-#include "app/picturebox.h"
-#include "app/sobre.h"
-#include "app/ui.h"
-#include "app/windows.h"
-#include "shared/globals.h"
+#include "app/aboutbox.h"
+#include "app/backdrop.h"
+#include "app/mainmenu.h"
+#include "shared/texts.h"
+#include "widgets/ontop.h"
+#include "widgets/picturebox.h"
+#include "widgets/ui.h"
 #include "widgettest.h"
 
 #include <QAction>
@@ -30,11 +29,11 @@ const QString frame2 = QStringLiteral(":/about/emblem2.svg");
 const QString frame3 = QStringLiteral(":/about/emblem3.svg");
 
 // The About item of the main menu's Help menu.
-sobre *openFromMenu()
+AboutBox *openFromMenu()
 {
-    alap *menu = windows::showAlap();
-    menu->findChild<QAction *>(QStringLiteral("mnuabout"))->trigger();
-    return windows::openSobre();
+    MainMenu *menu = program().showMainMenu();
+    menu->findChild<QAction *>(QStringLiteral("About"))->trigger();
+    return program().openAboutBox();
 }
 
 // Close from the window manager, delivered as the platform does.
@@ -45,14 +44,14 @@ void closeFromWindowManager(QWidget *window)
     QCoreApplication::instance()->notify(window->windowHandle(), &event);
 }
 
-void verifyMenuState(sobre *box)
+void verifyMenuState(AboutBox *box)
 {
     QVERIFY(box && box->isVisible());
-    QVERIFY(!box->command1()->isHidden());
-    QVERIFY(box->command1()->isEnabled());
+    QVERIFY(!box->okButton()->isHidden());
+    QVERIFY(box->okButton()->isEnabled());
     QCOMPARE(box->cursor().shape(), Qt::ArrowCursor);
-    QVERIFY(!box->timer1().isActive());
-    QVERIFY(box->timer2().isActive());
+    QVERIFY(!box->handOverTimer().isActive());
+    QVERIFY(box->emblemTimer().isActive());
 }
 
 } // namespace
@@ -85,7 +84,7 @@ void AboutBoxTest::initTestCase()
     m_record.install();
 }
 
-void AboutBoxTest::init() { splashdone = 0; }
+void AboutBoxTest::init() { QVERIFY(!program().aboutBoxClosedOnce()); }
 
 void AboutBoxTest::cleanup()
 {
@@ -99,31 +98,31 @@ void AboutBoxTest::startUpShowsTheBoxThenTheMenu()
 {
     QElapsedTimer clock;
     clock.start();
-    windows::startUp();
-    QPointer<sobre> box = windows::openSobre();
+    program().startUp();
+    QPointer<AboutBox> box = program().openAboutBox();
     QVERIFY(box && box->isVisible());
-    QVERIFY(!windows::openAlap());
-    QVERIFY(!windows::openHatter());
+    QVERIFY(!program().openMainMenu());
+    QVERIFY(!program().openBackdrop());
     QCOMPARE(box->windowTitle(), QStringLiteral("  About Rivek!"));
     QVERIFY(ui::isTopmost(box));
     QVERIFY(!(box->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)));
     QCOMPARE(box->cursor().shape(), Qt::WaitCursor);
-    QVERIFY(box->command1()->isHidden());
+    QVERIFY(box->okButton()->isHidden());
     QCOMPARE(box->emblem()->picture(), frame1);
 
     QString emblemAtMenu;
     qint64 menuAfter = 0;
-    connect(&box->timer1(), &QTimer::timeout, this, [&] {
+    connect(&box->handOverTimer(), &QTimer::timeout, this, [&] {
         emblemAtMenu = box->emblem()->picture();
         menuAfter = clock.elapsed();
     });
-    QTRY_VERIFY_WITH_TIMEOUT(windows::openAlap(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(program().openMainMenu(), 3000);
     QVERIFY2(menuAfter >= 750, qPrintable(QString::number(menuAfter)));
     QCOMPARE(emblemAtMenu, frame2); // one change, at 700 ms
-    QVERIFY(windows::openHatter() && windows::openHatter()->isVisible());
-    QVERIFY(windows::openAlap()->isVisible());
+    QVERIFY(program().openBackdrop() && program().openBackdrop()->isVisible());
+    QVERIFY(program().openMainMenu()->isVisible());
     QTRY_VERIFY(!box);
-    QCOMPARE(splashdone, 1);
+    QVERIFY(program().aboutBoxClosedOnce());
 }
 
 void AboutBoxTest::menuStateWaitsForOk_data()
@@ -138,29 +137,30 @@ void AboutBoxTest::menuStateWaitsForOk_data()
 void AboutBoxTest::menuStateWaitsForOk()
 {
     QFETCH(int, before);
-    splashdone = before;
-    QPointer<sobre> box = openFromMenu();
+    if (before)
+        program().aboutBoxClosed();
+    QPointer<AboutBox> box = openFromMenu();
     verifyMenuState(box);
     if (QTest::currentTestFailed())
         return;
     QTest::qWait(1000);
     QVERIFY(box);
-    QVERIFY(windows::openAlap() && windows::openAlap()->isVisible());
+    QVERIFY(program().openMainMenu() && program().openMainMenu()->isVisible());
 
-    QTest::mouseClick(box->command1(), Qt::LeftButton);
+    QTest::mouseClick(box->okButton(), Qt::LeftButton);
     QTRY_VERIFY(!box);
-    QCOMPARE(splashdone, 1);
-    QVERIFY(windows::openAlap());
+    QVERIFY(program().aboutBoxClosedOnce());
+    QVERIFY(program().openMainMenu());
     // The next opening loads in the menu state by itself.
-    windows::startUp();
-    verifyMenuState(windows::openSobre());
+    program().startUp();
+    verifyMenuState(program().openAboutBox());
 }
 
 // A second About while the box is open does not load it again.
 void AboutBoxTest::choosingAboutAgainOnlyRaisesTheBox()
 {
-    splashdone = 1;
-    sobre *box = openFromMenu();
+    program().aboutBoxClosed();
+    AboutBox *box = openFromMenu();
     QTRY_COMPARE_WITH_TIMEOUT(box->emblem()->picture(), frame2, 2000);
     QCOMPARE(openFromMenu(), box);
     QCOMPARE(box->emblem()->picture(), frame2);
@@ -171,13 +171,13 @@ void AboutBoxTest::choosingAboutAgainOnlyRaisesTheBox()
 // picture that is none of the frames is left alone.
 void AboutBoxTest::emblemCyclesByPicture()
 {
-    splashdone = 1;
-    sobre *box = openFromMenu();
-    QCOMPARE(box->timer2().interval(), 700);
+    program().aboutBoxClosed();
+    AboutBox *box = openFromMenu();
+    QCOMPARE(box->emblemTimer().interval(), 700);
     QCOMPARE(box->frame(0)->picture(), frame1);
     QVERIFY(box->frame(0)->isHidden() && box->frame(1)->isHidden() && box->frame(2)->isHidden());
     QStringList seen;
-    connect(&box->timer2(), &QTimer::timeout, this, [&] { seen << box->emblem()->picture(); });
+    connect(&box->emblemTimer(), &QTimer::timeout, this, [&] { seen << box->emblem()->picture(); });
     QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 4, 5000);
     QCOMPARE(seen, QStringList({frame2, frame3, frame1, frame2}));
 
@@ -199,11 +199,10 @@ void AboutBoxTest::notebookShowsTheInformation_data()
 void AboutBoxTest::notebookShowsTheInformation()
 {
     QFETCH(bool, fromMenu);
-    crlf.clear(); // at start-up the menu has not built it yet
     if (fromMenu)
-        splashdone = 1;
-    sobre *box = fromMenu ? openFromMenu() : (windows::startUp(), windows::openSobre());
-    auto *notebook = box->findChild<ui::PictureBox *>(QStringLiteral("Image2"));
+        program().aboutBoxClosed();
+    AboutBox *box = fromMenu ? openFromMenu() : (program().startUp(), program().openAboutBox());
+    auto *notebook = box->findChild<ui::PictureBox *>(QStringLiteral("Notebook"));
     QCOMPARE(notebook->picture(), QStringLiteral(":/about/notebook.svg"));
     QTest::mouseClick(notebook, Qt::LeftButton);
 
@@ -225,30 +224,30 @@ void AboutBoxTest::notebookShowsTheInformation()
 // once the message is closed.
 void AboutBoxTest::informationDuringStartUpHoldsTheMenuBack()
 {
-    windows::startUp();
-    QPointer<sobre> box = windows::openSobre();
+    program().startUp();
+    QPointer<AboutBox> box = program().openAboutBox();
     bool heldBack = false;
     m_record.whileShown = [&] {
         QTest::qWait(1200);
-        heldBack = box && !windows::openAlap();
+        heldBack = box && !program().openMainMenu();
     };
     box->showInformation();
     QVERIFY(heldBack);
-    QVERIFY(windows::openAlap());
+    QVERIFY(program().openMainMenu());
     QTRY_VERIFY(!box);
-    QCOMPARE(splashdone, 1);
+    QVERIFY(program().aboutBoxClosedOnce());
 }
 
 // Without a close button, a close from the window manager (Alt+F4) is
 // refused in both states.
 void AboutBoxTest::windowManagerCloseIsNoWayOut()
 {
-    windows::startUp();
-    QPointer<sobre> box = windows::openSobre();
+    program().startUp();
+    QPointer<AboutBox> box = program().openAboutBox();
     QVERIFY(box->windowHandle());
     closeFromWindowManager(box);
     QVERIFY(box && box->isVisible());
-    QCOMPARE(splashdone, 0);
+    QVERIFY(!program().aboutBoxClosedOnce());
     QTRY_VERIFY_WITH_TIMEOUT(!box, 3000); // the timer still hands over
 
     box = openFromMenu();
@@ -256,8 +255,8 @@ void AboutBoxTest::windowManagerCloseIsNoWayOut()
     QTest::qWait(100);
     QVERIFY(box && box->isVisible());
     // The same close does end an ordinary window.
-    closeFromWindowManager(windows::openAlap());
-    QTRY_VERIFY(!windows::openAlap());
+    closeFromWindowManager(program().openMainMenu());
+    QTRY_VERIFY(!program().openMainMenu());
 }
 
 QTEST_MAIN(AboutBoxTest)

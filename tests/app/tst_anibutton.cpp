@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
-#include "app/anibutton.h"
-#include "app/ui.h"
+#include "widgets/anibutton.h"
+#include "widgets/ui.h"
 
 #include <QApplication>
 #include <QEnterEvent>

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
-#include "app/alap.h"
-#include "app/hatter.h"
-#include "app/ontop.h"
-#include "app/sobre.h"
-#include "app/ui.h"
-#include "app/windows.h"
-#include "shared/globals.h"
-#include "verbdrill/r08d1.h"
+#include "app/aboutbox.h"
+#include "app/backdrop.h"
+#include "app/mainmenu.h"
+#include "gapfill/commutewindow.h"
+#include "gapfill/dayoutwindow.h"
+#include "shared/texts.h"
+#include "verbdrill/drillwindow.h"
+#include "widgets/ontop.h"
+#include "widgets/ui.h"
 #include "widgettest.h"
 
 #include <QAction>
@@ -62,8 +63,8 @@ private Q_SLOTS:
 
 private:
     Recorder m_record;
-    QPointer<r08d1> m_drill;
-    QLineEdit *m_text1 = nullptr;
+    QPointer<DrillWindow> m_drill;
+    QLineEdit *m_answer = nullptr;
 };
 
 void ExerciseFrameTest::initTestCase()
@@ -75,13 +76,12 @@ void ExerciseFrameTest::initTestCase()
 // Every test starts in exercise 1, as the main menu leaves it.
 void ExerciseFrameTest::init()
 {
-    splashdone = 1;
-    crlf = QStringLiteral("\r\n");
-    windows::showHatter();
-    m_drill = windows::showR08d1(DrillExercise::VerbForms);
+    program().aboutBoxClosed();
+    program().showBackdrop();
+    m_drill = program().showDrill(DrillExercise::VerbForms);
     m_drill->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_drill));
-    m_text1 = child<QLineEdit>(m_drill, "Text1");
+    m_answer = child<QLineEdit>(m_drill, "Answer");
 }
 
 void ExerciseFrameTest::cleanup()
@@ -94,11 +94,11 @@ void ExerciseFrameTest::cleanup()
 // it back, in the widget and in the native window, without hiding or moving it.
 void ExerciseFrameTest::opensTopmostAndOnTopToggles()
 {
-    QAction *onTop = m_drill->findChild<QAction *>(QStringLiteral("mnuOntop"));
+    QAction *onTop = m_drill->findChild<QAction *>(QStringLiteral("OnTop"));
     QVERIFY(onTop->isChecked());
     QVERIFY(ui::isTopmost(m_drill));
     QVERIFY(m_drill->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
-    QVERIFY(!child<QPushButton>(m_drill, "Command7")->isEnabled()); // 2b
+    QVERIFY(!child<QPushButton>(m_drill, "GoTo2b")->isEnabled()); // 2b
     const QPoint place = m_drill->pos();
 
     for (const bool expected : {false, true}) {
@@ -113,8 +113,8 @@ void ExerciseFrameTest::opensTopmostAndOnTopToggles()
 
 void ExerciseFrameTest::charTwiceHidesTheHintAgain()
 {
-    auto *hint = child<QLabel>(m_drill, "Label5");
-    auto *charButton = child<QPushButton>(m_drill, "Command9");
+    auto *hint = child<QLabel>(m_drill, "KeyHint");
+    auto *charButton = child<QPushButton>(m_drill, "Char");
     QVERIFY(hint->isHidden());
     QCOMPARE(hint->text(), QStringLiteral("á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  "
                                           "ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )"));
@@ -126,8 +126,8 @@ void ExerciseFrameTest::charTwiceHidesTheHintAgain()
 
 void ExerciseFrameTest::howToExplainsAndReturnsToTheAnswer()
 {
-    child<QPushButton>(m_drill, "Command1")->setFocus();
-    m_drill->findChild<QAction *>(QStringLiteral("mnuHow"))->trigger();
+    child<QPushButton>(m_drill, "Start")->setFocus();
+    m_drill->findChild<QAction *>(QStringLiteral("HowTo"))->trigger();
     QCOMPARE(m_record.shown.size(), std::size_t(1));
     QCOMPARE(m_record.shown[0].icon, MessageIcon::Information);
     QCOMPARE(m_record.shown[0].title, QStringLiteral("  Rivek!   ---   8. lecke: 1."));
@@ -137,16 +137,16 @@ void ExerciseFrameTest::howToExplainsAndReturnsToTheAnswer()
                             "type the special Hungarian characters (á, é etc.) on an English "
                             "keyboard, click the \"Char\" button. If you want that information "
                             "to desappear, click again."));
-    QCOMPARE(QApplication::focusWidget(), m_text1);
+    QCOMPARE(QApplication::focusWidget(), m_answer);
 }
 
 void ExerciseFrameTest::aboutOpensTheBoxInItsMenuState()
 {
-    m_drill->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
-    sobre *box = windows::openSobre();
+    m_drill->findChild<QAction *>(QStringLiteral("About"))->trigger();
+    AboutBox *box = program().openAboutBox();
     QVERIFY(box && box->isVisible());
-    QVERIFY(!box->command1()->isHidden() && box->command1()->isEnabled());
-    QVERIFY(!box->timer1().isActive());
+    QVERIFY(!box->okButton()->isHidden() && box->okButton()->isEnabled());
+    QVERIFY(!box->handOverTimer().isActive());
     QVERIFY(m_drill && m_drill->QWidget::isVisible());
 }
 
@@ -154,9 +154,9 @@ void ExerciseFrameTest::leavingClosesTheWindow_data()
 {
     QTest::addColumn<QByteArray>("button"); // empty: the title bar's close
     QTest::addColumn<QString>("opens");
-    QTest::addRow("Close") << QByteArray("Command3") << "alap";
-    QTest::addRow("go to 3") << QByteArray("Command10") << "r08d3";
-    QTest::addRow("go to 4") << QByteArray("Command11") << "r08d4";
+    QTest::addRow("Close") << QByteArray("Close") << "MainMenu";
+    QTest::addRow("go to 3") << QByteArray("GoTo3") << "DayOutWindow";
+    QTest::addRow("go to 4") << QByteArray("GoTo4") << "CommuteWindow";
     QTest::addRow("title-bar close") << QByteArray() << QString();
 }
 
@@ -167,9 +167,11 @@ void ExerciseFrameTest::leavingClosesTheWindow()
     QFETCH(QByteArray, button);
     QFETCH(QString, opens);
     const auto target = [&]() -> QWidget * {
-        if (opens == u"alap")
-            return windows::openAlap();
-        return opens == u"r08d3" ? windows::openR08d3() : windows::openR08d4();
+        if (opens == u"MainMenu")
+            return program().openMainMenu();
+        if (opens == u"DayOutWindow")
+            return program().openDayOut();
+        return program().openCommute();
     };
     if (button.isEmpty()) {
         QCloseEvent event;
@@ -179,9 +181,9 @@ void ExerciseFrameTest::leavingClosesTheWindow()
         QTest::mouseClick(child<QPushButton>(m_drill, button.constData()), Qt::LeftButton);
     }
     QTRY_VERIFY(!m_drill);
-    QVERIFY(windows::openHatter() && windows::openHatter()->isVisible());
+    QVERIFY(program().openBackdrop() && program().openBackdrop()->isVisible());
     if (opens.isEmpty())
-        QVERIFY(!windows::openAlap());
+        QVERIFY(!program().openMainMenu());
     else
         QVERIFY(target() && target()->isVisible());
 }
@@ -216,17 +218,17 @@ void ExerciseFrameTest::mappedKeyGivesItsLetter()
 {
     QFETCH(char, key);
     QFETCH(QString, letter);
-    m_text1->setFocus();
-    m_text1->setText(QStringLiteral("abcd"));
-    m_text1->setCursorPosition(2);
-    QTest::keyClick(m_text1, key);
-    QCOMPARE(m_text1->text(), "ab" + letter + "cd");
-    QCOMPARE(m_text1->cursorPosition(), 3);
+    m_answer->setFocus();
+    m_answer->setText(QStringLiteral("abcd"));
+    m_answer->setCursorPosition(2);
+    QTest::keyClick(m_answer, key);
+    QCOMPARE(m_answer->text(), "ab" + letter + "cd");
+    QCOMPARE(m_answer->cursorPosition(), 3);
 
-    m_text1->setSelection(1, 2);
-    QTest::keyClick(m_text1, key);
-    QCOMPARE(m_text1->text(), "a" + letter + "cd");
-    QCOMPARE(m_text1->cursorPosition(), 2);
+    m_answer->setSelection(1, 2);
+    QTest::keyClick(m_answer, key);
+    QCOMPARE(m_answer->text(), "a" + letter + "cd");
+    QCOMPARE(m_answer->cursorPosition(), 2);
 }
 
 void ExerciseFrameTest::otherCharactersPassUnchanged_data()
@@ -240,40 +242,40 @@ void ExerciseFrameTest::otherCharactersPassUnchanged_data()
 void ExerciseFrameTest::otherCharactersPassUnchanged()
 {
     QFETCH(QString, typed);
-    m_text1->setFocus();
+    m_answer->setFocus();
     for (const QChar c : typed)
-        type(m_text1, c);
-    QCOMPARE(m_text1->text(), typed);
+        type(m_answer, c);
+    QCOMPARE(m_answer->text(), typed);
 }
 
 // Text that an input method or a compose sequence commits is already what
 // the learner meant.
 void ExerciseFrameTest::inputMethodTextPassesUnchanged()
 {
-    m_text1->setFocus();
-    m_text1->setText(QStringLiteral("ab"));
-    m_text1->setCursorPosition(1);
+    m_answer->setFocus();
+    m_answer->setText(QStringLiteral("ab"));
+    m_answer->setCursorPosition(1);
     QInputMethodEvent commit;
     commit.setCommitString(QStringLiteral("'0\"ő"));
-    QCoreApplication::sendEvent(m_text1, &commit);
-    QCOMPARE(m_text1->text(), QStringLiteral("a'0\"őb"));
+    QCoreApplication::sendEvent(m_answer, &commit);
+    QCOMPARE(m_answer->text(), QStringLiteral("a'0\"őb"));
 }
 
 // Alt with a key is an access key: neither the letter nor the key's own
 // character goes in.
 void ExerciseFrameTest::altKeysTypeNothing()
 {
-    m_text1->setFocus();
+    m_answer->setFocus();
     for (const char key : {'\'', '0', ';', 'k'})
-        QTest::keyClick(m_text1, key, Qt::AltModifier);
-    QCOMPARE(m_text1->text(), QString());
+        QTest::keyClick(m_answer, key, Qt::AltModifier);
+    QCOMPARE(m_answer->text(), QString());
 }
 
 void ExerciseFrameTest::enterPressesTheDefaultButton_data()
 {
     QTest::addColumn<QByteArray>("box");
-    QTest::addRow("answer box") << QByteArray("Text1");
-    QTest::addRow("transcript") << QByteArray("Text4");
+    QTest::addRow("answer box") << QByteArray("Answer");
+    QTest::addRow("transcript") << QByteArray("Transcript");
 }
 
 // After Start, Next is the default button: Enter checks the answer from the
@@ -281,15 +283,15 @@ void ExerciseFrameTest::enterPressesTheDefaultButton_data()
 void ExerciseFrameTest::enterPressesTheDefaultButton()
 {
     QFETCH(QByteArray, box);
-    QTest::mouseClick(child<QPushButton>(m_drill, "Command1"), Qt::LeftButton);
-    m_text1->setText(QStringLiteral("nem jó"));
+    QTest::mouseClick(child<QPushButton>(m_drill, "Start"), Qt::LeftButton);
+    m_answer->setText(QStringLiteral("nem jó"));
     QWidget *where = child<QWidget>(m_drill, box.constData());
     where->setFocus();
     QTest::keyClick(where, Qt::Key_Return);
     QCOMPARE(m_record.beeps, 1);
     QCOMPARE(m_record.shown.size(), std::size_t(1));
-    QCOMPARE(m_record.shown[0].text, wrongtext);
-    QVERIFY(child<QTextEdit>(m_drill, "Text4")->toPlainText().isEmpty());
+    QCOMPARE(m_record.shown[0].text, wrongAnswerText);
+    QVERIFY(child<QTextEdit>(m_drill, "Transcript")->toPlainText().isEmpty());
 }
 
 QTEST_MAIN(ExerciseFrameTest)

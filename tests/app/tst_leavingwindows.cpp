@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
-#include "app/alap.h"
-#include "app/answerbox.h"
-#include "app/exerciseframe.h"
-#include "app/sobre.h"
-#include "app/textbox.h"
-#include "app/ui.h"
-#include "app/windows.h"
-#include "gapfill/gapwindow.h"
-#include "gapfill/r08d3.h"
-#include "gapfill/r08d4.h"
-#include "shared/globals.h"
-#include "verbdrill/r08d1.h"
+#include "app/aboutbox.h"
+#include "app/mainmenu.h"
+#include "gapfill/commutewindow.h"
+#include "gapfill/dayoutwindow.h"
+#include "gapfill/storywindow.h"
+#include "shared/texts.h"
+#include "verbdrill/drillwindow.h"
+#include "widgets/answerbox.h"
+#include "widgets/exerciseframe.h"
+#include "widgets/textbox.h"
+#include "widgets/ui.h"
 #include "widgettest.h"
 
 #include <QApplication>
@@ -55,13 +54,13 @@ ui::ExerciseFrame *open(Exercise exercise)
 {
     switch (exercise) {
     case Exercise::One:
-        return windows::showR08d1(DrillExercise::VerbForms);
+        return program().showDrill(DrillExercise::VerbForms);
     case Exercise::TwoA:
-        return windows::showR08d1(DrillExercise::Questions);
+        return program().showDrill(DrillExercise::Questions);
     case Exercise::Three:
-        return qobject_cast<ui::ExerciseFrame *>(windows::showR08d3());
+        return qobject_cast<ui::ExerciseFrame *>(program().showDayOut());
     case Exercise::Four:
-        return qobject_cast<ui::ExerciseFrame *>(windows::showR08d4());
+        return qobject_cast<ui::ExerciseFrame *>(program().showCommute());
     }
     return nullptr;
 }
@@ -142,9 +141,8 @@ void LeavingWindowsTest::initTestCase()
 
 void LeavingWindowsTest::init()
 {
-    splashdone = 1;
-    crlf = QStringLiteral("\r\n");
-    windows::showHatter();
+    program().aboutBoxClosed();
+    program().showBackdrop();
 }
 
 void LeavingWindowsTest::cleanup()
@@ -185,7 +183,7 @@ void LeavingWindowsTest::inputAfterLeavingOpensNoMessage()
     QFETCH(Action, action);
     QPointer<ui::ExerciseFrame> window = openActive(exercise);
     QVERIFY(window);
-    child<QPushButton>(window, "Command1")->click(); // Start
+    child<QPushButton>(window, "Start")->click(); // Start
     auto *answer = qobject_cast<QLineEdit *>(QApplication::focusWidget());
     QVERIFY(answer && answer->window() == window);
     answer->setText(QStringLiteral("nem jó"));
@@ -213,7 +211,7 @@ void LeavingWindowsTest::inputAfterLeavingOpensNoMessage()
     QCOMPARE(m_record.shown.size(), std::size_t(0));
     const QList<ui::ExerciseFrame *> shown = shownExercises();
     QCOMPARE(shown.size(), way == Way::Navigation ? 1 : 0);
-    QCOMPARE(bool(windows::openAlap()), way == Way::Close);
+    QCOMPARE(bool(program().openMainMenu()), way == Way::Close);
 }
 
 void LeavingWindowsTest::twoNavigationsLeaveOneExerciseWindow_data()
@@ -224,17 +222,17 @@ void LeavingWindowsTest::twoNavigationsLeaveOneExerciseWindow_data()
     QTest::addColumn<Qt::Key>("second");
     QTest::addColumn<QByteArray>("opened");
     QTest::addRow("menu, Alt+1 and Alt+3")
-        << -1 << false << Qt::Key_1 << Qt::Key_3 << QByteArray("rivek::r08d1");
+        << -1 << false << Qt::Key_1 << Qt::Key_3 << QByteArray("rivek::DrillWindow");
     QTest::addRow("menu, Alt+4 and Alt+2")
-        << -1 << false << Qt::Key_4 << Qt::Key_2 << QByteArray("rivek::r08d4");
+        << -1 << false << Qt::Key_4 << Qt::Key_2 << QByteArray("rivek::CommuteWindow");
     QTest::addRow("menu, clicks on 3 and 1")
-        << -1 << true << Qt::Key_3 << Qt::Key_1 << QByteArray("rivek::r08d3");
+        << -1 << true << Qt::Key_3 << Qt::Key_1 << QByteArray("rivek::DayOutWindow");
     QTest::addRow("1, Alt+3 and Alt+4")
-        << int(Exercise::One) << false << Qt::Key_3 << Qt::Key_4 << QByteArray("rivek::r08d3");
+        << int(Exercise::One) << false << Qt::Key_3 << Qt::Key_4 << QByteArray("rivek::DayOutWindow");
     QTest::addRow("3, Alt+4 and Alt+1")
-        << int(Exercise::Three) << false << Qt::Key_4 << Qt::Key_1 << QByteArray("rivek::r08d4");
+        << int(Exercise::Three) << false << Qt::Key_4 << Qt::Key_1 << QByteArray("rivek::CommuteWindow");
     QTest::addRow("4, Alt+3 and Alt+A")
-        << int(Exercise::Four) << false << Qt::Key_3 << Qt::Key_A << QByteArray("rivek::r08d3");
+        << int(Exercise::Four) << false << Qt::Key_3 << Qt::Key_A << QByteArray("rivek::DayOutWindow");
 }
 
 // Two ways out pressed in one go: the first one is taken, once.
@@ -247,7 +245,7 @@ void LeavingWindowsTest::twoNavigationsLeaveOneExerciseWindow()
     QFETCH(QByteArray, opened);
     QWidget *window = nullptr;
     if (from < 0) {
-        window = windows::showAlap();
+        window = program().showMainMenu();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
     } else {
@@ -256,7 +254,7 @@ void LeavingWindowsTest::twoNavigationsLeaveOneExerciseWindow()
     }
     if (byMouse) {
         const auto button = [window](Qt::Key key) {
-            const char *name = key == Qt::Key_1 ? "AniButton1" : "AniButton3";
+            const char *name = key == Qt::Key_1 ? "Exercise1" : "Exercise3";
             return child<QAbstractButton>(window, QString::fromLatin1(name));
         };
         QAbstractButton *a = button(first);
@@ -271,7 +269,7 @@ void LeavingWindowsTest::twoNavigationsLeaveOneExerciseWindow()
     const QList<ui::ExerciseFrame *> shown = shownExercises();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(QByteArray(shown.first()->metaObject()->className()), opened);
-    QCOMPARE(windows::openExercise(), shown.first());
+    QCOMPARE(program().openExercise(), shown.first());
 }
 
 // A message box keeps its window alive while it is open, even when something
@@ -296,10 +294,10 @@ void LeavingWindowsTest::emptyClipboardPasteChangesNothing_data()
 {
     QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<QString>("box"); // empty: the gap that has the focus
-    QTest::addRow("1, transcript") << Exercise::One << "Text4";
-    QTest::addRow("1, answer") << Exercise::One << "Text1";
-    QTest::addRow("1, before the gap") << Exercise::One << "Text2";
-    QTest::addRow("2a, answer") << Exercise::TwoA << "Text1";
+    QTest::addRow("1, transcript") << Exercise::One << "Transcript";
+    QTest::addRow("1, answer") << Exercise::One << "Answer";
+    QTest::addRow("1, before the gap") << Exercise::One << "BeforeGap";
+    QTest::addRow("2a, answer") << Exercise::TwoA << "Answer";
     QTest::addRow("3, gap") << Exercise::Three << QString();
     QTest::addRow("4, gap") << Exercise::Four << QString();
 }
@@ -347,8 +345,8 @@ void LeavingWindowsTest::longPasteIsCut()
     QFETCH(int, limit);
     ui::ExerciseFrame *window = openActive(exercise);
     QVERIFY(window);
-    child<QPushButton>(window, "Command1")->click();
-    QWidget *box = transcript ? child<QWidget>(window, "Text4") : QApplication::focusWidget();
+    child<QPushButton>(window, "Start")->click();
+    QWidget *box = transcript ? child<QWidget>(window, "Transcript") : QApplication::focusWidget();
     QVERIFY(box);
     box->setFocus();
     const auto textOf = [box] {
@@ -374,14 +372,14 @@ void LeavingWindowsTest::windowsKeepTheirCornerOnScreen()
         const QPoint corner = w->frameGeometry().topLeft();
         return corner.x() >= screen.left() && corner.y() >= screen.top();
     };
-    QWidget *menu = windows::showAlap();
+    QWidget *menu = program().showMainMenu();
     QVERIFY2(onScreen(menu), "main menu");
     for (Exercise e : {Exercise::One, Exercise::Three, Exercise::Four}) {
         QWidget *w = open(e);
         QVERIFY2(onScreen(w), w->metaObject()->className());
     }
-    windows::showAboutFromMenu();
-    QVERIFY2(onScreen(windows::openSobre()), "About box");
+    program().showAboutFromMenu();
+    QVERIFY2(onScreen(program().openAboutBox()), "About box");
 }
 
 QTEST_MAIN(LeavingWindowsTest)

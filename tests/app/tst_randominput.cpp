@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
-#include "app/alap.h"
-#include "app/exerciseframe.h"
-#include "app/hatter.h"
-#include "app/sobre.h"
-#include "app/ui.h"
-#include "app/windows.h"
-#include "shared/globals.h"
+#include "app/aboutbox.h"
+#include "app/backdrop.h"
+#include "app/mainmenu.h"
+#include "shared/texts.h"
+#include "widgets/exerciseframe.h"
+#include "widgets/ui.h"
 #include "widgettest.h"
 
 #include <QAbstractButton>
@@ -209,11 +208,10 @@ public:
     void startProgram()
     {
         closeAll();
-        splashdone = 0;
         m_endPressed = false;
-        windows::startUp();
+        program().startUp();
         if (m_starts++ > 0)
-            windows::openSobre()->timer1().setInterval(0);
+            program().openAboutBox()->handOverTimer().setInterval(0);
     }
     // End in the main menu, or no window left that would keep the program
     // running (Qt quits on the last one closed; outside exec() it only
@@ -327,7 +325,7 @@ public:
                 .arg(exercises.size())
                 .arg(names.join(QStringLiteral(", ")));
         }
-        if (exercises.size() == 1 && windows::openExercise() != exercises.first())
+        if (exercises.size() == 1 && program().openExercise() != exercises.first())
             return QStringLiteral("%1 is shown but is not the open exercise window")
                 .arg(nameOf(exercises.first()));
         return QString();
@@ -362,9 +360,9 @@ protected:
         if (!className.startsWith("rivek::"))
             return false;
         ++m_opened[className.mid(7)];
-        if (auto *menu = qobject_cast<alap *>(window)) {
-            QPointer<alap> guard = menu;
-            connect(child<QAbstractButton>(menu, "Command1"), &QAbstractButton::clicked, this,
+        if (auto *menu = qobject_cast<MainMenu *>(window)) {
+            QPointer<MainMenu> guard = menu;
+            connect(child<QAbstractButton>(menu, "End"), &QAbstractButton::clicked, this,
                     [this, guard] {
                         if (guard && guard->acceptsInput())
                             m_endPressed = true;
@@ -384,7 +382,7 @@ private:
     {
         QList<QWidget *> shown;
         for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (w->isVisible() && !qobject_cast<hatter *>(w))
+            if (w->isVisible() && !qobject_cast<Backdrop *>(w))
                 shown.append(w);
         }
         std::sort(shown.begin(), shown.end(), [](const QWidget *a, const QWidget *b) {
@@ -397,7 +395,7 @@ private:
     // The background has no controls: a tenth of the input is enough for it.
     QWidget *pickWindow()
     {
-        QWidget *background = windows::openHatter();
+        QWidget *background = program().openBackdrop();
         if (background && !background->isVisible())
             background = nullptr;
         const QList<QWidget *> shown = shownWindows();
@@ -413,10 +411,10 @@ private:
     // with the background alone, closing it is the learner's one way on.
     Kind pickKind(const QWidget *window)
     {
-        sobre *box = windows::openSobre();
-        const bool waitingForMenu = m_starts == 1 && box && box->timer1().isActive();
+        AboutBox *box = program().openAboutBox();
+        const bool waitingForMenu = m_starts == 1 && box && box->handOverTimer().isActive();
         const bool backgroundAlone =
-            qobject_cast<const hatter *>(window) && shownWindows().isEmpty();
+            qobject_cast<const Backdrop *>(window) && shownWindows().isEmpty();
         std::discrete_distribution<int> kinds({300.0, 140.0, 80.0, 60.0, 220.0,
                                                backgroundAlone ? 400.0 : 20.0, 40.0, 120.0,
                                                waitingForMenu ? 40.0 : 1.0});

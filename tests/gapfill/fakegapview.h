@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #pragma once
 
+#include "gapfill/commutestory.h"
+#include "gapfill/dayoutstory.h"
 #include "gapfill/gapfill.h"
 #include "gapfill/gapview.h"
 #include "gapfill/story.h"
-#include "gapfill/story3.h"
-#include "gapfill/story4.h"
 
 #include <QMap>
 #include <QStringList>
@@ -19,7 +19,7 @@
 class FakeGapView : public rivek::GapView
 {
 public:
-    using Ctl = rivek::GapCtl;
+    using Control = rivek::GapControl;
 
     struct Message
     {
@@ -36,9 +36,9 @@ public:
         }
         for (const rivek::FixedEntry &box : data.fixed)
             fixedTexts[box.box] = box.text.toString();
-        enabled[Ctl::Command2] = false;
-        enabled[Ctl::Command4] = false;
-        defaults[Ctl::Command2] = true;
+        enabled[Control::Next] = false;
+        enabled[Control::Solution] = false;
+        defaults[Control::Next] = true;
         frames.fill(rivek::noPicture);
     }
 
@@ -55,8 +55,8 @@ public:
         log.append(QStringLiteral("focus %1").arg(gap));
     }
     void setFixedText(int box, const QString &text) override { fixedTexts[box] = text; }
-    void setEnabled(Ctl ctl, bool e) override { enabled[ctl] = e; }
-    void setDefault(Ctl ctl, bool d) override { defaults[ctl] = d; }
+    void setEnabled(Control control, bool e) override { enabled[control] = e; }
+    void setDefault(Control control, bool d) override { defaults[control] = d; }
     QString startCaption() const override { return start; }
     void setStartCaption(const QString &caption) override { start = caption; }
     void setCaption(const QString &text) override { caption = text; }
@@ -83,8 +83,8 @@ public:
     QStringList texts;
     std::vector<rivek::GapLook> looks;
     QMap<int, QString> fixedTexts;
-    QMap<Ctl, bool> enabled;
-    QMap<Ctl, bool> defaults;
+    QMap<Control, bool> enabled;
+    QMap<Control, bool> defaults;
     QString start = QStringLiteral("&Start");
     QString caption;
     std::array<int, 3> frames{};
@@ -99,8 +99,8 @@ public:
 struct StoryWindow
 {
     explicit StoryWindow(int exercise)
-        : story(exercise == 3 ? std::unique_ptr<rivek::Story>(std::make_unique<rivek::Story3>())
-                              : std::make_unique<rivek::Story4>()),
+        : story(exercise == 3 ? std::unique_ptr<rivek::Story>(std::make_unique<rivek::DayOutStory>())
+                              : std::make_unique<rivek::CommuteStory>()),
           view(story->data()), flow(view, *story)
     {
         flow.load();
@@ -113,15 +113,15 @@ struct StoryWindow
     {
         return data().gaps[std::size_t(gap)].forms[std::size_t(subject)].toString();
     }
-    rivek::PictureStrip &strip() { return static_cast<rivek::Story3 &>(*story).strip(); }
+    rivek::PictureStrip &strip() { return static_cast<rivek::DayOutStory &>(*story).strip(); }
 
     // What the learner does: click into a gap, type, press Enter.
     void answer(int gap, const QString &typed)
     {
         view.focused = gap;
-        flow.gapFocus(gap);
+        flow.gapFocused(gap);
         view.texts[gap] = typed;
-        flow.command2Click();
+        flow.next();
     }
 
     std::unique_ptr<rivek::Story> story;

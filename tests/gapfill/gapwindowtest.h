@@ -2,13 +2,13 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #pragma once
 
-#include "app/ui.h"
-#include "gapfill/r08d3.h"
-#include "gapfill/r08d4.h"
-#include "gapfill/story3.h"
-#include "gapfill/story4.h"
-#include "shared/globals.h"
+#include "gapfill/commutestory.h"
+#include "gapfill/commutewindow.h"
+#include "gapfill/dayoutstory.h"
+#include "gapfill/dayoutwindow.h"
 #include "shared/placement.h"
+#include "shared/texts.h"
+#include "widgets/ui.h"
 #include "widgettest.h"
 
 #include <QApplication>
@@ -30,7 +30,7 @@ inline QRect pixels(int left, int top, int width, int height)
 inline BgrColour openColourOf(QStringView kind)
 {
     const int at = kind == u"h" ? 0 : kind == u"al" ? 4 : 6;
-    return colourFromText(gapcolours[std::size_t(at)]).value_or(0xFFFFFFFF);
+    return colourFromText(gapColours[std::size_t(at)]).value_or(0xFFFFFFFF);
 }
 
 // Tab until the widget has the focus.
@@ -41,14 +41,16 @@ inline bool tabTo(QWidget *target)
     return QApplication::focusWidget() == target;
 }
 
-inline GapWindow *open(int exercise)
+inline StoryWindow *open(int exercise)
 {
-    return exercise == 3 ? static_cast<GapWindow *>(new r08d3) : new r08d4;
+    if (exercise == 3)
+        return new DayOutWindow(program());
+    return new CommuteWindow(program());
 }
 
 inline const StoryData &dataOf(int exercise)
 {
-    return exercise == 3 ? story3::data : story4::data;
+    return exercise == 3 ? dayout::data : commute::data;
 }
 
 } // namespace gapwindowtest

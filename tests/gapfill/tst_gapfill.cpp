@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
 #include "fakegapview.h"
-#include "shared/globals.h"
+#include "shared/texts.h"
 
 #include <QTest>
 
 using namespace rivek;
-using Ctl = GapCtl;
+using Control = GapControl;
 
 namespace {
 
@@ -21,12 +21,12 @@ QString titleOf(int exercise)
 // gap that has the focus, as a learner going through the story would.
 void solveAll(StoryWindow &w, int subject)
 {
-    w.flow.combo1Click(subject);
-    w.flow.command1Click();
+    w.flow.chooseSubject(subject);
+    w.flow.start();
     for (int n = 0; n < w.gapCount(); ++n) {
         const int gap = w.view.focused;
         w.view.texts[gap] = w.form(gap, subject);
-        w.flow.command2Click();
+        w.flow.next();
     }
 }
 
@@ -50,8 +50,8 @@ private Q_SLOTS:
     void wholeRunSolvesEveryGap();
     void restartReopensEveryGapWithItsBase_data();
     void restartReopensEveryGapWithItsBase();
-    void dodoWrapsToGapZero_data();
-    void dodoWrapsToGapZero();
+    void nextWrapsRoundToGapZero_data();
+    void nextWrapsRoundToGapZero();
     void nextOnASolvedGapIsNotCountedAgain();
     void startAgainBeforeCompletionResetsNothing();
     void subjectChangeActsOnLaterChecksOnly();
@@ -63,7 +63,7 @@ private Q_SLOTS:
 void GapFillTest::loadPreparesTheWindow_data()
 {
     QTest::addColumn<int>("exercise");
-    QTest::addColumn<int>("lastgap");
+    QTest::addColumn<int>("lastGap");
     QTest::addColumn<int>("firstGap");
     QTest::addRow("exercise 3") << 3 << 35 << 0;
     QTest::addRow("exercise 4") << 4 << 24 << 1;
@@ -74,26 +74,26 @@ void GapFillTest::loadPreparesTheWindow_data()
 void GapFillTest::loadPreparesTheWindow()
 {
     QFETCH(int, exercise);
-    QFETCH(int, lastgap);
+    QFETCH(int, lastGap);
     QFETCH(int, firstGap);
-    title = QStringLiteral("stale title: 1.");
     StoryWindow w(exercise);
     QCOMPARE(w.view.caption, titleOf(exercise));
-    QCOMPARE(title, titleOf(exercise));
-    QCOMPARE(gapcolours[4], QStringLiteral("&Hbbc0ff"));
-    QCOMPARE(w.flow.lastgap(), lastgap);
+    QCOMPARE(w.flow.title(), titleOf(exercise));
+    QCOMPARE(gapColours[4].toString(), QStringLiteral("&Hbbc0ff"));
+    QCOMPARE(w.flow.lastGap(), lastGap);
     QCOMPARE(w.flow.subject(), 0);
     QCOMPARE(w.flow.solved(), 0);
     QCOMPARE(w.flow.gap(), firstGap);
     QCOMPARE(w.view.focused, firstGap);
-    for (int i = 0; i <= lastgap; ++i) {
+    for (int i = 0; i <= lastGap; ++i) {
         const auto at = std::size_t(i);
         QCOMPARE(w.flow.bases()[at], w.data().gaps[at].base.toString());
-        QCOMPARE(w.flow.forms3()[at], w.form(i, 0));
-        QVERIFY(w.flow.forms1()[at].isEmpty() && w.flow.forms2()[at].isEmpty());
-        QCOMPARE(w.flow.target()[at], i == firstGap ? w.form(i, 0) : QString());
+        QCOMPARE(w.flow.thirdPersonForms()[at], w.form(i, 0));
+        QVERIFY(w.flow.firstPersonForms()[at].isEmpty() &&
+                w.flow.secondPersonForms()[at].isEmpty());
+        QCOMPARE(w.flow.targets()[at], i == firstGap ? w.form(i, 0) : QString());
     }
-    QVERIFY(!w.view.enabled[Ctl::Command2] && !w.view.enabled[Ctl::Command4]);
+    QVERIFY(!w.view.enabled[Control::Next] && !w.view.enabled[Control::Solution]);
     QVERIFY(w.view.messages.empty());
 }
 
@@ -116,18 +116,18 @@ void GapFillTest::wholeRunSolvesEveryGap()
     QFETCH(int, exercise);
     QFETCH(int, subject);
     StoryWindow w(exercise);
-    w.flow.combo1Click(subject);
-    w.flow.command1Click();
-    QVERIFY(w.view.enabled[Ctl::Command2] && w.view.defaults[Ctl::Command2]);
-    QVERIFY(w.view.enabled[Ctl::Command4]);
+    w.flow.chooseSubject(subject);
+    w.flow.start();
+    QVERIFY(w.view.enabled[Control::Next] && w.view.defaults[Control::Next]);
+    QVERIFY(w.view.enabled[Control::Solution]);
 
     const int count = w.gapCount();
     for (int i = 0; i < count; ++i) {
         QCOMPARE(w.view.focused, i);
         QCOMPARE(w.flow.gap(), i);
-        QCOMPARE(w.flow.target()[std::size_t(i)], w.form(i, subject));
+        QCOMPARE(w.flow.targets()[std::size_t(i)], w.form(i, subject));
         w.view.texts[i] = w.form(i, subject);
-        w.flow.command2Click();
+        w.flow.next();
         const GapLook look = w.view.looks[std::size_t(i)];
         QVERIFY(look.locked);
         QCOMPARE(look.text, brightWhite);
@@ -136,12 +136,12 @@ void GapFillTest::wholeRunSolvesEveryGap()
     }
     QCOMPARE(w.view.beeps, 0);
     QCOMPARE(w.view.messages.size(), std::size_t(1));
-    QCOMPARE(w.view.messages[0].text, donetext);
+    QCOMPARE(w.view.messages[0].text, accomplishedText);
     QCOMPARE(w.view.messages[0].title, titleOf(exercise));
     QCOMPARE(w.view.messages[0].icon, MessageIcon::Exclamation);
     QCOMPARE(w.view.start, restart);
-    QVERIFY(!w.view.enabled[Ctl::Command2] && !w.view.defaults[Ctl::Command2]);
-    QVERIFY(!w.view.enabled[Ctl::Command4]);
+    QVERIFY(!w.view.enabled[Control::Next] && !w.view.defaults[Control::Next]);
+    QVERIFY(!w.view.enabled[Control::Solution]);
     QCOMPARE(w.view.log.last(), QStringLiteral("message")); // the focus stays
     QCOMPARE(w.view.focused, count - 1);
 }
@@ -166,11 +166,11 @@ void GapFillTest::restartReopensEveryGapWithItsBase()
     solveAll(w, 1);
     QCOMPARE(w.view.start, restart);
 
-    w.flow.command1Click();
+    w.flow.start();
     QCOMPARE(w.flow.solved(), 0);
     QCOMPARE(w.view.focused, 0);
     QCOMPARE(w.view.start, restart);
-    QVERIFY(w.view.enabled[Ctl::Command2] && w.view.defaults[Ctl::Command2]);
+    QVERIFY(w.view.enabled[Control::Next] && w.view.defaults[Control::Next]);
     for (int i = 0; i < w.gapCount(); ++i) {
         const GapEntry &entry = w.data().gaps[std::size_t(i)];
         const GapLook look = w.view.looks[std::size_t(i)];
@@ -189,7 +189,7 @@ void GapFillTest::restartReopensEveryGapWithItsBase()
     // A Restart in the middle of the second run resets typed and solved gaps alike.
     w.answer(0, w.form(0, 1));
     w.view.texts[1] = QStringLiteral("valami");
-    w.flow.command1Click();
+    w.flow.start();
     QCOMPARE(w.view.texts[1], w.data().gaps[1].base.toString());
     QVERIFY(!w.view.locked(0));
     QCOMPARE(w.flow.solved(), 0);
@@ -198,21 +198,21 @@ void GapFillTest::restartReopensEveryGapWithItsBase()
     solveAll(w, 2);
     QCOMPARE(w.flow.solved(), w.gapCount());
     QCOMPARE(w.view.messages.size(), std::size_t(1));
-    QCOMPARE(w.view.messages[0].text, donetext);
+    QCOMPARE(w.view.messages[0].text, accomplishedText);
 }
 
-void GapFillTest::dodoWrapsToGapZero_data()
+void GapFillTest::nextWrapsRoundToGapZero_data()
 {
     addStoryRows();
 }
 
 // With gap 0 and the last gap left open, solving the last one moves the
 // focus round to gap 0.
-void GapFillTest::dodoWrapsToGapZero()
+void GapFillTest::nextWrapsRoundToGapZero()
 {
     QFETCH(int, exercise);
     StoryWindow w(exercise);
-    w.flow.command1Click();
+    w.flow.start();
     const int last = w.gapCount() - 1;
     for (int i = 1; i <= last; ++i)
         w.answer(i, w.form(i, 0));
@@ -220,7 +220,7 @@ void GapFillTest::dodoWrapsToGapZero()
     QCOMPARE(w.view.focused, 0);
     QCOMPARE(w.flow.gap(), 0);
     w.answer(0, w.form(0, 0));
-    QCOMPARE(w.view.messages.back().text, donetext);
+    QCOMPARE(w.view.messages.back().text, accomplishedText);
 }
 
 // Next on a gap already solved changes and counts nothing and goes on to the
@@ -228,7 +228,7 @@ void GapFillTest::dodoWrapsToGapZero()
 void GapFillTest::nextOnASolvedGapIsNotCountedAgain()
 {
     StoryWindow w(3);
-    w.flow.command1Click();
+    w.flow.start();
     w.answer(0, QStringLiteral("Kilenckor"));
     w.answer(1, QStringLiteral("kilép"));
     const GapLook before = w.view.looks[0];
@@ -245,12 +245,12 @@ void GapFillTest::nextOnASolvedGapIsNotCountedAgain()
 void GapFillTest::startAgainBeforeCompletionResetsNothing()
 {
     StoryWindow w(4);
-    w.flow.command1Click();
+    w.flow.start();
     QCOMPARE(w.view.texts[7], QStringLiteral("kel   fel"));
     w.answer(0, QStringLiteral("mérnök"));
     w.view.texts[1] = QStringLiteral("valami");
     w.view.log.clear();
-    w.flow.command1Click();
+    w.flow.start();
     QCOMPARE(w.view.log, QStringList{QStringLiteral("focus 0")});
     QVERIFY(w.view.locked(0));
     QCOMPARE(w.view.texts[1], QStringLiteral("valami"));
@@ -264,10 +264,10 @@ void GapFillTest::startAgainBeforeCompletionResetsNothing()
 void GapFillTest::subjectChangeActsOnLaterChecksOnly()
 {
     StoryWindow w(3);
-    w.flow.command1Click();
+    w.flow.start();
     w.answer(0, QStringLiteral("Kilenckor"));
     w.answer(1, QStringLiteral("kilép"));
-    w.flow.combo1Click(1);
+    w.flow.chooseSubject(1);
     QCOMPARE(w.flow.subject(), 1);
     QVERIFY(w.view.locked(0) && w.view.locked(1));
     QCOMPARE(w.flow.solved(), 2);
@@ -285,15 +285,15 @@ void GapFillTest::subjectChangeActsOnLaterChecksOnly()
 void GapFillTest::solutionShowsTheLastFilledTarget()
 {
     StoryWindow w(4);
-    w.flow.command1Click();
-    w.flow.combo1Click(1);
+    w.flow.start();
+    w.flow.chooseSubject(1);
     w.view.log.clear();
-    w.flow.command4Click();
+    w.flow.showSolution();
     QCOMPARE(w.view.messages.back().text, QStringLiteral("The correct solution is: mérnök"));
     QCOMPARE(w.view.messages.back().icon, MessageIcon::Exclamation);
     QCOMPARE(w.view.messages.back().title, titleOf(4));
     QCOMPARE(w.view.log, (QStringList{QStringLiteral("message"), QStringLiteral("focus 0")}));
-    w.flow.command4Click();
+    w.flow.showSolution();
     QCOMPARE(w.view.messages.back().text, QStringLiteral("The correct solution is: mérnök vagyok"));
     QVERIFY(!w.view.locked(0));
     QCOMPARE(w.view.texts[0], QStringLiteral("mérnök"));
@@ -308,24 +308,24 @@ void GapFillTest::startWritesTheSubjectTexts_data()
     QTest::addColumn<int>("box");
     QTest::addColumn<QString>("design");
     QTest::addColumn<QString>("written");
-    QTest::addRow("3, Kati és Péter, Text2(0)") << 3 << 0 << 0 << "Kati és Péter"
-                                                << "Kati és Péter";
-    QTest::addRow("3, Kati és Péter, Text2(11)") << 3 << 0 << 11 << ",  de Péter inkább"
-                                                 << ", de Péter inkább";
-    QTest::addRow("3, Kati és én, Text2(0)") << 3 << 1 << 0 << "Kati és Péter"
-                                             << "Kati és én";
-    QTest::addRow("3, Kati és te, Text2(11)") << 3 << 2 << 11 << ",  de Péter inkább"
-                                              << ", de te inkább";
-    QTest::addRow("4, Nagy János, Text2(0)") << 4 << 0 << 0 << "Nagy János\r\n"
-                                             << "Nagy János";
-    QTest::addRow("4, én, Text2(0)") << 4 << 1 << 0 << "Nagy János\r\n"
-                                     << "(Én)";
-    QTest::addRow("4, én, Text2(6)")
+    QTest::addRow("3, Kati és Péter, fixed box 0") << 3 << 0 << 0 << "Kati és Péter"
+                                                   << "Kati és Péter";
+    QTest::addRow("3, Kati és Péter, fixed box 11") << 3 << 0 << 11 << ",  de Péter inkább"
+                                                    << ", de Péter inkább";
+    QTest::addRow("3, Kati és én, fixed box 0") << 3 << 1 << 0 << "Kati és Péter"
+                                                << "Kati és én";
+    QTest::addRow("3, Kati és te, fixed box 11") << 3 << 2 << 11 << ",  de Péter inkább"
+                                                 << ", de te inkább";
+    QTest::addRow("4, Nagy János, fixed box 0") << 4 << 0 << 0 << "Nagy János\r\n"
+                                                << "Nagy János";
+    QTest::addRow("4, én, fixed box 0") << 4 << 1 << 0 << "Nagy János\r\n"
+                                        << "(Én)";
+    QTest::addRow("4, én, fixed box 6")
         << 4 << 1 << 6 << "kezdődik a gyárban. Ő mindennap fél hatkor\r\n"
         << "kezdődik a gyárban. Én mindennap fél hatkor";
-    QTest::addRow("4, te, Text2(0)") << 4 << 2 << 0 << "Nagy János\r\n"
-                                     << "(Te)";
-    QTest::addRow("4, te, Text2(6)")
+    QTest::addRow("4, te, fixed box 0") << 4 << 2 << 0 << "Nagy János\r\n"
+                                        << "(Te)";
+    QTest::addRow("4, te, fixed box 6")
         << 4 << 2 << 6 << "kezdődik a gyárban. Ő mindennap fél hatkor\r\n"
         << "kezdődik a gyárban. Te mindennap fél hatkor";
 }
@@ -341,9 +341,9 @@ void GapFillTest::startWritesTheSubjectTexts()
     QFETCH(QString, written);
     StoryWindow w(exercise);
     QCOMPARE(w.view.fixedTexts[box], design);
-    w.flow.combo1Click(subject);
+    w.flow.chooseSubject(subject);
     QCOMPARE(w.view.fixedTexts[box], design);
-    w.flow.command1Click();
+    w.flow.start();
     QCOMPARE(w.view.fixedTexts[box], written);
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
 #include "fakegapview.h"
-#include "shared/globals.h"
+#include "shared/texts.h"
 #include "walk.h"
 
 #include <QTest>
@@ -13,7 +13,7 @@
 #include <vector>
 
 using namespace rivek;
-using Ctl = GapCtl;
+using Control = GapControl;
 
 namespace {
 
@@ -49,7 +49,7 @@ enum class Verdict
 };
 
 // How Next must judge a gap's text: the subject's form, outer blanks and
-// runs of blanks aside; then the second looks of Story3 and Story4.
+// runs of blanks aside; then the second looks of DayOutStory and CommuteStory.
 Verdict verdictFor(int exercise, int gap, int subject, const QString &expected, const QString &text)
 {
     const QString s = squeezed(text);
@@ -161,7 +161,7 @@ private:
     // Mostly answers while a run is on; between runs mostly Start.
     Op chooseOp()
     {
-        const bool next = m_w.view.enabled.value(Ctl::Command2);
+        const bool next = m_w.view.enabled.value(Control::Next);
         std::vector<std::pair<Op, int>> offered{
             {Op::Subject, 3}, {Op::Start, next ? 1 : 20}, {Op::Focus, 8}};
         if (next) {
@@ -174,7 +174,7 @@ private:
         // A solved gap takes no typing.
         if (openFocus())
             offered.emplace_back(Op::Type, 5);
-        if (m_w.view.enabled.value(Ctl::Command4))
+        if (m_w.view.enabled.value(Control::Solution))
             offered.emplace_back(Op::Solution, 4);
         int total = 0;
         for (const auto &o : offered)
@@ -262,11 +262,11 @@ private:
         switch (op) {
         case Op::Subject:
             m_subject = draw(subjectCount);
-            m_w.flow.combo1Click(m_subject);
+            m_w.flow.chooseSubject(m_subject);
             WALK_COMPARE(view.log.mid(logged), QStringList());
             break;
         case Op::Start:
-            m_w.flow.command1Click();
+            m_w.flow.start();
             // Only Restart rewrites and reopens the gaps; Start only goes to gap 0.
             if (m_restart) {
                 for (int i = 0; i < count(); ++i) {
@@ -293,7 +293,7 @@ private:
                 m_targetSubject[std::size_t(gap)] = m_subject;
             }
             // No such box: nothing may move.
-            m_w.flow.gapFocus(gap);
+            m_w.flow.gapFocused(gap);
             WALK_COMPARE(view.log.mid(logged), QStringList());
             break;
         }
@@ -323,7 +323,7 @@ private:
             const auto at = std::size_t(gap);
             // The target as last filled, which a change of subject alone does not refill.
             const QString want = form(gap, m_targetSubject[at]);
-            m_w.flow.command4Click();
+            m_w.flow.showSolution();
             m_targetSubject[at] = m_subject;
             WALK_COMPARE(view.log.mid(logged), (QStringList{QStringLiteral("message"),
                                                             QStringLiteral("focus %1").arg(gap)}));
@@ -342,7 +342,7 @@ private:
         const QString typed = view.texts[gap];
         const Verdict verdict = verdictFor(m_exercise, gap, m_subject, form(gap, m_subject), typed);
         m_trail.last() += QStringLiteral("(%1)").arg(gap);
-        m_w.flow.command2Click();
+        m_w.flow.next();
         ++m_verdicts[std::size_t(verdict)];
         m_texts[gap] = squeezed(typed);
         m_targetSubject[at] = m_subject;
@@ -356,7 +356,7 @@ private:
             if (m_solved == count()) {
                 // The last gap: the message alone, and the focus stays.
                 WALK_COMPARE(added, QStringList{QStringLiteral("message")});
-                WALK_COMPARE(view.messages.back().text, donetext);
+                WALK_COMPARE(view.messages.back().text, accomplishedText);
                 m_running = false;
                 m_restart = true;
                 ++m_completed;
@@ -368,13 +368,13 @@ private:
             break;
         case Verdict::Advise:
             WALK_COMPARE(added, QStringList{QStringLiteral("message")});
-            WALK_VERIFY(view.messages.back().text != wrongtext);
+            WALK_VERIFY(view.messages.back().text != wrongAnswerText);
             WALK_VERIFY(!view.messages.back().text.isEmpty());
             break;
         case Verdict::Wrong:
             WALK_COMPARE(added, (QStringList{QStringLiteral("beep"), QStringLiteral("message"),
                                              QStringLiteral("focus %1").arg(gap)}));
-            WALK_COMPARE(view.messages.back().text, wrongtext);
+            WALK_COMPARE(view.messages.back().text, wrongAnswerText);
             break;
         }
     }
@@ -408,22 +408,22 @@ private:
                 WALK_VERIFY(look.fontSize == 12.0);
             }
             const int s = m_targetSubject[at];
-            WALK_COMPARE(flow.target()[at], s < 0 ? QString() : form(i, s));
+            WALK_COMPARE(flow.targets()[at], s < 0 ? QString() : form(i, s));
             if (QTest::currentTestFailed())
                 return;
         }
         WALK_COMPARE(locked, flow.solved());
-        WALK_COMPARE(view.enabled.value(Ctl::Command2), m_running);
-        WALK_COMPARE(view.enabled.value(Ctl::Command4), m_running);
+        WALK_COMPARE(view.enabled.value(Control::Next), m_running);
+        WALK_COMPARE(view.enabled.value(Control::Solution), m_running);
         WALK_COMPARE(view.start, m_restart ? restartCaption : startCaption);
         if (m_running)
-            WALK_VERIFY(view.defaults.value(Ctl::Command2));
+            WALK_VERIFY(view.defaults.value(Control::Next));
         if (flow.solved() == count()) {
-            WALK_VERIFY(!m_running && !view.defaults.value(Ctl::Command2));
-            WALK_COMPARE(view.messages.back().text, donetext);
+            WALK_VERIFY(!m_running && !view.defaults.value(Control::Next));
+            WALK_COMPARE(view.messages.back().text, accomplishedText);
         }
         if (m_exercise == 3)
-            WALK_COMPARE(view.strip()[1], story3::pictureOf(gap));
+            WALK_COMPARE(view.strip()[1], dayout::pictureOf(gap));
     }
 
     std::uint64_t m_seed;

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
-#include "app/answerbox.h"
-#include "app/picturebox.h"
-#include "app/windows.h"
 #include "gapwindowtest.h"
+#include "widgets/answerbox.h"
+#include "widgets/picturebox.h"
 
 #include <QComboBox>
 #include <QPointer>
@@ -37,15 +36,15 @@ private Q_SLOTS:
 
 private:
     Recorder m_record;
-    QPointer<GapWindow> m_window;
+    QPointer<StoryWindow> m_window;
 };
 
 void GapRunTest::firstGapHasTheFocusAndTabGoesOn_data()
 {
     QTest::addColumn<int>("exercise");
     QTest::addColumn<QList<int>>("order");
-    QTest::addRow("r08d3") << 3 << QList<int>{0, 1, 2};
-    QTest::addRow("r08d4, gap 0 last") << 4 << QList<int>{1, 2, 3};
+    QTest::addRow("exercise 3") << 3 << QList<int>{0, 1, 2};
+    QTest::addRow("exercise 4, gap 0 last") << 4 << QList<int>{1, 2, 3};
 }
 
 // Shown, the window's first gap has the focus and is the current gap; Tab
@@ -60,7 +59,7 @@ void GapRunTest::firstGapHasTheFocusAndTabGoesOn()
     for (const int gap : order) {
         QCOMPARE(QApplication::focusWidget(), m_window->gapBox(gap));
         QCOMPARE(m_window->flow().gap(), gap);
-        QCOMPARE(m_window->flow().target()[std::size_t(gap)],
+        QCOMPARE(m_window->flow().targets()[std::size_t(gap)],
                  dataOf(exercise).gaps[std::size_t(gap)].forms[0].toString());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
@@ -75,8 +74,8 @@ void GapRunTest::keyboardAloneDoesTheStory_data()
 {
     QTest::addColumn<int>("exercise");
     QTest::addColumn<int>("subject");
-    QTest::addRow("r08d3, Kati és te") << 3 << 2;
-    QTest::addRow("r08d4, én") << 4 << 1;
+    QTest::addRow("exercise 3, Kati és te") << 3 << 2;
+    QTest::addRow("exercise 4, én") << 4 << 1;
 }
 
 // With the keyboard alone: the subject, Start, then in each focused gap
@@ -92,14 +91,14 @@ void GapRunTest::keyboardAloneDoesTheStory()
     QVERIFY(QTest::qWaitForWindowActive(m_window));
     const StoryData &data = dataOf(exercise);
 
-    auto *combo1 = child<QComboBox>(m_window, QStringLiteral("Combo1"));
-    QVERIFY(tabTo(combo1));
+    auto *subjects = child<QComboBox>(m_window, QStringLiteral("Subject"));
+    QVERIFY(tabTo(subjects));
     for (int n = 0; n < subject; ++n)
-        QTest::keyClick(combo1, Qt::Key_Down);
+        QTest::keyClick(subjects, Qt::Key_Down);
     QCOMPARE(m_window->flow().subject(), subject);
-    auto *command1 = child<QPushButton>(m_window, QStringLiteral("Command1"));
-    QVERIFY(tabTo(command1));
-    QTest::keyClick(command1, Qt::Key_Return);
+    auto *start = child<QPushButton>(m_window, QStringLiteral("Start"));
+    QVERIFY(tabTo(start));
+    QTest::keyClick(start, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), m_window->gapBox(0));
 
     for (int n = 0; n < int(data.gaps.size()); ++n) {
@@ -123,13 +122,13 @@ void GapRunTest::keyboardAloneDoesTheStory()
     }
     QCOMPARE(m_record.beeps, 0);
     QCOMPARE(m_record.shown.size(), std::size_t(1));
-    QCOMPARE(m_record.shown[0].text, donetext);
+    QCOMPARE(m_record.shown[0].text, accomplishedText);
     QCOMPARE(m_record.shown[0].title, m_window->windowTitle());
-    QCOMPARE(command1->text(), QStringLiteral("&Restart"));
-    QVERIFY(!child<QPushButton>(m_window, QStringLiteral("Command2"))->isEnabled());
+    QCOMPARE(start->text(), QStringLiteral("&Restart"));
+    QVERIFY(!child<QPushButton>(m_window, QStringLiteral("Next"))->isEnabled());
 
-    QVERIFY(tabTo(command1));
-    QTest::keyClick(command1, Qt::Key_Return);
+    QVERIFY(tabTo(start));
+    QTest::keyClick(start, Qt::Key_Return);
     for (int i = 0; i < int(data.gaps.size()); ++i) {
         const ui::AnswerBox *box = m_window->gapBox(i);
         QCOMPARE(box->text(), data.gaps[std::size_t(i)].base.toString());
@@ -144,23 +143,23 @@ void GapRunTest::keyboardAloneDoesTheStory()
 // own position.
 void GapRunTest::stripFollowsClicksAndArrows()
 {
-    auto *w = new r08d3;
+    auto *w = new DayOutWindow(program());
     m_window = w;
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w));
     const auto frames = [w] {
-        return QStringList{w->stripFrame(StripFrame::Image1)->picture(),
-                           w->stripFrame(StripFrame::Image2)->picture(),
-                           w->stripFrame(StripFrame::Image3)->picture()};
+        return QStringList{w->stripFrame(StripFrame::Previous)->picture(),
+                           w->stripFrame(StripFrame::Current)->picture(),
+                           w->stripFrame(StripFrame::Following)->picture()};
     };
     QCOMPARE(frames(), (QStringList{"", ":/story/strip00.svg", ":/story/strip01.svg"}));
     QTest::mouseClick(w->gapBox(34), Qt::LeftButton);
     QCOMPARE(frames(), (QStringList{":/story/strip10.svg", ":/story/strip11.svg", ""}));
-    QTest::mouseClick(w->image5(), Qt::LeftButton);
+    QTest::mouseClick(w->onArrow(), Qt::LeftButton);
     QCOMPARE(frames(),
              (QStringList{":/story/strip00.svg", ":/story/strip01.svg", ":/story/strip02.svg"}));
-    QTest::mouseClick(w->image4(), Qt::LeftButton);
-    QTest::mouseClick(w->image4(), Qt::LeftButton);
+    QTest::mouseClick(w->backArrow(), Qt::LeftButton);
+    QTest::mouseClick(w->backArrow(), Qt::LeftButton);
     QCOMPARE(frames(), (QStringList{"", ":/story/strip00.svg", ":/story/strip01.svg"}));
     QCOMPARE(QApplication::focusWidget(), w->gapBox(34));
 }
@@ -168,20 +167,20 @@ void GapRunTest::stripFollowsClicksAndArrows()
 // "&4" of exercise 3 opens exercise 4 and closes exercise 3, and back.
 void GapRunTest::navigationOpensTheOtherStory()
 {
-    auto *three = qobject_cast<r08d3 *>(windows::showR08d3());
+    auto *three = qobject_cast<DayOutWindow *>(program().showDayOut());
     QVERIFY(three);
-    QCOMPARE(windows::showR08d3(), three);
-    QPointer<r08d3> guard = three;
-    three->navButton(ui::Nav::Ex4)->click();
+    QCOMPARE(program().showDayOut(), three);
+    QPointer<DayOutWindow> guard = three;
+    three->goToButton(ui::GoTo::Exercise4)->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!guard);
-    auto *four = qobject_cast<r08d4 *>(windows::openR08d4());
+    auto *four = qobject_cast<CommuteWindow *>(program().openCommute());
     QVERIFY(four && four->isVisible());
-    QVERIFY(!windows::openR08d3());
-    four->navButton(ui::Nav::Ex3)->click();
+    QVERIFY(!program().openDayOut());
+    four->goToButton(ui::GoTo::Exercise3)->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(qobject_cast<r08d3 *>(windows::openR08d3()));
-    QVERIFY(!windows::openR08d4());
+    QVERIFY(qobject_cast<DayOutWindow *>(program().openDayOut()));
+    QVERIFY(!program().openCommute());
 }
 
 QTEST_MAIN(GapRunTest)

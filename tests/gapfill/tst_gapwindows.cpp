@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
-#include "app/answerbox.h"
 #include "gapwindowtest.h"
+#include "widgets/answerbox.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -36,14 +36,14 @@ private Q_SLOTS:
 
 private:
     Recorder m_record;
-    QPointer<GapWindow> m_window;
+    QPointer<StoryWindow> m_window;
 };
 
 void GapWindowsTest::gapsOpenInTheColourOfTheirKind_data()
 {
     QTest::addColumn<int>("exercise");
-    QTest::addRow("r08d3") << 3;
-    QTest::addRow("r08d4") << 4;
+    QTest::addRow("exercise 3") << 3;
+    QTest::addRow("exercise 4") << 4;
 }
 
 // Every gap opens editable, black on the colour-table colour of its kind,
@@ -56,7 +56,7 @@ void GapWindowsTest::gapsOpenInTheColourOfTheirKind()
     const StoryData &data = dataOf(exercise);
     for (int i = 0; i < int(data.gaps.size()); ++i) {
         const GapEntry &entry = data.gaps[std::size_t(i)];
-        auto *box = child<ui::AnswerBox>(m_window, QStringLiteral("Text1_%1").arg(i));
+        auto *box = child<ui::AnswerBox>(m_window, QStringLiteral("Gap%1").arg(i));
         QVERIFY2(box, qPrintable(QString::number(i)));
         QCOMPARE(box->accessibleName(), QStringLiteral("Gap %1").arg(i));
         QCOMPARE(box->text(), entry.atLoad.toString());
@@ -69,7 +69,7 @@ void GapWindowsTest::gapsOpenInTheColourOfTheirKind()
         QVERIFY(box->font().bold() && box->font().pointSizeF() == 12.0);
         QCOMPARE(kindOfOpenColour(m_window->gapLook(i).background), entry.kind);
     }
-    QVERIFY(!child<QWidget>(m_window, QStringLiteral("Text1_%1").arg(data.gaps.size())));
+    QVERIFY(!child<QWidget>(m_window, QStringLiteral("Gap%1").arg(data.gaps.size())));
 }
 
 void GapWindowsTest::fixedBoxesKeepTheLineBreakUnshown_data()
@@ -79,20 +79,20 @@ void GapWindowsTest::fixedBoxesKeepTheLineBreakUnshown_data()
     QTest::addColumn<QString>("shows");
     QTest::addColumn<QString>("holds");
     QTest::addColumn<bool>("alignLeft");
-    QTest::addRow("3, Text2(1), left-aligned") << 3 << 1 << " . A ház előtt"
-                                               << " . A ház előtt" << true;
-    QTest::addRow("3, Text2(11)") << 3 << 11 << ",  de Péter inkább"
-                                  << ",  de Péter inkább" << false;
-    QTest::addRow("3, Text2(19)") << 3 << 19 << "."
-                                  << ".\r\n"
-                                  << false;
-    QTest::addRow("4, Text2(0)") << 4 << 0 << "Nagy János"
-                                 << "Nagy János\r\n"
-                                 << false;
-    QTest::addRow("4, Text2(2), left-aligned") << 4 << 2 << ".   Sokat"
-                                               << ".   Sokat" << true;
-    QTest::addRow("4, Text2(8)") << 4 << 8 << " ,"
-                                 << " ," << false;
+    QTest::addRow("3, fixed box 1, left-aligned") << 3 << 1 << " . A ház előtt"
+                                                  << " . A ház előtt" << true;
+    QTest::addRow("3, fixed box 11") << 3 << 11 << ",  de Péter inkább"
+                                     << ",  de Péter inkább" << false;
+    QTest::addRow("3, fixed box 19") << 3 << 19 << "."
+                                     << ".\r\n"
+                                     << false;
+    QTest::addRow("4, fixed box 0") << 4 << 0 << "Nagy János"
+                                    << "Nagy János\r\n"
+                                    << false;
+    QTest::addRow("4, fixed box 2, left-aligned") << 4 << 2 << ".   Sokat"
+                                                  << ".   Sokat" << true;
+    QTest::addRow("4, fixed box 8") << 4 << 8 << " ,"
+                                    << " ," << false;
 }
 
 // A fixed box reads as plain text: read-only, borderless, on the window's
@@ -107,7 +107,7 @@ void GapWindowsTest::fixedBoxesKeepTheLineBreakUnshown()
     m_window = open(exercise);
     QLineEdit *fixed = m_window->fixedBox(box);
     QVERIFY(fixed);
-    QCOMPARE(fixed->objectName(), QStringLiteral("Text2_%1").arg(box));
+    QCOMPARE(fixed->objectName(), QStringLiteral("Fixed%1").arg(box));
     QCOMPARE(fixed->text(), shows);
     QCOMPARE(m_window->fixedText(box), holds);
     QVERIFY(fixed->isReadOnly() && !fixed->hasFrame());
@@ -121,14 +121,14 @@ void GapWindowsTest::windowControlsStandAsDesigned_data()
     QTest::addColumn<int>("exercise");
     QTest::addColumn<QStringList>("subjects");
     QTest::addColumn<QRect>("next");
-    QTest::addColumn<QRect>("combo");
+    QTest::addColumn<QRect>("subjectListGeometry");
     QTest::addColumn<QString>("disabledNav");
     QTest::addColumn<QString>("enabledNav");
     QTest::addColumn<QPolygon>("lines"); // in twips
-    QTest::addRow("r08d3") << 3 << QStringList{"Kati és Péter", "Kati és én", "Kati és te"}
+    QTest::addRow("exercise 3") << 3 << QStringList{"Kati és Péter", "Kati és én", "Kati és te"}
                            << pixels(7800, 4920, 1095, 375) << pixels(720, 1320, 2175, 420)
-                           << "Command11"
-                           << "Command12"
+                           << "GoTo3"
+                           << "GoTo4"
                            << QPolygon({{3000, 600},
                                         {9120, 600},
                                         {9120, 4800},
@@ -137,10 +137,10 @@ void GapWindowsTest::windowControlsStandAsDesigned_data()
                                         {0, 5280},
                                         {0, 1800},
                                         {3000, 1800}});
-    QTest::addRow("r08d4")
+    QTest::addRow("exercise 4")
         << 4 << QStringList{"Nagy János", "én", "te"} << pixels(7680, 4920, 1095, 375)
-        << pixels(3960, 120, 2295, 420) << "Command12"
-        << "Command11"
+        << pixels(3960, 120, 2295, 420) << "GoTo4"
+        << "GoTo3"
         << QPolygon({{0, 960}, {9120, 960}, {9120, 4800}, {7200, 4800}, {7200, 5280}, {0, 5280}});
 }
 
@@ -150,7 +150,7 @@ void GapWindowsTest::windowControlsStandAsDesigned()
     QFETCH(int, exercise);
     QFETCH(QStringList, subjects);
     QFETCH(QRect, next);
-    QFETCH(QRect, combo);
+    QFETCH(QRect, subjectListGeometry);
     QFETCH(QString, disabledNav);
     QFETCH(QString, enabledNav);
     QFETCH(QPolygon, lines);
@@ -158,29 +158,29 @@ void GapWindowsTest::windowControlsStandAsDesigned()
     QCOMPARE(m_window->windowTitle(),
              QStringLiteral("  Rivek!   ---   8. lecke: %1.").arg(exercise));
 
-    auto *combo1 = child<QComboBox>(m_window, QStringLiteral("Combo1"));
-    QVERIFY(combo1 && !combo1->isEditable());
+    auto *subjectList = child<QComboBox>(m_window, QStringLiteral("Subject"));
+    QVERIFY(subjectList && !subjectList->isEditable());
     QStringList entries;
-    for (int i = 0; i < combo1->count(); ++i)
-        entries.append(combo1->itemText(i));
+    for (int i = 0; i < subjectList->count(); ++i)
+        entries.append(subjectList->itemText(i));
     QCOMPARE(entries, subjects);
-    QCOMPARE(combo1->currentIndex(), 0);
-    QCOMPARE(combo1->geometry(), combo);
-    QCOMPARE(child<QLabel>(m_window, QStringLiteral("Label1"))->text(), QStringLiteral("Ki?"));
-    QCOMPARE(child<QLabel>(m_window, QStringLiteral("Label2_0"))->text(),
+    QCOMPARE(subjectList->currentIndex(), 0);
+    QCOMPARE(subjectList->geometry(), subjectListGeometry);
+    QCOMPARE(child<QLabel>(m_window, QStringLiteral("SubjectLabel"))->text(), QStringLiteral("Ki?"));
+    QCOMPARE(child<QLabel>(m_window, QStringLiteral("Heading"))->text(),
              dataOf(exercise).heading.toString());
 
-    auto *command2 = child<QPushButton>(m_window, QStringLiteral("Command2"));
-    QVERIFY(command2->isDefault() && !command2->isEnabled());
-    QCOMPARE(command2->geometry(), next);
-    QVERIFY(!child<QPushButton>(m_window, QStringLiteral("Command4"))->isEnabled());
-    QCOMPARE(child<QPushButton>(m_window, QStringLiteral("Command1"))->text(),
+    auto *nextButton = child<QPushButton>(m_window, QStringLiteral("Next"));
+    QVERIFY(nextButton->isDefault() && !nextButton->isEnabled());
+    QCOMPARE(nextButton->geometry(), next);
+    QVERIFY(!child<QPushButton>(m_window, QStringLiteral("Solution"))->isEnabled());
+    QCOMPARE(child<QPushButton>(m_window, QStringLiteral("Start"))->text(),
              QStringLiteral("&Start"));
     QVERIFY(!child<QPushButton>(m_window, disabledNav)->isEnabled());
     QVERIFY(child<QPushButton>(m_window, enabledNav)->isEnabled());
-    QVERIFY(!child<QPushButton>(m_window, QStringLiteral("Command7"))->isEnabled());
-    QVERIFY(child<QPushButton>(m_window, QStringLiteral("Command10")));
-    QVERIFY(child<QLabel>(m_window, QStringLiteral("Label3"))->isHidden());
+    QVERIFY(!child<QPushButton>(m_window, QStringLiteral("GoTo2b"))->isEnabled());
+    QVERIFY(child<QPushButton>(m_window, QStringLiteral("Char")));
+    QVERIFY(child<QLabel>(m_window, QStringLiteral("KeyHint"))->isHidden());
 
     QPolygon inPixels;
     for (const QPoint &corner : lines)

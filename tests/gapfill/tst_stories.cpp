@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "fakegapview.h"
 #include "shared/answertext.h"
-#include "shared/globals.h"
+#include "shared/texts.h"
 
 #include <QSet>
 #include <QTest>
@@ -20,7 +20,7 @@ enum Outcome
 
 const StoryData &dataOf(int exercise)
 {
-    return exercise == 3 ? story3::data : story4::data;
+    return exercise == 3 ? dayout::data : commute::data;
 }
 
 } // namespace
@@ -30,7 +30,6 @@ class StoriesTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { setcolours(); }
     void everyGapHasABaseAKindAndAFormPerSubject_data();
     void everyGapHasABaseAKindAndAFormPerSubject();
     void fixedBoxesAreThoseOfTheDesign_data();
@@ -72,13 +71,13 @@ void StoriesTest::everyGapHasABaseAKindAndAFormPerSubject()
         QVERIFY2(kindOfOpenColour(gap.colour) == gap.kind, where);
         QVERIFY2(gap.width > 0 && gap.left >= 0 && gap.left + gap.width <= 9120, where);
         if (otherAtLoad.contains(i))
-            QVERIFY2(gap.atLoad != gap.base && squeezespaces(gap.atLoad) == squeezespaces(gap.base),
+            QVERIFY2(gap.atLoad != gap.base && squeezeBlanks(gap.atLoad) == squeezeBlanks(gap.base),
                      where);
         else
             QVERIFY2(gap.atLoad == gap.base, where);
         for (const QStringView form : gap.forms) {
             QVERIFY2(!form.isEmpty(), where);
-            QVERIFY2(squeezespaces(form) == form && trimBlanks(form) == form, where);
+            QVERIFY2(squeezeBlanks(form) == form && trimBlanks(form) == form, where);
         }
     }
 }
@@ -226,8 +225,8 @@ void StoriesTest::nextJudgesTheCurrentGap()
     QFETCH(int, outcome);
     QFETCH(QString, left);
     StoryWindow w(exercise);
-    w.flow.combo1Click(subject);
-    w.flow.command1Click();
+    w.flow.chooseSubject(subject);
+    w.flow.start();
     w.view.log.clear();
     w.answer(gap, typed);
 
@@ -241,17 +240,17 @@ void StoriesTest::nextJudgesTheCurrentGap()
         break;
     case Wrong:
         QCOMPARE(w.view.log, (QStringList{"beep", "message", focusHere}));
-        QCOMPARE(w.view.messages.back().text, wrongtext);
+        QCOMPARE(w.view.messages.back().text, wrongAnswerText);
         break;
     case Advised:
         QCOMPARE(w.view.log, QStringList{"message"});
-        QCOMPARE(w.view.messages.back().text, story4::ikAdvice.toString());
+        QCOMPARE(w.view.messages.back().text, commute::ikAdvice.toString());
         break;
     }
     if (outcome != Solved) {
         QCOMPARE(w.view.messages.back().icon, MessageIcon::Exclamation);
-        QCOMPARE(w.view.messages.back().title, title);
-        QVERIFY(title.endsWith(QStringLiteral(": %1.").arg(exercise)));
+        QCOMPARE(w.view.messages.back().title, w.flow.title());
+        QVERIFY(w.flow.title().endsWith(QStringLiteral(": %1.").arg(exercise)));
     }
 }
 
@@ -277,11 +276,11 @@ void StoriesTest::stripFollowsTheFocusedGap()
     QFETCH(QList<int>, frames);
     StoryWindow w(3);
     QCOMPARE(w.view.strip(), (std::array<int, 3>{noPicture, 0, 1})); // the first showing
-    w.flow.gapFocus(gap);
+    w.flow.gapFocused(gap);
     const std::array<int, 3> shown = w.view.strip();
     QCOMPARE(QList<int>(shown.begin(), shown.end()), frames);
-    QCOMPARE(w.strip().picpos(), frames[1]);
-    QCOMPARE(w.strip().arrowpos(), 0);
+    QCOMPARE(w.strip().position(), frames[1]);
+    QCOMPARE(w.strip().arrowPosition(), 0);
 }
 
 // The arrows step from where they last were, not from the gap's picture;
@@ -289,43 +288,43 @@ void StoriesTest::stripFollowsTheFocusedGap()
 void StoriesTest::arrowsStepFromTheirOwnPosition()
 {
     StoryWindow w(3);
-    w.flow.gapFocus(20);
-    w.strip().image5Click(w.view);
+    w.flow.gapFocused(20);
+    w.strip().stepOn(w.view);
     QCOMPARE(w.view.strip(), (std::array<int, 3>{0, 1, 2}));
-    w.strip().image5Click(w.view);
-    w.flow.gapFocus(30);
-    w.strip().image4Click(w.view);
+    w.strip().stepOn(w.view);
+    w.flow.gapFocused(30);
+    w.strip().stepBack(w.view);
     QCOMPARE(w.view.strip(), (std::array<int, 3>{0, 1, 2}));
 
-    w.flow.gapFocus(30);
-    w.flow.combo1Click(2);
+    w.flow.gapFocused(30);
+    w.flow.chooseSubject(2);
     QCOMPARE(w.view.strip(), (std::array<int, 3>{8, 9, 10}));
-    w.flow.command1Click();
+    w.flow.start();
     QCOMPARE(w.view.strip(), (std::array<int, 3>{noPicture, 0, 1}));
-    QCOMPARE(w.strip().arrowpos(), 1);
+    QCOMPARE(w.strip().arrowPosition(), 1);
 }
 
 // At either end an arrow shows the same three frames again.
 void StoriesTest::arrowsStopAtBothEnds()
 {
     StoryWindow w(3);
-    w.strip().image4Click(w.view);
+    w.strip().stepBack(w.view);
     QCOMPARE(w.view.strip(), (std::array<int, 3>{noPicture, 0, 1}));
-    QCOMPARE(w.strip().arrowpos(), 0);
+    QCOMPARE(w.strip().arrowPosition(), 0);
     for (int n = 0; n < 11; ++n)
-        w.strip().image5Click(w.view);
+        w.strip().stepOn(w.view);
     QCOMPARE(w.view.strip(), (std::array<int, 3>{10, 11, noPicture}));
-    w.strip().image5Click(w.view);
+    w.strip().stepOn(w.view);
     QCOMPARE(w.view.strip(), (std::array<int, 3>{10, 11, noPicture}));
-    QCOMPARE(w.strip().arrowpos(), 11);
-    QCOMPARE(w.strip().picpos(), 11);
+    QCOMPARE(w.strip().arrowPosition(), 11);
+    QCOMPARE(w.strip().position(), 11);
 }
 
 // Exercise 4's focus moves write no frame.
 void StoriesTest::exercise4HasNoStrip()
 {
     StoryWindow w(4);
-    w.flow.command1Click();
+    w.flow.start();
     w.answer(0, QStringLiteral("mérnök"));
     QCOMPARE(w.view.frameWrites, 0);
 }

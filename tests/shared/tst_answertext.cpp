@@ -53,17 +53,17 @@ void AnswerTextTest::squeezesRunsOfBlanks()
 {
     QFETCH(QString, text);
     QFETCH(QString, squeezed);
-    QCOMPARE(squeezespaces(text), squeezed);
-    QCOMPARE(squeezespaces(text), repeatedSearch(text));
+    QCOMPARE(squeezeBlanks(text), squeezed);
+    QCOMPARE(squeezeBlanks(text), repeatedSearch(text));
 }
 
 // A pasted megabyte of blanks comes out right; the squeeze walks it once.
 void AnswerTextTest::squeezesAMegabyteOfBlanks()
 {
     const QString blanks(1 << 20, u' ');
-    QCOMPARE(squeezespaces(blanks), QStringLiteral(" "));
+    QCOMPARE(squeezeBlanks(blanks), QStringLiteral(" "));
     const QString words = QStringLiteral("a  ").repeated(1 << 18);
-    QCOMPARE(squeezespaces(words), QStringLiteral("a ").repeated(1 << 18));
+    QCOMPARE(squeezeBlanks(words), QStringLiteral("a ").repeated(1 << 18));
 }
 
 void AnswerTextTest::comparesExactlyBarOuterBlanks_data()
@@ -88,7 +88,7 @@ void AnswerTextTest::comparesExactlyBarOuterBlanks()
     QFETCH(QString, typed);
     QFETCH(QString, expected);
     QFETCH(bool, matches);
-    QCOMPARE(answerMatches(squeezespaces(typed), expected), matches);
+    QCOMPARE(answerMatches(squeezeBlanks(typed), expected), matches);
 }
 
 QTEST_GUILESS_MAIN(AnswerTextTest)

@@ -39,7 +39,7 @@ void KeymapTest::mapsTheEighteenKeys()
     QFETCH(QChar, typed);
     QFETCH(QChar, letter);
     char16_t code = typed.unicode();
-    mapkey(code);
+    mapTypedKey(code);
     QCOMPARE(QChar(code), letter);
 }
 
@@ -59,7 +59,7 @@ void KeymapTest::passesOtherCharactersUnchanged()
     QFETCH(QString, chars);
     for (const QChar c : chars) {
         char16_t code = c.unicode();
-        mapkey(code);
+        mapTypedKey(code);
         QCOMPARE(code, c.unicode());
     }
 }

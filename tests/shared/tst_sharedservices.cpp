@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
 #include "shared/gapstyle.h"
-#include "shared/globals.h"
 #include "shared/placement.h"
 #include "shared/random.h"
+#include "shared/texts.h"
 
 #include <QTest>
 
@@ -30,33 +30,31 @@ class SharedServicesTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void settextsResetsTheTitle();
-    void seticonsFillsTheTable();
+    void lessonTitlesStartWithTheProgram();
+    void iconTableHoldsPersonsThenSigns();
     void drawStaysWithinBounds_data();
     void drawStaysWithinBounds();
     void seededDrawReachesEveryValue();
-    void stylegapSwitchesLooks_data();
-    void stylegapSwitchesLooks();
+    void gapLookSwitchesBetweenOpenAndSolved_data();
+    void gapLookSwitchesBetweenOpenAndSolved();
     void unknownKindKeepsBackground();
     void kindsAreToldFromColours();
-    void centreformArithmetic();
+    void centreOnScreenArithmetic();
 };
 
-void SharedServicesTest::settextsResetsTheTitle()
+void SharedServicesTest::lessonTitlesStartWithTheProgram()
 {
-    title = QStringLiteral("  Rivek!   ---   8. lecke: 2a.");
-    settexts();
-    QCOMPARE(title, QStringLiteral("  Rivek!"));
-    QCOMPARE(wrongtext, QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too."));
-    QCOMPARE(donetext, QStringLiteral("This exercise has been accomplished. If you want to restart "
+    QCOMPARE(programTitle.toString(), QStringLiteral("  Rivek!"));
+    QCOMPARE(wrongAnswerText, QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too."));
+    QCOMPARE(accomplishedText, QStringLiteral("This exercise has been accomplished. If you want to restart "
                                       "it, click on the \"Restart\" button."));
-    QCOMPARE(title + lessonSuffix.toString(), QStringLiteral("  Rivek!   ---   8. lecke"));
+    QCOMPARE(lessonTitle(), QStringLiteral("  Rivek!   ---   8. lecke"));
+    QCOMPARE(lessonTitle(u": 2a."), QStringLiteral("  Rivek!   ---   8. lecke: 2a."));
 }
 
-void SharedServicesTest::seticonsFillsTheTable()
+void SharedServicesTest::iconTableHoldsPersonsThenSigns()
 {
-    seticons();
-    QCOMPARE(iconids, (std::array<int, 10>{11, 12, 13, 14, 15, 16, 17, 18, 21, 22}));
+    QCOMPARE(pictureIcons, (std::array<int, 10>{11, 12, 13, 14, 15, 16, 17, 18, 21, 22}));
 }
 
 void SharedServicesTest::drawStaysWithinBounds_data()
@@ -104,7 +102,7 @@ void SharedServicesTest::seededDrawReachesEveryValue()
     }
 }
 
-void SharedServicesTest::stylegapSwitchesLooks_data()
+void SharedServicesTest::gapLookSwitchesBetweenOpenAndSolved_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<uint>("open");
@@ -117,19 +115,18 @@ void SharedServicesTest::stylegapSwitchesLooks_data()
 
 // Solving locks the box, whitens its text and gives it the solved colour;
 // reopening gives black text, the open colour and a 12-point font.
-void SharedServicesTest::stylegapSwitchesLooks()
+void SharedServicesTest::gapLookSwitchesBetweenOpenAndSolved()
 {
     QFETCH(QString, kind);
     QFETCH(uint, open);
     QFETCH(uint, solved);
-    setcolours();
     GapLook box{false, black, open, 14.0};
-    stylegap(box, kind);
+    switchGapLook(box, kind);
     QVERIFY(box.locked);
     QCOMPARE(box.text, brightWhite);
     QCOMPARE(box.background, solved);
     QCOMPARE(box.fontSize, 14.0);
-    stylegap(box, kind);
+    switchGapLook(box, kind);
     QVERIFY(!box.locked);
     QCOMPARE(box.text, black);
     QCOMPARE(box.background, open);
@@ -140,12 +137,11 @@ void SharedServicesTest::stylegapSwitchesLooks()
 // still switches the rest; kinds match as whole texts only.
 void SharedServicesTest::unknownKindKeepsBackground()
 {
-    setcolours();
     GapLook box{false, black, 0x123456, 10.0};
-    stylegap(box, QStringLiteral("l"));
+    switchGapLook(box, QStringLiteral("l"));
     QVERIFY(box.locked);
     QCOMPARE(box.background, 0x123456u);
-    stylegap(box, QStringLiteral("alx"));
+    switchGapLook(box, QStringLiteral("alx"));
     QVERIFY(!box.locked);
     QCOMPARE(box.fontSize, 12.0);
     QCOMPARE(box.background, 0x123456u);
@@ -153,7 +149,6 @@ void SharedServicesTest::unknownKindKeepsBackground()
 
 void SharedServicesTest::kindsAreToldFromColours()
 {
-    setcolours();
     QCOMPARE(kindOfOpenColour(0xBBCCDD), QStringLiteral("h"));
     QCOMPARE(kindOfOpenColour(0xBBC0FF), QStringLiteral("al"));
     QCOMPARE(kindOfOpenColour(0xC0EEFF), QStringLiteral("t"));
@@ -165,7 +160,7 @@ void SharedServicesTest::kindsAreToldFromColours()
     QCOMPARE(colourFromText(u"&Hxyz"), std::nullopt);
 }
 
-void SharedServicesTest::centreformArithmetic()
+void SharedServicesTest::centreOnScreenArithmetic()
 {
     const PlacePoint p = centredPlace(15360, 11520, 9225, 5880);
     QCOMPARE(p.left, 3067.5);

@@ -14,7 +14,7 @@
 class FakeDrillView : public rivek::DrillView
 {
 public:
-    using Ctl = rivek::DrillCtl;
+    using Ctl = rivek::DrillControl;
 
     struct Message
     {
@@ -25,13 +25,13 @@ public:
 
     FakeDrillView()
     {
-        // The window as designed.
-        texts[Ctl::Command1] = QStringLiteral("&Start");
-        for (Ctl c : {Ctl::Command2, Ctl::Command8})
+        // The window as it is built, before the load.
+        texts[Ctl::Start] = QStringLiteral("&Start");
+        for (Ctl c : {Ctl::Next, Ctl::Solution})
             enabled[c] = false;
-        for (Ctl c : {Ctl::Image7, Ctl::Label6})
+        for (Ctl c : {Ctl::Picture, Ctl::DrawCount})
             visible[c] = false;
-        defaults[Ctl::Command2] = true;
+        defaults[Ctl::Next] = true;
     }
 
     void setText(Ctl ctl, const QString &text) override { texts[ctl] = text; }
@@ -61,7 +61,7 @@ public:
     }
 
     // What the learner does: type into the answer box.
-    void type(const QString &answer) { texts[Ctl::Text1] = answer; }
+    void type(const QString &answer) { texts[Ctl::Answer] = answer; }
 
     QMap<Ctl, QString> texts;
     QMap<Ctl, bool> visible;
@@ -72,7 +72,7 @@ public:
     std::vector<Message> messages;
     int picture = 0;
     bool border = false;
-    Ctl focused = Ctl::Command1;
+    Ctl focused = Ctl::Start;
     int beeps = 0;
 };
 
@@ -98,5 +98,5 @@ private:
     rivek::SeededRandom m_rest;
 };
 
-// The u that makes a draw from r..s come out as `value`.
-inline double pick(int value, int r, int s) { return (value - r + 0.5) / (s - r + 1); }
+// The u that makes a draw from low..high come out as `value`.
+inline double pick(int value, int low, int high) { return (value - low + 0.5) / (high - low + 1); }

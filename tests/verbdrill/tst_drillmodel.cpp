@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
 #include "fakedrillview.h"
-#include "shared/globals.h"
+#include "shared/texts.h"
 #include "verbdrill/basicset.h"
+#include "verbdrill/drill.h"
 #include "verbdrill/questionset.h"
-#include "verbdrill/verbdrill.h"
 #include "walk.h"
 
 #include <QSet>
@@ -17,7 +17,7 @@
 #include <vector>
 
 using namespace rivek;
-using Ctl = DrillCtl;
+using Ctl = DrillControl;
 
 namespace {
 
@@ -110,7 +110,6 @@ public:
         : m_seed(seed), m_ops(seed), m_random(seed ^ 0x5DEECE66Dull),
           m_flow(m_view, m_random, exercise), m_exercise(exercise)
     {
-        crlf = crlfText;
         m_flow.load();
     }
 
@@ -146,7 +145,7 @@ private:
     {
         if (m_exercise == DrillExercise::Questions)
             return Mode::Questions;
-        return m_plus ? Mode::Plus : Mode::Basic;
+        return m_plusRun ? Mode::Plus : Mode::Basic;
     }
 
     bool pressable(Ctl ctl) const { return m_view.isVisible(ctl) && m_view.isEnabled(ctl); }
@@ -156,21 +155,21 @@ private:
     // Mostly answers while a run is on, mostly starts or switches between runs.
     Op chooseOp()
     {
-        const bool on = m_view.isEnabled(Ctl::Command2);
+        const bool on = m_view.isEnabled(Ctl::Next);
         std::vector<std::pair<Op, int>> offered;
-        if (pressable(Ctl::Command1))
+        if (pressable(Ctl::Start))
             offered.emplace_back(Op::Start, on ? 1 : 20);
-        if (pressable(Ctl::Command2)) {
+        if (pressable(Ctl::Next)) {
             offered.emplace_back(Op::Right, 160);
             offered.emplace_back(Op::Wrong, 24);
         }
-        if (pressable(Ctl::Command8))
+        if (pressable(Ctl::Solution))
             offered.emplace_back(Op::Solution, 12);
         if (pressable(Ctl::Plus))
             offered.emplace_back(Op::Plus, on ? 1 : 10);
-        if (pressable(Ctl::Command5))
+        if (pressable(Ctl::GoTo1))
             offered.emplace_back(Op::Exercise1, on ? 1 : 4);
-        if (pressable(Ctl::Command6))
+        if (pressable(Ctl::GoTo2a))
             offered.emplace_back(Op::Exercise2a, on ? 1 : 4);
         offered.emplace_back(Op::Type, 5);
         int total = 0;
@@ -185,7 +184,7 @@ private:
         return Op::Type;
     }
 
-    bool yesSign() const { return m_view.text(Ctl::Text2) == QStringLiteral("Igen,"); }
+    bool yesSign() const { return m_view.text(Ctl::BeforeGap) == QStringLiteral("Igen,"); }
 
     // The answer the item shown asks for, from the set tables; Plus builds
     // its own, checked form by form elsewhere.
@@ -209,7 +208,7 @@ private:
     {
         const auto item = static_cast<std::size_t>(m_flow.item());
         if (mode() == Mode::Questions)
-            return m_view.text(Ctl::Text2) + u' ' + answer + u' ' +
+            return m_view.text(Ctl::BeforeGap) + u' ' + answer + u' ' +
                    questionset::questions[item].ending.toString() + crlfText;
         return basicset::heads[item].toString() + u' ' + answer + u' ' +
                basicset::tails[item].toString() + crlfText;
@@ -295,9 +294,9 @@ private:
             m_presented.clear();
             m_transcript.clear();
             WALK_COMPARE(m_view.log.mid(logged), QStringList());
-            WALK_COMPARE(m_flow.running(), 1);
+            WALK_COMPARE(m_flow.presented(), 1);
             if (mode() == Mode::Plus)
-                WALK_VERIFY(m_view.isVisible(Ctl::Label6));
+                WALK_VERIFY(m_view.isVisible(Ctl::DrawCount));
             checkPresented();
             break;
         case Op::Right:
@@ -310,47 +309,47 @@ private:
             const QString want = expectedAnswer();
             const auto before = m_view.texts;
             const int item = m_flow.item();
-            m_flow.solution();
+            m_flow.showSolution();
             WALK_COMPARE(m_view.log.mid(logged), QStringList{QStringLiteral("message")});
             WALK_VERIFY(m_view.messages.back().icon == MessageIcon::Information);
             WALK_COMPARE(m_view.messages.back().text, solutionPrefix + want);
-            WALK_VERIFY(m_view.focused == Ctl::Text1);
+            WALK_VERIFY(m_view.focused == Ctl::Answer);
             WALK_VERIFY(m_view.texts == before);
             WALK_COMPARE(m_flow.item(), item);
             break;
         }
         case Op::Plus:
-            m_flow.plusClick();
-            m_plus = true;
+            m_flow.switchToPlus();
+            m_plusRun = true;
             m_restart = false;
             endRun();
-            WALK_COMPARE(m_flow.plus(), 1);
-            WALK_COMPARE(m_flow.running(), 0);
-            WALK_VERIFY(!m_view.isVisible(Ctl::Plus) && !m_view.isVisible(Ctl::Label1));
-            WALK_VERIFY(!m_view.isVisible(Ctl::Label6));
+            WALK_COMPARE(m_flow.isPlusRun(), true);
+            WALK_COMPARE(m_flow.presented(), 0);
+            WALK_VERIFY(!m_view.isVisible(Ctl::Plus) && !m_view.isVisible(Ctl::PlusHint));
+            WALK_VERIFY(!m_view.isVisible(Ctl::DrawCount));
             break;
         case Op::Exercise1:
-            m_flow.exercise1();
+            m_flow.switchToVerbForms();
             m_exercise = DrillExercise::VerbForms;
-            m_plus = false;
+            m_plusRun = false;
             m_restart = false;
             endRun();
-            WALK_VERIFY(!m_view.isEnabled(Ctl::Command5) && m_view.isEnabled(Ctl::Command6));
-            WALK_COMPARE(m_view.text(Ctl::Label2),
+            WALK_VERIFY(!m_view.isEnabled(Ctl::GoTo1) && m_view.isEnabled(Ctl::GoTo2a));
+            WALK_COMPARE(m_view.text(Ctl::Instruction),
                          QStringLiteral("1. Put in the right verb forms."));
-            WALK_VERIFY(!m_view.isVisible(Ctl::Image7));
+            WALK_VERIFY(!m_view.isVisible(Ctl::Picture));
             for (int i = 0; i < basicset::itemCount; ++i)
-                WALK_COMPARE(m_flow.answers()[std::size_t(i)],
+                WALK_COMPARE(m_flow.basicAnswers()[std::size_t(i)],
                              basicset::answers[std::size_t(i)].toString());
             break;
         case Op::Exercise2a:
-            m_flow.exercise2a();
+            m_flow.switchToQuestions();
             m_exercise = DrillExercise::Questions;
-            m_plus = false;
+            m_plusRun = false;
             m_restart = false;
             endRun();
-            WALK_VERIFY(!m_view.isEnabled(Ctl::Command6) && m_view.isEnabled(Ctl::Command5));
-            WALK_VERIFY(m_view.isVisible(Ctl::Image7));
+            WALK_VERIFY(!m_view.isEnabled(Ctl::GoTo2a) && m_view.isEnabled(Ctl::GoTo1));
+            WALK_VERIFY(m_view.isVisible(Ctl::Picture));
             WALK_COMPARE(m_view.picture, 0);
             break;
         case Op::Type:
@@ -370,8 +369,8 @@ private:
         m_flow.next();
         ++m_accepted;
         m_transcript += line;
-        WALK_COMPARE(m_view.text(Ctl::Text4), m_transcript);
-        WALK_COMPARE(m_view.text(Ctl::Text1), QString());
+        WALK_COMPARE(m_view.text(Ctl::Transcript), m_transcript);
+        WALK_COMPARE(m_view.text(Ctl::Answer), QString());
         const QStringList added = m_view.log.mid(logged);
         if (m_accepted < runLength(mode())) {
             WALK_COMPARE(added, QStringList());
@@ -382,13 +381,13 @@ private:
         const QStringList done = mode() == Mode::Plus ? QStringList{"beep", "beep", "message"}
                                                       : QStringList{"beep", "message"};
         WALK_COMPARE(added, done);
-        WALK_COMPARE(m_view.messages.back().text, donetext);
+        WALK_COMPARE(m_view.messages.back().text, accomplishedText);
         WALK_VERIFY(m_view.messages.back().icon == MessageIcon::Exclamation);
-        WALK_VERIFY(m_view.focused == Ctl::Command1);
+        WALK_VERIFY(m_view.focused == Ctl::Start);
         if (mode() != Mode::Plus)
             WALK_COMPARE(int(m_presented.size()), runLength(mode()));
         if (mode() == Mode::Basic) {
-            for (const QString &answer : m_flow.answers())
+            for (const QString &answer : m_flow.basicAnswers())
                 WALK_VERIFY(!answer.isEmpty());
         } else if (mode() == Mode::Questions) {
             for (int i = 0; i < questionset::itemCount; ++i)
@@ -405,23 +404,23 @@ private:
         const QString want = expectedAnswer();
         const QString typed = wrongVariant(want);
         auto before = m_view.texts;
-        before.remove(Ctl::Text1);
+        before.remove(Ctl::Answer);
         const int item = m_flow.item();
-        const int running = m_flow.running();
-        const auto answers = m_flow.answers();
+        const int presented = m_flow.presented();
+        const auto answers = m_flow.basicAnswers();
         const auto questions = m_flow.questions();
         m_view.type(typed);
         m_flow.next();
         WALK_COMPARE(m_view.log.mid(logged), (QStringList{"beep", "message"}));
-        WALK_COMPARE(m_view.messages.back().text, wrongtext);
+        WALK_COMPARE(m_view.messages.back().text, wrongAnswerText);
         WALK_VERIFY(m_view.messages.back().icon == MessageIcon::Exclamation);
-        WALK_COMPARE(m_view.text(Ctl::Text1), squeezed(typed));
+        WALK_COMPARE(m_view.text(Ctl::Answer), squeezed(typed));
         auto after = m_view.texts;
-        after.remove(Ctl::Text1);
+        after.remove(Ctl::Answer);
         WALK_VERIFY(after == before);
         WALK_COMPARE(m_flow.item(), item);
-        WALK_COMPARE(m_flow.running(), running);
-        WALK_VERIFY(m_flow.answers() == answers && m_flow.questions() == questions);
+        WALK_COMPARE(m_flow.presented(), presented);
+        WALK_VERIFY(m_flow.basicAnswers() == answers && m_flow.questions() == questions);
     }
 
     // A newly shown item: inside its table, not yet shown in this run (the
@@ -433,31 +432,31 @@ private:
         if (QTest::currentTestFailed())
             return;
         const auto at = static_cast<std::size_t>(item);
-        WALK_VERIFY(m_view.focused == Ctl::Text1);
+        WALK_VERIFY(m_view.focused == Ctl::Answer);
         if (mode() != Mode::Plus) {
             WALK_VERIFY(!m_presented.contains(item));
             m_presented.insert(item);
         }
         switch (mode()) {
         case Mode::Basic:
-            WALK_COMPARE(m_view.text(Ctl::Text2), basicset::heads[at].toString());
-            WALK_COMPARE(m_view.text(Ctl::Text3), u' ' + basicset::tails[at].toString());
+            WALK_COMPARE(m_view.text(Ctl::BeforeGap), basicset::heads[at].toString());
+            WALK_COMPARE(m_view.text(Ctl::AfterGap), u' ' + basicset::tails[at].toString());
             break;
         case Mode::Plus:
-            WALK_COMPARE(m_view.text(Ctl::Text2), basicset::heads[at].toString());
-            WALK_COMPARE(m_view.text(Ctl::Text3), basicset::tails[at].toString());
-            WALK_COMPARE(m_view.text(Ctl::Label6),
+            WALK_COMPARE(m_view.text(Ctl::BeforeGap), basicset::heads[at].toString());
+            WALK_COMPARE(m_view.text(Ctl::AfterGap), basicset::tails[at].toString());
+            WALK_COMPARE(m_view.text(Ctl::DrawCount),
                          m_accepted == 0 ? QString() : QString::number(m_accepted + 1));
             break;
         case Mode::Questions: {
             const questionset::Question &q = questionset::questions[at];
-            WALK_COMPARE(m_view.text(Ctl::Label3), q.question.toString());
+            WALK_COMPARE(m_view.text(Ctl::VerbHint), q.question.toString());
             // The first question of a run stands without the blank.
-            WALK_COMPARE(m_view.text(Ctl::Text3),
+            WALK_COMPARE(m_view.text(Ctl::AfterGap),
                          (m_accepted == 0 ? QString() : QStringLiteral(" ")) + q.ending.toString());
-            const QString sign = m_view.text(Ctl::Text2);
+            const QString sign = m_view.text(Ctl::BeforeGap);
             WALK_VERIFY(sign == QStringLiteral("Igen,") || sign == QStringLiteral("Nem,"));
-            WALK_COMPARE(m_view.picture, iconids[yesSign() ? 8 : 9]);
+            WALK_COMPARE(m_view.picture, pictureIcons[yesSign() ? 8 : 9]);
             break;
         }
         }
@@ -472,19 +471,19 @@ private:
     void checkInvariants()
     {
         WALK_VERIFY(m_flow.exercise() == m_exercise);
-        WALK_COMPARE(m_flow.plus() == 1, m_plus);
-        WALK_COMPARE(m_view.isEnabled(Ctl::Command2), m_running);
-        WALK_COMPARE(m_view.isEnabled(Ctl::Command8), m_running);
-        WALK_COMPARE(m_view.isEnabled(Ctl::Command1), !m_running);
-        WALK_COMPARE(m_view.text(Ctl::Command1), m_restart ? restartCaption : startCaption);
+        WALK_COMPARE(m_flow.isPlusRun(), m_plusRun);
+        WALK_COMPARE(m_view.isEnabled(Ctl::Next), m_running);
+        WALK_COMPARE(m_view.isEnabled(Ctl::Solution), m_running);
+        WALK_COMPARE(m_view.isEnabled(Ctl::Start), !m_running);
+        WALK_COMPARE(m_view.text(Ctl::Start), m_restart ? restartCaption : startCaption);
         // One line per accepted answer of this run, and nothing else.
-        WALK_COMPARE(m_view.text(Ctl::Text4), m_transcript);
+        WALK_COMPARE(m_view.text(Ctl::Transcript), m_transcript);
 
         if (m_done) {
-            WALK_COMPARE(m_flow.running(), 0);
-            WALK_VERIFY(!m_view.defaults.value(Ctl::Command2));
-            WALK_VERIFY(!m_view.isVisible(Ctl::Image7));
-            WALK_COMPARE(m_view.messages.back().text, donetext);
+            WALK_COMPARE(m_flow.presented(), 0);
+            WALK_VERIFY(!m_view.defaults.value(Ctl::Next));
+            WALK_VERIFY(!m_view.isVisible(Ctl::Picture));
+            WALK_COMPARE(m_view.messages.back().text, accomplishedText);
             if (mode() == Mode::Basic)
                 WALK_VERIFY(m_view.isVisible(Ctl::Plus) && m_view.isEnabled(Ctl::Plus));
         }
@@ -495,21 +494,21 @@ private:
         WALK_VERIFY(item >= 0 && item < tableSize(mode()));
         if (QTest::currentTestFailed())
             return;
-        WALK_COMPARE(m_flow.running(), m_accepted + 1);
-        WALK_VERIFY(m_view.defaults.value(Ctl::Command2));
-        WALK_VERIFY(m_view.isVisible(Ctl::Image7));
+        WALK_COMPARE(m_flow.presented(), m_accepted + 1);
+        WALK_VERIFY(m_view.defaults.value(Ctl::Next));
+        WALK_VERIFY(m_view.isVisible(Ctl::Picture));
         switch (mode()) {
         case Mode::Basic:
-            WALK_COMPARE(openCount(m_flow.answers().data(), basicset::itemCount),
+            WALK_COMPARE(openCount(m_flow.basicAnswers().data(), basicset::itemCount),
                          basicset::itemCount - m_accepted);
-            WALK_VERIFY(!m_flow.answers()[std::size_t(item)].isEmpty());
+            WALK_VERIFY(!m_flow.basicAnswers()[std::size_t(item)].isEmpty());
             // Plus waits for the end of a run that found it shown.
             WALK_VERIFY(m_view.isVisible(Ctl::Plus));
             if (m_plusLocked)
                 WALK_VERIFY(!m_view.isEnabled(Ctl::Plus));
             break;
         case Mode::Plus:
-            WALK_VERIFY(m_view.isVisible(Ctl::Label6) && !m_view.isVisible(Ctl::Plus));
+            WALK_VERIFY(m_view.isVisible(Ctl::DrawCount) && !m_view.isVisible(Ctl::Plus));
             break;
         case Mode::Questions:
             WALK_COMPARE(openCount(m_flow.questions().data(), questionset::itemCount),
@@ -528,7 +527,7 @@ private:
 
     // The model.
     DrillExercise m_exercise;
-    bool m_plus = false;
+    bool m_plusRun = false;
     bool m_running = false; // a run is on: Next and Solution are offered
     bool m_done = false;    // the run was accomplished and nothing was pressed since
     bool m_restart = false; // Start reads "&Restart"

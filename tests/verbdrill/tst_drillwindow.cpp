@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
-#include "app/alap.h"
-#include "app/hatter.h"
-#include "app/ui.h"
-#include "app/windows.h"
-#include "shared/globals.h"
+#include "app/backdrop.h"
+#include "app/mainmenu.h"
+#include "shared/texts.h"
 #include "verbdrill/basicset.h"
-#include "verbdrill/r08d1.h"
+#include "verbdrill/drillwindow.h"
+#include "widgets/ui.h"
 #include "widgettest.h"
 
 #include <QLabel>
@@ -33,7 +32,7 @@ private Q_SLOTS:
     void pastedJunkIsOnlyAWrongAnswer();
 
 private:
-    r08d1 *openFromMenu(const char *button);
+    DrillWindow *openFromMenu(const char *button);
     Recorder m_record;
 };
 
@@ -49,12 +48,12 @@ void DrillWindowTest::cleanup()
     m_record.clear();
 }
 
-r08d1 *DrillWindowTest::openFromMenu(const char *button)
+DrillWindow *DrillWindowTest::openFromMenu(const char *button)
 {
-    alap *menu = windows::showAlap();
+    MainMenu *menu = program().showMainMenu();
     child<QAbstractButton>(menu, button)->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return windows::openR08d1();
+    return program().openDrill();
 }
 
 void DrillWindowTest::menuOpensTheDrillWithItsHeading_data()
@@ -63,11 +62,11 @@ void DrillWindowTest::menuOpensTheDrillWithItsHeading_data()
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QByteArray>("disabled");
-    QTest::addRow("exercise 1") << QByteArray("AniButton1") << "1. Put in the right verb forms."
-                                << "  Rivek!   ---   8. lecke: 1." << QByteArray("Command5");
-    QTest::addRow("exercise 2a") << QByteArray("AniPushButton1")
+    QTest::addRow("exercise 1") << QByteArray("Exercise1") << "1. Put in the right verb forms."
+                                << "  Rivek!   ---   8. lecke: 1." << QByteArray("GoTo1");
+    QTest::addRow("exercise 2a") << QByteArray("Exercise2a")
                                  << "2a. Answer the question according to the sign."
-                                 << "  Rivek!   ---   8. lecke: 2a." << QByteArray("Command6");
+                                 << "  Rivek!   ---   8. lecke: 2a." << QByteArray("GoTo2a");
 }
 
 // The menu's exercise buttons open the drill window, set its heading after
@@ -78,64 +77,64 @@ void DrillWindowTest::menuOpensTheDrillWithItsHeading()
     QFETCH(QString, heading);
     QFETCH(QString, caption);
     QFETCH(QByteArray, disabled);
-    r08d1 *drill = openFromMenu(button.constData());
+    DrillWindow *drill = openFromMenu(button.constData());
     QVERIFY(drill);
-    QVERIFY(!windows::openAlap());
-    QVERIFY(windows::openHatter() && windows::openHatter()->isVisible());
-    QCOMPARE(child<QLabel>(drill, "Label2")->text(), heading);
-    QVERIFY(!child<QLabel>(drill, "Label3")->isHidden());
+    QVERIFY(!program().openMainMenu());
+    QVERIFY(program().openBackdrop() && program().openBackdrop()->isVisible());
+    QCOMPARE(child<QLabel>(drill, "Instruction")->text(), heading);
+    QVERIFY(!child<QLabel>(drill, "VerbHint")->isHidden());
     QCOMPARE(drill->windowTitle(), caption);
     QVERIFY(!child<QPushButton>(drill, disabled.constData())->isEnabled());
-    QVERIFY(!child<QPushButton>(drill, "Command2")->isEnabled());
+    QVERIFY(!child<QPushButton>(drill, "Next")->isEnabled());
 }
 
 void DrillWindowTest::menuTitleComesBackAfterAnExercise()
 {
-    QCOMPARE(windows::showAlap()->windowTitle(), QStringLiteral("  Rivek!   ---   8. lecke"));
-    r08d1 *drill = openFromMenu("AniPushButton1");
-    QCOMPARE(title, QStringLiteral("  Rivek!   ---   8. lecke: 2a."));
-    child<QPushButton>(drill, "Command3")->click();
+    QCOMPARE(program().showMainMenu()->windowTitle(), QStringLiteral("  Rivek!   ---   8. lecke"));
+    DrillWindow *drill = openFromMenu("Exercise2a");
+    QCOMPARE(drill->flow().title(), QStringLiteral("  Rivek!   ---   8. lecke: 2a."));
+    child<QPushButton>(drill, "Close")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!windows::openR08d1());
-    QVERIFY(windows::openAlap());
-    QCOMPARE(windows::openAlap()->windowTitle(), QStringLiteral("  Rivek!   ---   8. lecke"));
-    QCOMPARE(crlf, QStringLiteral("\r\n"));
+    QVERIFY(!program().openDrill());
+    QVERIFY(program().openMainMenu());
+    QCOMPARE(program().openMainMenu()->windowTitle(), QStringLiteral("  Rivek!   ---   8. lecke"));
+    QCOMPARE(lineBreak, QStringLiteral("\r\n"));
 }
 
 // Start, type each answer with the US keys, Enter: to the accomplished
 // message and Restart, without the mouse.
 void DrillWindowTest::basicRunByKeyboardAlone()
 {
-    r08d1 *drill = openFromMenu("AniButton1");
+    DrillWindow *drill = openFromMenu("Exercise1");
     drill->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(drill));
-    auto *text1 = child<QLineEdit>(drill, "Text1");
-    auto *transcript = child<QTextEdit>(drill, "Text4");
+    auto *answerBox = child<QLineEdit>(drill, "Answer");
+    auto *transcript = child<QTextEdit>(drill, "Transcript");
 
     // The window opens with the focus on Start; Enter presses it.
-    QCOMPARE(QApplication::focusWidget(), child<QPushButton>(drill, "Command1"));
+    QCOMPARE(QApplication::focusWidget(), child<QPushButton>(drill, "Start"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), text1);
+    QCOMPARE(QApplication::focusWidget(), answerBox);
     for (int n = 0; n < 19; ++n) {
         const QString answer = basicset::answers[drill->flow().item()].toString();
-        QTest::keyClicks(text1, keysFor(answer));
-        QCOMPARE(text1->text(), answer);
-        QTest::keyClick(text1, Qt::Key_Return);
+        QTest::keyClicks(answerBox, keysFor(answer));
+        QCOMPARE(answerBox->text(), answer);
+        QTest::keyClick(answerBox, Qt::Key_Return);
         QCOMPARE(transcript->textCursor().position(), transcript->document()->characterCount() - 1);
     }
     QCOMPARE(m_record.beeps, 1);
     QCOMPARE(m_record.shown.size(), std::size_t(1));
-    QCOMPARE(m_record.shown[0].text, donetext);
+    QCOMPARE(m_record.shown[0].text, accomplishedText);
     QCOMPARE(m_record.shown[0].title, QStringLiteral("  Rivek!   ---   8. lecke: 1."));
-    auto *start = child<QPushButton>(drill, "Command1");
+    auto *start = child<QPushButton>(drill, "Start");
     QCOMPARE(start->text(), QStringLiteral("&Restart"));
     QCOMPARE(QApplication::focusWidget(), start);
     QCOMPARE(transcript->document()->blockCount(), 20); // 19 lines and the empty one after
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(transcript->toPlainText(), QString());
-    QCOMPARE(drill->flow().running(), 1);
-    QCOMPARE(QApplication::focusWidget(), text1);
+    QCOMPARE(drill->flow().presented(), 1);
+    QCOMPARE(QApplication::focusWidget(), answerBox);
 }
 
 void DrillWindowTest::pastedJunkIsOnlyAWrongAnswer_data()
@@ -151,16 +150,16 @@ void DrillWindowTest::pastedJunkIsOnlyAWrongAnswer_data()
 void DrillWindowTest::pastedJunkIsOnlyAWrongAnswer()
 {
     QFETCH(QString, pasted);
-    r08d1 *drill = openFromMenu("AniButton1");
-    child<QPushButton>(drill, "Command1")->click();
-    auto *text1 = child<QLineEdit>(drill, "Text1");
-    text1->setText(pasted);
-    const QString shown = text1->text();
-    child<QPushButton>(drill, "Command2")->click();
+    DrillWindow *drill = openFromMenu("Exercise1");
+    child<QPushButton>(drill, "Start")->click();
+    auto *answerBox = child<QLineEdit>(drill, "Answer");
+    answerBox->setText(pasted);
+    const QString shown = answerBox->text();
+    child<QPushButton>(drill, "Next")->click();
     QCOMPARE(m_record.beeps, 1);
-    QCOMPARE(m_record.shown.back().text, wrongtext);
-    QCOMPARE(text1->text(), shown);
-    QCOMPARE(drill->flow().running(), 1);
+    QCOMPARE(m_record.shown.back().text, wrongAnswerText);
+    QCOMPARE(answerBox->text(), shown);
+    QCOMPARE(drill->flow().presented(), 1);
 }
 
 QTEST_MAIN(DrillWindowTest)

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
 #include "fakedrillview.h"
-#include "shared/globals.h"
+#include "shared/texts.h"
 #include "verbdrill/basicset.h"
-#include "verbdrill/verbdrill.h"
+#include "verbdrill/drill.h"
 
 #include <QTest>
 
 using namespace rivek;
-using Ctl = DrillCtl;
+using Ctl = DrillControl;
 
 namespace {
 
@@ -75,9 +75,8 @@ struct PlusDrill
     explicit PlusDrill(std::vector<double> draws = {}, std::uint64_t seed = 7)
         : random(std::move(draws), seed), flow(view, random, DrillExercise::VerbForms)
     {
-        crlf = QStringLiteral("\r\n");
         flow.load();
-        flow.plusClick();
+        flow.switchToPlus();
     }
     FakeDrillView view;
     ScriptedRandom random;
@@ -146,10 +145,10 @@ void PlusSetTest::everyFrameVerbAndPersonAssembles()
     QCOMPARE(d.flow.item(), item);
     QCOMPARE(d.flow.person(), person);
     QCOMPARE(d.flow.expected(), expected);
-    QCOMPARE(d.view.text(Ctl::Label3), "..." + f.verbs[choice] + "...");
+    QCOMPARE(d.view.text(Ctl::VerbHint), "..." + f.verbs[choice] + "...");
     QCOMPARE(d.view.picture, personIcon[person]);
-    QCOMPARE(d.view.text(Ctl::Text2), basicset::heads[item].toString());
-    QCOMPARE(d.view.text(Ctl::Text3), basicset::tails[item].toString());
+    QCOMPARE(d.view.text(Ctl::BeforeGap), basicset::heads[item].toString());
+    QCOMPARE(d.view.text(Ctl::AfterGap), basicset::tails[item].toString());
     QVERIFY(d.view.messages.empty());
     d.view.type(expected);
     d.flow.next();
@@ -158,17 +157,17 @@ void PlusSetTest::everyFrameVerbAndPersonAssembles()
                                            + basicset::tails[item].toString() + "\r\n");
 }
 
-// 50 draws, Label6 empty on the first and then 2..50, repetitions allowed,
+// 50 draws, the draw count empty on the first and then 2..50, repetitions allowed,
 // two beeps at the end; the answers are worked out from what the window shows.
 void PlusSetTest::plusRunCountsFiftyDrawsAndBeepsTwice()
 {
     PlusDrill d({}, 424242);
     d.flow.start();
-    QVERIFY(d.view.isVisible(Ctl::Label6));
+    QVERIFY(d.view.isVisible(Ctl::DrawCount));
     const QList<Frame> all = frames();
     for (int n = 1; n <= 50; ++n) {
-        QCOMPARE(d.view.text(Ctl::Label6), n == 1 ? QString() : QString::number(n));
-        const QString hint = d.view.text(Ctl::Label3);
+        QCOMPARE(d.view.text(Ctl::DrawCount), n == 1 ? QString() : QString::number(n));
+        const QString hint = d.view.text(Ctl::VerbHint);
         const QString verb = hint.mid(3, hint.size() - 6);
         int person = 0;
         for (int p = 1; p <= 6; ++p)
@@ -180,9 +179,9 @@ void PlusSetTest::plusRunCountsFiftyDrawsAndBeepsTwice()
     }
     QCOMPARE(d.view.appended.size(), 50);
     QCOMPARE(d.view.log, (QStringList{"beep", "beep", "message"}));
-    QCOMPARE(d.view.messages.back().text, donetext);
-    QCOMPARE(d.view.text(Ctl::Label6), QStringLiteral("50"));
-    QCOMPARE(d.view.text(Ctl::Command1), QStringLiteral("&Restart"));
+    QCOMPARE(d.view.messages.back().text, accomplishedText);
+    QCOMPARE(d.view.text(Ctl::DrawCount), QStringLiteral("50"));
+    QCOMPARE(d.view.text(Ctl::Start), QStringLiteral("&Restart"));
     QVERIFY(!d.view.isVisible(Ctl::Plus));
 }
 

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
 #include "fakedrillview.h"
-#include "shared/globals.h"
+#include "shared/texts.h"
 #include "verbdrill/basicset.h"
+#include "verbdrill/drill.h"
 #include "verbdrill/questionset.h"
-#include "verbdrill/verbdrill.h"
 
 #include <QSet>
 #include <QTest>
 
 using namespace rivek;
-using Ctl = DrillCtl;
+using Ctl = DrillControl;
 
 namespace {
 
@@ -23,7 +23,6 @@ struct Drill
         : random(std::move(draws)),
           flow(view, random, which == 1 ? DrillExercise::VerbForms : DrillExercise::Questions)
     {
-        crlf = crlfText;
         flow.load();
     }
     FakeDrillView view;
@@ -68,9 +67,9 @@ void VerbDrillTest::loadPreparesTheExercise_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("disabled");
     QTest::addRow("exercise 1") << 1 << "1. Put in the right verb forms."
-                                << "  Rivek!   ---   8. lecke: 1." << int(Ctl::Command5);
+                                << "  Rivek!   ---   8. lecke: 1." << int(Ctl::GoTo1);
     QTest::addRow("exercise 2a") << 2 << "2a. Answer the questions."
-                                 << "  Rivek!   ---   8. lecke: 2a." << int(Ctl::Command6);
+                                 << "  Rivek!   ---   8. lecke: 2a." << int(Ctl::GoTo2a);
 }
 
 // Load sets the heading, extends the title and disables the button of the
@@ -81,16 +80,15 @@ void VerbDrillTest::loadPreparesTheExercise()
     QFETCH(QString, heading);
     QFETCH(QString, caption);
     QFETCH(int, disabled);
-    title = QStringLiteral("stale title: 3.");
     Drill d(which);
-    QCOMPARE(d.view.text(Ctl::Label2), heading);
+    QCOMPARE(d.view.text(Ctl::Instruction), heading);
     QCOMPARE(d.view.text(Ctl::Caption), caption);
-    QCOMPARE(title, caption);
+    QCOMPARE(d.flow.title(), caption);
     QVERIFY(!d.view.isEnabled(Ctl(disabled)));
-    QVERIFY(!d.view.isEnabled(Ctl::Command2));
-    QVERIFY(!d.view.isEnabled(Ctl::Command8));
-    QCOMPARE(d.flow.plus(), 0);
-    QCOMPARE(iconids[8], 21);
+    QVERIFY(!d.view.isEnabled(Ctl::Next));
+    QVERIFY(!d.view.isEnabled(Ctl::Solution));
+    QCOMPARE(d.flow.isPlusRun(), false);
+    QCOMPARE(pictureIcons[yesSign], 21);
 }
 
 // A basic run presents the 19 items once each, writes each accepted sentence
@@ -99,9 +97,9 @@ void VerbDrillTest::basicRunPresentsEachItemOnce()
 {
     Drill d(1);
     d.flow.start();
-    QCOMPARE(d.view.focused, Ctl::Text1);
-    QVERIFY(!d.view.isEnabled(Ctl::Command1));
-    QVERIFY(d.view.defaults[Ctl::Command2]);
+    QCOMPARE(d.view.focused, Ctl::Answer);
+    QVERIFY(!d.view.isEnabled(Ctl::Start));
+    QVERIFY(d.view.defaults[Ctl::Next]);
     QVERIFY(d.view.isVisible(Ctl::Plus) && !d.view.isEnabled(Ctl::Plus));
     QVERIFY(d.view.border);
 
@@ -110,9 +108,9 @@ void VerbDrillTest::basicRunPresentsEachItemOnce()
         const int item = d.flow.item();
         QVERIFY2(!seen.contains(item), "an item came twice");
         seen.insert(item);
-        QCOMPARE(d.flow.running(), n);
-        QCOMPARE(d.view.text(Ctl::Text2), basicset::heads[item].toString());
-        QCOMPARE(d.view.text(Ctl::Text3), u' ' + basicset::tails[item].toString());
+        QCOMPARE(d.flow.presented(), n);
+        QCOMPARE(d.view.text(Ctl::BeforeGap), basicset::heads[item].toString());
+        QCOMPARE(d.view.text(Ctl::AfterGap), u' ' + basicset::tails[item].toString());
         d.view.type(basicAnswers[item]);
         d.flow.next();
         QCOMPARE(d.view.appended.last(), basicset::heads[item].toString() + u' ' + basicAnswers[item]
@@ -127,19 +125,19 @@ void VerbDrillTest::basicRunPresentsEachItemOnce()
     QCOMPARE(d.view.beeps, 1);
     QCOMPARE(d.view.log, (QStringList{"beep", "message"}));
     QCOMPARE(d.view.messages.back().icon, MessageIcon::Exclamation);
-    QCOMPARE(d.view.messages.back().text, donetext);
+    QCOMPARE(d.view.messages.back().text, accomplishedText);
     QCOMPARE(d.view.messages.back().title, QStringLiteral("  Rivek!   ---   8. lecke: 1."));
-    QCOMPARE(d.view.text(Ctl::Command1), QStringLiteral("&Restart"));
-    QVERIFY(d.view.isEnabled(Ctl::Command1));
-    QVERIFY(!d.view.isEnabled(Ctl::Command2) && !d.view.defaults[Ctl::Command2]);
-    QVERIFY(!d.view.isEnabled(Ctl::Command8));
-    QVERIFY(!d.view.isVisible(Ctl::Image7));
+    QCOMPARE(d.view.text(Ctl::Start), QStringLiteral("&Restart"));
+    QVERIFY(d.view.isEnabled(Ctl::Start));
+    QVERIFY(!d.view.isEnabled(Ctl::Next) && !d.view.defaults[Ctl::Next]);
+    QVERIFY(!d.view.isEnabled(Ctl::Solution));
+    QVERIFY(!d.view.isVisible(Ctl::Picture));
     QVERIFY(d.view.isEnabled(Ctl::Plus));
-    QCOMPARE(d.view.focused, Ctl::Command1);
-    QCOMPARE(d.flow.running(), 0);
-    for (const QString &answer : d.flow.answers())
+    QCOMPARE(d.view.focused, Ctl::Start);
+    QCOMPARE(d.flow.presented(), 0);
+    for (const QString &answer : d.flow.basicAnswers())
         QVERIFY(!answer.isEmpty());
-    QCOMPARE(d.view.text(Ctl::Text4).count(crlfText), 19);
+    QCOMPARE(d.view.text(Ctl::Transcript).count(crlfText), 19);
 }
 
 void VerbDrillTest::basicItemsShowHintAndPerson_data()
@@ -163,7 +161,7 @@ void VerbDrillTest::basicItemsShowHintAndPerson()
     Drill d(1, {pick(item, 0, 18)});
     d.flow.start();
     QCOMPARE(d.flow.item(), item);
-    QCOMPARE(d.view.text(Ctl::Label3), hint);
+    QCOMPARE(d.view.text(Ctl::VerbHint), hint);
     QCOMPARE(d.view.picture, icon);
 }
 
@@ -176,16 +174,16 @@ void VerbDrillTest::restartRefillsTheAnswers()
         d.view.type(basicAnswers[d.flow.item()]);
         d.flow.next();
     }
-    QCOMPARE(d.view.text(Ctl::Command1), QStringLiteral("&Restart"));
+    QCOMPARE(d.view.text(Ctl::Start), QStringLiteral("&Restart"));
     d.flow.start();
-    QCOMPARE(d.view.text(Ctl::Text4), QString());
-    QCOMPARE(d.flow.running(), 1);
-    for (const QString &answer : d.flow.answers())
+    QCOMPARE(d.view.text(Ctl::Transcript), QString());
+    QCOMPARE(d.flow.presented(), 1);
+    for (const QString &answer : d.flow.basicAnswers())
         QVERIFY(!answer.isEmpty());
     d.view.type(basicAnswers[d.flow.item()]);
     d.flow.next();
-    QCOMPARE(d.flow.running(), 2);
-    QCOMPARE(d.view.text(Ctl::Text4).count(crlfText), 1);
+    QCOMPARE(d.flow.presented(), 2);
+    QCOMPARE(d.view.text(Ctl::Transcript).count(crlfText), 1);
 }
 
 void VerbDrillTest::wrongAnswerOnlyBeepsAndTells_data()
@@ -212,19 +210,19 @@ void VerbDrillTest::wrongAnswerOnlyBeepsAndTells()
     Drill d(1, {pick(0, 0, 18)});
     d.flow.start();
     auto before = d.view.texts;
-    before.remove(Ctl::Text1);
+    before.remove(Ctl::Answer);
     d.view.type(typed);
     d.flow.next();
     QCOMPARE(d.view.log, (QStringList{"beep", "message"}));
-    QCOMPARE(d.view.messages.back().text, wrongtext);
+    QCOMPARE(d.view.messages.back().text, wrongAnswerText);
     QCOMPARE(d.view.messages.back().icon, MessageIcon::Exclamation);
-    QCOMPARE(d.view.messages.back().title, title);
-    QCOMPARE(d.view.text(Ctl::Text1), left);
+    QCOMPARE(d.view.messages.back().title, d.flow.title());
+    QCOMPARE(d.view.text(Ctl::Answer), left);
     QCOMPARE(d.flow.item(), 0);
-    QCOMPARE(d.flow.running(), 1);
+    QCOMPARE(d.flow.presented(), 1);
     QVERIFY(d.view.appended.isEmpty());
     auto after = d.view.texts;
-    after.remove(Ctl::Text1);
+    after.remove(Ctl::Answer);
     QCOMPARE(after, before);
 }
 
@@ -243,19 +241,19 @@ void VerbDrillTest::solutionChangesNothing()
 {
     Drill d(1, {pick(18, 0, 18)});
     d.flow.start();
-    d.view.focused = Ctl::Command8;
-    d.flow.solution();
+    d.view.focused = Ctl::Solution;
+    d.flow.showSolution();
     QCOMPARE(d.view.messages.back().icon, MessageIcon::Information);
     QCOMPARE(d.view.messages.back().text, QStringLiteral("The correct solution is: átszállunk"));
     QCOMPARE(d.view.beeps, 0);
-    QCOMPARE(d.view.focused, Ctl::Text1);
+    QCOMPARE(d.view.focused, Ctl::Answer);
     QCOMPARE(d.flow.item(), 18);
-    QCOMPARE(d.flow.running(), 1);
+    QCOMPARE(d.flow.presented(), 1);
     QVERIFY(d.view.appended.isEmpty());
     d.view.type(QStringLiteral("átszállunk"));
     d.flow.next();
     QCOMPARE(d.view.beeps, 0);
-    QCOMPARE(d.flow.running(), 2);
+    QCOMPARE(d.flow.presented(), 2);
 }
 
 // "&1", "&2a" and Plus reset the window; Next stays off until Start.
@@ -265,29 +263,29 @@ void VerbDrillTest::switchesResetTheWindow()
     d.flow.start();
     d.view.type(basicAnswers[d.flow.item()]);
     d.flow.next();
-    d.flow.exercise2a();
+    d.flow.switchToQuestions();
     QCOMPARE(d.flow.exercise(), DrillExercise::Questions);
-    QCOMPARE(d.view.text(Ctl::Label2), QStringLiteral("2a. Answer the questions according to the sign."));
-    QCOMPARE(d.view.text(Ctl::Text4), QString());
-    QVERIFY(d.view.isVisible(Ctl::Image7));
+    QCOMPARE(d.view.text(Ctl::Instruction), QStringLiteral("2a. Answer the questions according to the sign."));
+    QCOMPARE(d.view.text(Ctl::Transcript), QString());
+    QVERIFY(d.view.isVisible(Ctl::Picture));
     QCOMPARE(d.view.picture, 0);
-    QVERIFY(!d.view.isEnabled(Ctl::Command6) && d.view.isEnabled(Ctl::Command5));
-    QVERIFY(!d.view.isEnabled(Ctl::Command2) && !d.view.isEnabled(Ctl::Command8));
-    QCOMPARE(d.view.text(Ctl::Command1), QStringLiteral("&Start"));
+    QVERIFY(!d.view.isEnabled(Ctl::GoTo2a) && d.view.isEnabled(Ctl::GoTo1));
+    QVERIFY(!d.view.isEnabled(Ctl::Next) && !d.view.isEnabled(Ctl::Solution));
+    QCOMPARE(d.view.text(Ctl::Start), QStringLiteral("&Start"));
     QCOMPARE(d.view.text(Ctl::Caption), QStringLiteral("  Rivek!   ---   8. lecke: 1."));
 
-    d.flow.exercise1();
+    d.flow.switchToVerbForms();
     QCOMPARE(d.flow.exercise(), DrillExercise::VerbForms);
-    QCOMPARE(d.view.text(Ctl::Label2), QStringLiteral("1. Put in the right verb forms."));
-    QVERIFY(!d.view.isVisible(Ctl::Image7));
-    for (const QString &answer : d.flow.answers())
+    QCOMPARE(d.view.text(Ctl::Instruction), QStringLiteral("1. Put in the right verb forms."));
+    QVERIFY(!d.view.isVisible(Ctl::Picture));
+    for (const QString &answer : d.flow.basicAnswers())
         QVERIFY(!answer.isEmpty());
 
-    d.flow.plusClick();
-    QCOMPARE(d.flow.plus(), 1);
-    QCOMPARE(d.flow.running(), 0);
-    QVERIFY(!d.view.isVisible(Ctl::Plus) && !d.view.isVisible(Ctl::Label1));
-    QVERIFY(d.view.isEnabled(Ctl::Command1));
+    d.flow.switchToPlus();
+    QCOMPARE(d.flow.isPlusRun(), true);
+    QCOMPARE(d.flow.presented(), 0);
+    QVERIFY(!d.view.isVisible(Ctl::Plus) && !d.view.isVisible(Ctl::PlusHint));
+    QVERIFY(d.view.isEnabled(Ctl::Start));
 }
 
 // A 2a run asks each question once, with a sign drawn for each, and ends
@@ -297,7 +295,7 @@ void VerbDrillTest::questionRunPresentsEachQuestionOnce()
     Drill d(2);
     d.flow.start();
     QVERIFY(!d.view.border);
-    QVERIFY(!d.view.isVisible(Ctl::Plus) && !d.view.isVisible(Ctl::Label1));
+    QVERIFY(!d.view.isVisible(Ctl::Plus) && !d.view.isVisible(Ctl::PlusHint));
     QSet<int> seen;
     for (int n = 1; n <= 31; ++n) {
         const int item = d.flow.item();
@@ -305,10 +303,10 @@ void VerbDrillTest::questionRunPresentsEachQuestionOnce()
         QVERIFY(!seen.contains(item));
         seen.insert(item);
         const questionset::Question &q = questionset::questions[item];
-        QCOMPARE(d.view.text(Ctl::Label3), q.question.toString());
-        QCOMPARE(d.view.text(Ctl::Text3), (n == 1 ? QString() : QStringLiteral(" ")) + q.ending.toString());
-        const bool yes = d.view.text(Ctl::Text2) == QStringLiteral("Igen,");
-        QVERIFY(yes || d.view.text(Ctl::Text2) == QStringLiteral("Nem,"));
+        QCOMPARE(d.view.text(Ctl::VerbHint), q.question.toString());
+        QCOMPARE(d.view.text(Ctl::AfterGap), (n == 1 ? QString() : QStringLiteral(" ")) + q.ending.toString());
+        const bool yes = d.view.text(Ctl::BeforeGap) == QStringLiteral("Igen,");
+        QVERIFY(yes || d.view.text(Ctl::BeforeGap) == QStringLiteral("Nem,"));
         QCOMPARE(d.view.picture, yes ? 21 : 22);
         const QString answer = (yes ? q.yes : q.no).toString();
         d.view.type(answer);
@@ -318,8 +316,8 @@ void VerbDrillTest::questionRunPresentsEachQuestionOnce()
     }
     QCOMPARE(d.view.appended.size(), 31);
     QCOMPARE(d.view.beeps, 1);
-    QCOMPARE(d.view.messages.back().text, donetext);
-    QCOMPARE(d.view.text(Ctl::Command1), QStringLiteral("&Restart"));
+    QCOMPARE(d.view.messages.back().text, accomplishedText);
+    QCOMPARE(d.view.text(Ctl::Start), QStringLiteral("&Restart"));
     for (int i = 0; i < 31; ++i)
         QVERIFY(!d.flow.questions()[i].isEmpty());
     QVERIFY(d.flow.questions()[31].isEmpty());
@@ -347,7 +345,8 @@ void VerbDrillTest::questionAnswersFollowTheSign()
     QFETCH(bool, accepted);
     Drill d(2, {pick(0, 0, 30), pick(sign, 0, 1)});
     d.flow.start();
-    QCOMPARE(d.view.text(Ctl::Text2), sign == 0 ? QStringLiteral("Igen,") : QStringLiteral("Nem,"));
+    QCOMPARE(d.view.text(Ctl::BeforeGap),
+             sign == 0 ? QStringLiteral("Igen,") : QStringLiteral("Nem,"));
     d.view.type(typed);
     d.flow.next();
     QCOMPARE(d.view.beeps, accepted ? 0 : 1);
@@ -355,20 +354,20 @@ void VerbDrillTest::questionAnswersFollowTheSign()
         QCOMPARE(d.view.appended.value(0), sign == 0 ? QStringLiteral("Igen, elmegyek (az Operába).\r\n")
                                                      : QStringLiteral("Nem, nem megyek el (az Operába).\r\n"));
     else
-        QCOMPARE(d.view.messages.back().text, wrongtext);
+        QCOMPARE(d.view.messages.back().text, wrongAnswerText);
 }
 
 void VerbDrillTest::questionSolutionFollowsTheSign()
 {
     Drill no(2, {pick(0, 0, 30), pick(1, 0, 1)});
     no.flow.start();
-    no.flow.solution();
+    no.flow.showSolution();
     QCOMPARE(no.view.messages.back().text, QStringLiteral("The correct solution is: nem megyek el"));
     Drill yes(2, {pick(0, 0, 30), pick(0, 0, 1)});
     yes.flow.start();
-    yes.flow.solution();
+    yes.flow.showSolution();
     QCOMPARE(yes.view.messages.back().text, QStringLiteral("The correct solution is: elmegyek"));
-    QCOMPARE(yes.flow.running(), 1);
+    QCOMPARE(yes.flow.presented(), 1);
 }
 
 QTEST_GUILESS_MAIN(VerbDrillTest)

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#include "app/backdrop.h"
+
+#include "widgets/ui.h"
+
+#include <QIcon>
+
+namespace rivek {
+
+Backdrop::Backdrop(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("Backdrop"));
+    setWindowTitle(QStringLiteral("   R I V E K  !"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/rivek.svg")));
+    ui::setBackground(this, 0xE0E0E0);
+    setWindowState(Qt::WindowMaximized);
+}
+
+} // namespace rivek

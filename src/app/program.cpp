@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#include "app/program.h"
+
+#include "app/aboutbox.h"
+#include "app/backdrop.h"
+#include "app/mainmenu.h"
+#include "gapfill/commutewindow.h"
+#include "gapfill/dayoutwindow.h"
+#include "verbdrill/drillwindow.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+
+namespace rivek {
+
+namespace {
+
+// A window on its way out is as good as gone: showing it again makes a new one.
+template <typename W> W *openOf(const QPointer<W> &slot)
+{
+    if constexpr (std::is_base_of_v<ui::ProgramWindow, W>) {
+        if (slot && slot->isLeaving())
+            return nullptr;
+    }
+    return slot.data();
+}
+
+template <typename W> void bringUp(W *window, bool wasOpen)
+{
+    window->show();
+    if (wasOpen)
+        window->raise(); // only brought to the front, not loaded again
+    window->activateWindow();
+}
+
+template <typename W, typename Make> W *show(QPointer<W> &slot, Make make)
+{
+    const bool wasOpen = openOf(slot);
+    if (!wasOpen)
+        slot = make();
+    bringUp(slot.data(), wasOpen);
+    return slot;
+}
+
+} // namespace
+
+// One generator for the whole run, seeded once.
+Program::Program() : m_random(SeededRandom::freshSeed()) {}
+
+// Windows hold on to the program: none may outlive it.
+Program::~Program()
+{
+    delete m_exercise.data();
+    delete m_mainMenu.data();
+    delete m_aboutBox.data();
+    delete m_backdrop.data();
+}
+
+// Brings the exercise window of type W up, made by `make` unless one is open;
+// the exercise window it replaces is closed once the new one is shown.
+template <typename W, typename Make> W *Program::showExercise(Make make)
+{
+    ui::ExerciseFrame *current = openExercise();
+    if (auto *same = qobject_cast<W *>(current)) {
+        bringUp(same, true);
+        return same;
+    }
+    W *window = make();
+    m_exercise = window;
+    bringUp(window, false);
+    if (current)
+        current->close();
+    return window;
+}
+
+void Program::startUp()
+{
+    show(m_aboutBox, [this] { return new AboutBox(*this); });
+}
+
+Backdrop *Program::showBackdrop()
+{
+    if (m_backdrop && m_backdrop->isVisible())
+        return m_backdrop; // showing it again changes nothing
+    if (!m_backdrop)
+        m_backdrop = new Backdrop;
+    m_backdrop->showMaximized();
+    return m_backdrop;
+}
+
+MainMenu *Program::showMainMenu()
+{
+    return show(m_mainMenu, [this] { return new MainMenu(*this); });
+}
+
+DrillWindow *Program::showDrill(DrillExercise exercise)
+{
+    return showExercise<DrillWindow>(
+        [this, exercise] { return new DrillWindow(*this, m_random, exercise); });
+}
+
+DayOutWindow *Program::showDayOut()
+{
+    return showExercise<DayOutWindow>([this] { return new DayOutWindow(*this); });
+}
+
+CommuteWindow *Program::showCommute()
+{
+    return showExercise<CommuteWindow>([this] { return new CommuteWindow(*this); });
+}
+
+void Program::goTo(ui::GoTo exercise)
+{
+    switch (exercise) {
+    case ui::GoTo::Exercise1:
+        showDrill(DrillExercise::VerbForms)->openedForExercise1();
+        break;
+    case ui::GoTo::Exercise2a:
+        showDrill(DrillExercise::Questions);
+        break;
+    case ui::GoTo::Exercise3:
+        showDayOut();
+        break;
+    case ui::GoTo::Exercise4:
+        showCommute();
+        break;
+    case ui::GoTo::Exercise2b:
+        break;
+    }
+}
+
+void Program::backToMenu() { showMainMenu(); }
+
+// The box is topmost itself, so it stays above the window it was opened from.
+void Program::showAboutFromMenu()
+{
+    AboutBox *box = show(m_aboutBox, [this] { return new AboutBox(*this); });
+    box->handOverTimer().stop();
+    box->unsetCursor();
+    box->okButton()->setEnabled(true);
+    box->okButton()->setVisible(true);
+}
+
+void Program::end()
+{
+    if (m_backdrop)
+        m_backdrop->close();
+    QCoreApplication::exit(0);
+}
+
+AboutBox *Program::openAboutBox() const { return m_aboutBox; }
+Backdrop *Program::openBackdrop() const { return m_backdrop; }
+MainMenu *Program::openMainMenu() const { return openOf(m_mainMenu); }
+ui::ExerciseFrame *Program::openExercise() const { return openOf(m_exercise); }
+DrillWindow *Program::openDrill() const { return qobject_cast<DrillWindow *>(openExercise()); }
+DayOutWindow *Program::openDayOut() const { return qobject_cast<DayOutWindow *>(openExercise()); }
+CommuteWindow *Program::openCommute() const
+{
+    return qobject_cast<CommuteWindow *>(openExercise());
+}
+
+} // namespace rivek

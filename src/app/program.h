@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#pragma once
+
+#include "shared/random.h"
+#include "verbdrill/drill.h"
+#include "widgets/exerciseframe.h"
+
+#include <QPointer>
+
+namespace rivek {
+
+class AboutBox;
+class Backdrop;
+class CommuteWindow;
+class DayOutWindow;
+class DrillWindow;
+class MainMenu;
+
+// The running program: the windows that are open, the one random source
+// every draw takes from, and whether the About box has been closed once.
+// Showing a window loads it afresh when it is not open; showing an open one
+// only brings it to the front. Windows that are left are deleted, not
+// hidden. There is one exercise window at most: opening another closes it.
+class Program : public ui::ExerciseNavigator
+{
+public:
+    Program();
+    ~Program() override;
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
+
+    // The first window: the About box in its start-up state.
+    void startUp();
+    Backdrop *showBackdrop();
+    MainMenu *showMainMenu();
+    DrillWindow *showDrill(DrillExercise exercise);
+    DayOutWindow *showDayOut();
+    CommuteWindow *showCommute();
+    // Closes the background window and ends the program at once.
+    void end();
+
+    // The open windows, or null. A window that is being left is no longer open.
+    AboutBox *openAboutBox() const;
+    Backdrop *openBackdrop() const;
+    MainMenu *openMainMenu() const;
+    ui::ExerciseFrame *openExercise() const;
+    DrillWindow *openDrill() const;
+    DayOutWindow *openDayOut() const;
+    CommuteWindow *openCommute() const;
+
+    // The About box opens in its start-up state until it has been closed once.
+    bool aboutBoxClosedOnce() const { return m_aboutBoxClosedOnce; }
+    void aboutBoxClosed() { m_aboutBoxClosedOnce = true; }
+
+    // ui::ExerciseNavigator: the frames' ways out; also the About items of
+    // the main menu.
+    void goTo(ui::GoTo exercise) override;
+    void backToMenu() override;
+    void showAboutFromMenu() override;
+
+private:
+    template <typename W, typename Make> W *showExercise(Make make);
+
+    SeededRandom m_random;
+    QPointer<Backdrop> m_backdrop;
+    QPointer<MainMenu> m_mainMenu;
+    QPointer<AboutBox> m_aboutBox;
+    QPointer<ui::ExerciseFrame> m_exercise;
+    bool m_aboutBoxClosedOnce = false;
+};
+
+} // namespace rivek

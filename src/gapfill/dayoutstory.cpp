@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#include "gapfill/dayoutstory.h"
+
+#include "gapfill/gapview.h"
+
+namespace rivek {
+
+namespace {
+
+constexpr BgrColour H = openH;
+constexpr BgrColour AL = openAl;
+constexpr BgrColour T = openT;
+
+// Text at load and base form are the same in this story.
+// clang-format off
+constexpr std::array<GapEntry, dayout::gapCount> gaps{{
+    {u"Kilenc", u"Kilenc", u"h", H, {u"Kilenckor", u"Kilenckor", u"Kilenckor"}, 120, 1920, 1215},
+    {u"kilép", u"kilép", u"al", AL, {u"kilép", u"kilépünk", u"kiléptek"}, 2640, 1920, 1215},
+    {u"a lakás", u"a lakás", u"h", H, {u"a lakásból", u"a lakásból", u"a lakásból"}, 3840, 1920, 1215},
+    {u"beül", u"beül", u"al", AL, {u"beülnek", u"beülünk", u"beültök"}, 6360, 1920, 975},
+    {u"az autó", u"az autó", u"h", H, {u"az autóba", u"az autóba", u"az autóba"}, 7320, 1920, 1335},
+    {u"felmegy", u"felmegy", u"al", AL, {u"felmennek", u"felmegyünk", u"felmentek"}, 120, 2400, 1455},
+    {u"a hegy", u"a hegy", u"h", H, {u"a hegyre", u"a hegyre", u"a hegyre"}, 1560, 2400, 1215},
+    {u"kiszáll", u"kiszáll", u"al", AL, {u"kiszállnak", u"kiszállunk", u"kiszálltok"}, 3360, 2400, 1335},
+    {u"az autó", u"az autó", u"h", H, {u"az autóból", u"az autóból", u"az autóból"}, 4680, 2400, 1095},
+    {u"sétál", u"sétál", u"al", AL, {u"sétálnak", u"sétálunk", u"sétáltok"}, 6240, 2400, 1095},
+    {u"a fák", u"a fák", u"h", H, {u"a fák között", u"a fák között", u"a fák között"}, 7320, 2400, 1455},
+    {u"leül", u"leül", u"al", AL, {u"leülnek", u"leülünk", u"leültök"}, 960, 2880, 1095},
+    {u"egy pad", u"egy pad", u"h", H, {u"egy padra", u"egy padra", u"egy padra"}, 2040, 2880, 1335},
+    {u"pihen", u"pihen", u"al", AL, {u"pihennek", u"pihenünk", u"pihentek"}, 3600, 2880, 1215},
+    {u"beszélget", u"beszélget", u"al", AL, {u"beszélgetnek", u"beszélgetünk", u"beszélgettek"}, 6240, 2880, 1455},
+    {u"Dél", u"Dél", u"h", H, {u"Délben", u"Délben", u"Délben"}, 7920, 2880, 1095},
+    {u"bemegy", u"bemegy", u"al", AL, {u"bemennek", u"bemegyünk", u"bementek"}, 120, 3360, 1575},
+    {u"egy büfé", u"egy büfé", u"h", H, {u"egy büfébe", u"egy büfébe", u"egy büfébe"}, 1680, 3360, 1455},
+    {u"eszik", u"eszik", u"al", AL, {u"esznek", u"eszünk", u"esztek"}, 3720, 3360, 1215},
+    {u"egy szendvics", u"egy szendvics", u"t", T, {u"egy szendvicset", u"egy szendvicset", u"egy szendvicset"}, 4920, 3360, 1815},
+    {u"egy kóla", u"egy kóla", u"t", T, {u"egy kólát", u"egy kólát", u"egy kólát"}, 7560, 3360, 1455},
+    {u"kér", u"kér", u"al", AL, {u"kér", u"kér", u"kér"}, 120, 3840, 1335},
+    {u"egy sör", u"egy sör", u"t", T, {u"egy sört", u"egy sört", u"egy sört"}, 3360, 3840, 1335},
+    {u"iszik", u"iszik", u"al", AL, {u"iszik", u"iszom", u"iszol"}, 4680, 3840, 1215},
+    {u"Fél egy", u"Fél egy", u"h", H, {u"Fél egykor", u"Fél egykor", u"Fél egykor"}, 6120, 3840, 1575},
+    {u"kijön", u"kijön", u"al", AL, {u"kijönnek", u"kijövünk", u"kijöttök"}, 7680, 3840, 1335},
+    {u"a büfé", u"a büfé", u"h", H, {u"a büféből", u"a büféből", u"a büféből"}, 120, 4320, 1095},
+    {u"Visszamegy", u"Visszamegy", u"al", AL, {u"Visszamennek", u"Visszamegyünk", u"Visszamentek"}, 1440, 4320, 1695},
+    {u"az autó", u"az autó", u"h", H, {u"az autóhoz", u"az autóhoz", u"az autóhoz"}, 3120, 4320, 1215},
+    {u"beül", u"beül", u"al", AL, {u"beülnek", u"beülünk", u"beültök"}, 4560, 4320, 1215},
+    {u"lejön", u"lejön", u"al", AL, {u"lejönnek", u"lejövünk", u"lejöttök"}, 6240, 4320, 1215},
+    {u"a hegy", u"a hegy", u"h", H, {u"a hegyről", u"a hegyről", u"a hegyről"}, 7440, 4320, 1335},
+    {u"Visszamegy", u"Visszamegy", u"al", AL, {u"Visszamennek", u"Visszamegyünk", u"Visszamentek"}, 120, 4800, 1815},
+    {u"a város", u"a város", u"h", H, {u"a városba", u"a városba", u"a városba"}, 1920, 4800, 1335},
+    {u"3 óra", u"3 óra", u"h", H, {u"3 órakor", u"3 órakor", u"3 órakor"}, 4560, 4800, 975},
+    {u"hazaérkezik", u"hazaérkezik", u"al", AL, {u"érkeznek haza", u"érkezünk haza", u"érkeztek haza"}, 5520, 4800, 1815},
+}};
+// clang-format on
+
+// In reading order. Left, top, width in twips.
+constexpr std::array<FixedEntry, 21> fixed{{
+    {0, u"Kati és Péter", 1320, 1965, 1365},
+    {1, u" . A ház előtt", 5040, 1965, 1335, true},
+    {2, u", és", 8640, 1950, 375},
+    {3, u" . Ott", 2760, 2430, 615},
+    {4, u", és", 5775, 2445, 495},
+    {19, u".\r\n", 8760, 2460, 255, false, true},
+    {5, u" Azután", 135, 2895, 855},
+    {6, u" :", 3360, 2925, 255},
+    {7, u"egy kicsit, és", 4800, 2925, 1455},
+    {8, u".\r\n", 7680, 2955, 255},
+    {9, u",   és", 3120, 3420, 615},
+    {10, u" . Kati", 6720, 3405, 855},
+    {11, u",  de Péter inkább", 1440, 3900, 1935},
+    {12, u".\r\n", 5880, 3885, 255},
+    {13, u".", 960, 4320, 270},
+    {20, u".\r\n", 1200, 4380, 255},
+    {14, u", ", 4320, 4365, 255},
+    {15, u", és", 5760, 4365, 495},
+    {16, u". ", 8760, 4350, 255},
+    {17, u".  Pontosan ", 3225, 4860, 1335},
+    {18, u".\r\n", 7320, 4860, 255},
+}};
+
+constexpr std::array<int, dayout::gapCount> pictures{
+    0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 5, 5,  6,  6,  6,
+    7, 7, 7, 7, 7, 7, 8, 8, 8, 9, 9, 9, 9, 9, 10, 10, 11, 11,
+};
+
+} // namespace
+
+namespace dayout {
+
+const StoryData data{
+    gaps,
+    fixed,
+    {{{0, {u"Kati és Péter", u"Kati és én", u"Kati és te"}},
+      {11, {u", de Péter inkább", u", de én inkább", u", de te inkább"}}}},
+    {u"Kati és Péter", u"Kati és én", u"Kati és te"},
+    u": 3.",
+    // The blanks make the label break between the two halves.
+    u"3.  Put in the missing              words and suffixes.",
+    0,
+};
+
+int pictureOf(int gap)
+{
+    if (gap < 0 || gap >= gapCount)
+        return noPicture;
+    return pictures[static_cast<std::size_t>(gap)];
+}
+
+} // namespace dayout
+
+void PictureStrip::showStripAround(int position, GapView &view)
+{
+    if (position < 0 || position > lastPosition)
+        return;
+    m_position = position;
+    drawFrames(view);
+}
+
+void PictureStrip::drawFrames(GapView &view)
+{
+    view.setStripFrame(StripFrame::Previous, m_position >= 1 ? m_position - 1 : noPicture);
+    view.setStripFrame(StripFrame::Current, m_position);
+    view.setStripFrame(StripFrame::Following,
+                       m_position <= lastPosition - 1 ? m_position + 1 : noPicture);
+}
+
+void PictureStrip::stepOn(GapView &view)
+{
+    if (m_arrowPosition < lastPosition)
+        ++m_arrowPosition;
+    m_position = m_arrowPosition;
+    drawFrames(view);
+}
+
+void PictureStrip::stepBack(GapView &view)
+{
+    if (m_arrowPosition > 0)
+        --m_arrowPosition;
+    m_position = m_arrowPosition;
+    drawFrames(view);
+}
+
+Recheck DayOutStory::recheck(int gap, int subject, QStringView squeezed) const
+{
+    if (gap == 1 && subject == 0 && squeezed == u"kilépnek")
+        return {Recheck::Verdict::Accept, {}};
+    return {};
+}
+
+void DayOutStory::gapFocused(int gap, GapView &view)
+{
+    m_strip.showStripAround(dayout::pictureOf(gap), view);
+}
+
+} // namespace rivek

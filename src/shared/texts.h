@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <array>
+
+// The texts, picture numbers and colours every window shares. None of them
+// changes while the program runs.
+namespace rivek {
+
+inline constexpr QStringView programTitle = u"  Rivek!";
+inline constexpr QStringView lessonSuffix = u"   ---   8. lecke";
+inline const QString wrongAnswerText =
+    QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
+inline const QString accomplishedText =
+    QStringLiteral("This exercise has been accomplished. If you want to restart it, click on the "
+                   "\"Restart\" button.");
+// Line breaks in messages and in the transcript, as the texts write them.
+inline const QString lineBreak = QStringLiteral("\r\n");
+
+// The caption of the main menu, or of an exercise window with its own
+// suffix (": 1." and so on).
+QString lessonTitle(QStringView exerciseSuffix = {});
+
+// Resource numbers of the person pictograms (0..7) and the yes and no
+// signs (8, 9).
+inline constexpr std::array<int, 10> pictureIcons{11, 12, 13, 14, 15, 16, 17, 18, 21, 22};
+inline constexpr std::size_t yesSign = 8;
+inline constexpr std::size_t noSign = 9;
+
+// Open and solved colour of the gap kinds "h", "a", "al" and "t", in that
+// order, as "&H" colour texts (0x00BBGGRR).
+inline constexpr std::array<QStringView, 8> gapColours{
+    u"&Hbbccdd", u"&H7799cc", // h
+    u"&Hcceecc", u"&H00aa00", // a
+    u"&Hbbc0ff", u"&H0000ff", // al
+    u"&Hc0eeff", u"&H10BBFF", // t
+};
+
+} // namespace rivek
