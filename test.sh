@@ -3,7 +3,7 @@
 # as released, and under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh release asan
+scripts/setup.sh --tests release asan
 
 export QT_QPA_PLATFORM=offscreen
 # Any sanitizer report fails the run.

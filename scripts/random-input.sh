@@ -28,7 +28,7 @@ done
 events=${RIVEK_RANDOM_EVENTS:-20000}
 hang=${RIVEK_RANDOM_HANG:-600}
 
-scripts/setup.sh asan
+scripts/setup.sh --tests asan
 
 binary=build/asan/tests/app/tst_randominput
 logs=build/asan/random-input

@@ -3,7 +3,7 @@
 # docs/screenshots/. Each run has an X server and window manager of its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh release
+scripts/setup.sh --tests release
 
 out=docs/screenshots
 mkdir -p "$out"

@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing need, then configures and builds.
-# Usage: scripts/setup.sh PRESET [PRESET...]
+# Installs what building and running need (with --tests, also what the tests
+# need), then configures and builds.
+# Usage: scripts/setup.sh [--tests] PRESET [PRESET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(
-  cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
-  fonts-liberation fonts-liberation2
-  # end-to-end test in a real X server, read through the accessibility tree
-  xvfb xauth openbox xdotool x11-utils x11-xkb-utils wmctrl imagemagick
-  dbus dbus-x11 at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
-)
+lists=(packaging/packages/build packaging/packages/runtime)
+if [ "${1:-}" = --tests ]; then
+  lists+=(packaging/packages/test)
+  shift
+fi
+
+packages=()
+while read -r p; do
+  packages+=("$p")
+done < <(grep -hv '^\s*\(#\|$\)' "${lists[@]}")
 
 missing=()
 for p in "${packages[@]}"; do
@@ -19,8 +22,16 @@ for p in "${packages[@]}"; do
 done
 
 if ((${#missing[@]})); then
+  if [ "$(id -u)" -eq 0 ]; then
+    sudo=()
+  elif command -v sudo >/dev/null; then
+    sudo=(sudo)
+  else
+    echo "These packages are missing, and installing them needs root. Ask an administrator to run:" >&2
+    echo "  apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
   echo "Installing: ${missing[*]}"
-  if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
   "${sudo[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi

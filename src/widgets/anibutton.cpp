@@ -18,10 +18,7 @@ AniPushButton::AniPushButton(QWidget *parent) : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     m_timer.setInterval(frameInterval);
-    connect(&m_timer, &QTimer::timeout, this, [this] {
-        m_frame = (m_frame + 1) % std::max<qsizetype>(1, m_frames.size());
-        update();
-    });
+    connect(&m_timer, &QTimer::timeout, this, &AniPushButton::advanceFrame);
 }
 
 void AniPushButton::setFrames(const QStringList &frames)
@@ -90,6 +87,7 @@ void AniPushButton::leaveEvent(QEvent *event)
 
 void AniPushButton::focusInEvent(QFocusEvent *event)
 {
+    m_focusSteps = m_frames.size();
     updateAnimation();
     QAbstractButton::focusInEvent(event);
 }
@@ -97,6 +95,7 @@ void AniPushButton::focusInEvent(QFocusEvent *event)
 void AniPushButton::focusOutEvent(QFocusEvent *event)
 {
     QAbstractButton::focusOutEvent(event);
+    m_focusSteps = 0;
     updateAnimation();
 }
 
@@ -107,9 +106,18 @@ void AniPushButton::changeEvent(QEvent *event)
     QAbstractButton::changeEvent(event);
 }
 
+void AniPushButton::advanceFrame()
+{
+    m_frame = (m_frame + 1) % std::max<qsizetype>(1, m_frames.size());
+    if (m_focusSteps > 0)
+        --m_focusSteps;
+    update();
+    updateAnimation();
+}
+
 void AniPushButton::updateAnimation()
 {
-    const bool play = isEnabled() && m_frames.size() > 1 && (m_hovered || hasFocus());
+    const bool play = isEnabled() && m_frames.size() > 1 && (m_hovered || m_focusSteps > 0);
     if (play && !m_timer.isActive()) {
         m_timer.start();
     } else if (!play && m_timer.isActive()) {

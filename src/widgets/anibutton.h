@@ -11,8 +11,9 @@ class QSvgRenderer;
 namespace rivek::ui {
 
 // A push button with a caption and a picture. The picture is a short cycle
-// of frames that plays while the pointer rests on the button or while it has
-// the keyboard focus; no timer runs otherwise.
+// of frames that plays while the pointer rests on the button, and once when
+// the button takes the keyboard focus; no timer runs otherwise, so an
+// untouched window stays idle.
 class AniPushButton : public QAbstractButton
 {
     Q_OBJECT
@@ -37,11 +38,14 @@ protected:
 
 private:
     void updateAnimation();
+    void advanceFrame();
 
     QStringList m_frames;
     QList<QSvgRenderer *> m_renderers;
     int m_frame = 0;
     bool m_hovered = false;
+    // Frames still to show of the one cycle that focus plays.
+    qsizetype m_focusSteps = 0;
     QTimer m_timer;
 };
 

@@ -36,9 +36,9 @@ void AniButtonTest::hover(QWidget *w, bool in)
     }
 }
 
-// The hand moves while the pointer rests on the button or it has the focus;
-// otherwise no timer runs and the still frame is shown. A disabled button
-// never moves.
+// The hand moves while the pointer rests on the button, and once round when
+// it takes the focus; otherwise no timer runs and the still frame is shown.
+// A disabled button never moves.
 void AniButtonTest::playsOnlyWhileHoveredOrFocused()
 {
     QWidget window;
@@ -58,6 +58,13 @@ void AniButtonTest::playsOnlyWhileHoveredOrFocused()
     button->setFocus();
     QVERIFY(button->isAnimating());
     QTRY_VERIFY(button->frame() != 0);
+    // One cycle, back to the still frame, with the focus still there.
+    QTRY_VERIFY(!button->isAnimating());
+    QCOMPARE(button->frame(), 0);
+    QVERIFY(button->hasFocus());
+    elsewhere->setFocus();
+    button->setFocus();
+    QVERIFY(button->isAnimating());
     elsewhere->setFocus();
     QVERIFY(!button->isAnimating());
     QCOMPARE(button->frame(), 0);

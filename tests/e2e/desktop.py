@@ -156,7 +156,7 @@ def outer(args, script):
     missing = [name for name in NEEDED if shutil.which(name) is None]
     if missing:
         raise Unavailable("missing programs: " + ", ".join(missing)
-                          + " (scripts/setup.sh installs them)")
+                          + " (scripts/setup.sh --tests installs them)")
     if not os.access(args.binary, os.X_OK):
         raise Failure(f"no program at {args.binary}")
     os.makedirs(args.workdir, exist_ok=True)
