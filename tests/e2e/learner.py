@@ -592,6 +592,9 @@ def fast_keys(s):
     only_windows(s)
     s.no_message()
     check(s.proc.poll() is None, "the program should still run with its background window")
+    # The accessibility bridge holds each key until the bus has answered for
+    # it; ending the program before that would leave them behind.
+    s.stays(L.BACKGROUND_TITLE, seconds=1.5)
     s.wm_close(L.BACKGROUND_TITLE)
     code = s.exited()
     check(code == 0, f"the program ended with {code} when its last window closed")
