@@ -11,6 +11,9 @@ packages=(
   # end-to-end test in a real X server, read through the accessibility tree
   xvfb xauth openbox xdotool x11-utils x11-xkb-utils wmctrl imagemagick
   dbus dbus-x11 at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
+  qt6-wayland  # running on a Wayland compositor
+  weston  # its headless compositor for the Wayland end-to-end test
+  desktop-file-utils  # checking the desktop entry in the suite
 )
 
 missing=()
