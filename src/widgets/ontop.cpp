@@ -16,6 +16,8 @@ void setTopmost(QWidget *window, bool topmost)
     // QWidget::setWindowFlags would unmap the window. Tell the widget its new
     // flags and hand them to the native window, which passes the change on to
     // the window manager (the "above" state on X11) while it stays mapped.
+    // Wayland lets no client keep itself above others; Qt's Wayland plugin
+    // takes the flag quietly and ignores it, so the call needs no exception.
     window->overrideWindowFlags(flags);
     if (QWindow *handle = window->windowHandle())
         handle->setFlags(flags);

@@ -146,8 +146,9 @@ class Node:
 class Program:
     """The program under test, started with its accessibility bridge on."""
 
-    def __init__(self, binary, workdir, scale=1.0):
+    def __init__(self, binary, workdir, scale=1.0, platform="xcb"):
         self.binary = binary
+        self.platform = platform  # the Qt platform plugin
         self.workdir = workdir
         self.scale = scale
         self.activations = []  # (time, window title) as the program reports them
@@ -157,6 +158,7 @@ class Program:
         pyatspi.Registry.registerEventListener(self._listener, "window:activate")
         self.proc = None
         self.log_path = os.path.join(workdir, "rivek.log")
+        open(self.log_path, "w").close()  # this run's output only; restarts add to it
         self.start()
 
     # -- the process
@@ -164,12 +166,16 @@ class Program:
     def start(self):
         env = dict(os.environ)
         env.update(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
-                   QT_QPA_PLATFORM="xcb")
+                   QT_QPA_PLATFORM=self.platform)
         for var in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
                     "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI"):
             env.pop(var, None)
         if self.scale != 1.0:
             env["QT_SCALE_FACTOR"] = f"{self.scale:g}"
+        if self.platform == "wayland" and env.get("ASAN_OPTIONS"):
+            # Mesa's EGL driver is unloaded before the leak check; only a
+            # full stack reaches the Qt frame that the suppression names.
+            env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
         self.activations.clear()
         self.first_sight.clear()
         self.proc = subprocess.Popen([self.binary], env=env, stdin=subprocess.DEVNULL,

@@ -9,11 +9,16 @@ accessibility bridge on, presses real keys and mouse buttons through XTEST
 (xdotool) and reads what the program shows only through the accessibility
 tree.
 
+The Wayland stage puts weston with its headless back end, on a runtime
+directory and socket of its own, in place of the X server; the program then
+talks Wayland alone (no DISPLAY).
+
 Exit codes: 0 passed, 1 failed, 77 skipped (only off CI, when the machine
 lacks what the run needs).
 """
 
 import argparse
+import glob
 import os
 import select
 import shutil
@@ -24,7 +29,13 @@ import tempfile
 import time
 
 SKIPPED = 77
-NEEDED = ("Xvfb", "openbox", "xdotool", "xprop", "wmctrl", "setxkbmap", "dbus-run-session")
+NEEDED = {
+    "x11": ("Xvfb", "openbox", "xdotool", "xprop", "wmctrl", "setxkbmap", "dbus-run-session"),
+    "wayland": ("weston", "dbus-run-session"),
+}
+# The Qt Wayland platform plugin (qt6-wayland), in the system's plugin folder.
+QT_WAYLAND_PLUGIN = "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so"
+WAYLAND_SOCKET = "rivek-test"
 
 
 class Failure(AssertionError):
@@ -152,8 +163,61 @@ class XServer:
         return False
 
 
+class Weston:
+    """weston with its headless back end on a runtime directory of its own.
+    It logs the protocol requests of its clients (its debug scope "proto"),
+    so the run can see what the program asks of the compositor."""
+
+    def __init__(self, workdir, size):
+        self.workdir = workdir
+        self.width, self.height = size.split("x")[:2]
+        self.proc = None
+        self.runtime = None
+        self.log_path = os.path.join(workdir, "weston.log")
+
+    def __enter__(self):
+        # weston refuses a runtime directory that others may read.
+        self.runtime = tempfile.mkdtemp(prefix="rivek-wayland-")
+        os.chmod(self.runtime, 0o700)
+        env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime)
+        env.pop("DISPLAY", None)
+        env.pop("WAYLAND_DISPLAY", None)
+        if os.path.exists(self.log_path):
+            os.remove(self.log_path)
+        self.proc = subprocess.Popen(
+            ["weston", "--backend=headless-backend.so", f"--socket={WAYLAND_SOCKET}",
+             "--idle-time=0", "--no-config", f"--width={self.width}",
+             f"--height={self.height}", "--debug", "--logger-scopes=log,proto",
+             f"--log={self.log_path}"],
+            env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+            stderr=open(os.path.join(self.workdir, "weston.err"), "w"))
+        socket = os.path.join(self.runtime, WAYLAND_SOCKET)
+        try:
+            wait_until(lambda: os.path.exists(socket) or self.proc.poll() is not None,
+                       "weston to open its socket", timeout=30)
+        except Failure:
+            self.__exit__()
+            raise
+        if self.proc.poll() is not None:
+            self.__exit__()
+            raise Failure(f"weston ended at start-up ({self.proc.returncode}); "
+                          "see weston.log and weston.err")
+        os.environ.pop("DISPLAY", None)
+        os.environ.update(XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=WAYLAND_SOCKET)
+        log(f"weston on {socket}, pid {self.proc.pid}")
+        return self
+
+    def __exit__(self, *exc):
+        stop(self.proc, "weston")
+        if self.runtime:
+            shutil.rmtree(self.runtime, ignore_errors=True)
+        return False
+
+
 def outer(args, script):
-    missing = [name for name in NEEDED if shutil.which(name) is None]
+    missing = [name for name in NEEDED[args.platform] if shutil.which(name) is None]
+    if args.platform == "wayland" and not glob.glob(QT_WAYLAND_PLUGIN):
+        missing.append("the Qt Wayland plugin (qt6-wayland)")
     if missing:
         raise Unavailable("missing programs: " + ", ".join(missing)
                           + " (scripts/setup.sh --tests installs them)")
@@ -161,11 +225,12 @@ def outer(args, script):
         raise Failure(f"no program at {args.binary}")
     os.makedirs(args.workdir, exist_ok=True)
     started = time.monotonic()
-    with XServer(args.workdir, args.screen):
+    stage = Weston if args.platform == "wayland" else XServer
+    with stage(args.workdir, args.screen):
         # The inner stage keeps to its own, shorter deadline and stops the
         # program itself; this one only guards against a hang of the bus.
         remaining = args.timeout - (time.monotonic() - started)
-        inner_argv = [sys.executable, script, "--inner",
+        inner_argv = [sys.executable, script, "--inner", "--platform", args.platform,
                       "--timeout", str(int(remaining - 15)), "--workdir", args.workdir,
                       "--scale", str(args.scale), args.binary] + args.rest
         bus = subprocess.Popen(["dbus-run-session", "--"] + inner_argv)
@@ -175,9 +240,10 @@ def outer(args, script):
             stop(bus, "dbus-run-session")
 
 
-def main(inner_main, description, timeout=600, screen="1280x1024x24"):
+def main(inner_main, description, timeout=600, screen="1280x1024x24", platform="x11"):
     """Entry point of a script built on this desktop. inner_main(program,
-    rest) runs on the private bus with the program started."""
+    rest) runs on the private bus with the program started; platform is
+    "x11" or "wayland"."""
     parser = argparse.ArgumentParser(description=description)
     parser.add_argument("binary")
     parser.add_argument("rest", nargs="*")
@@ -186,6 +252,7 @@ def main(inner_main, description, timeout=600, screen="1280x1024x24"):
     parser.add_argument("--screen", default=screen)
     parser.add_argument("--scale", type=float, default=1.0)
     parser.add_argument("--workdir", default=None)
+    parser.add_argument("--platform", choices=NEEDED, default=platform, help=argparse.SUPPRESS)
     args = parser.parse_args()
     if args.workdir is None:
         args.workdir = tempfile.mkdtemp(prefix="rivek-e2e-")
@@ -229,7 +296,8 @@ def accessibility_bus():
 def inner(args, inner_main):
     log(f"accessibility bus at {accessibility_bus()}")
     import a11y  # only now: it connects to that bus when loaded
-    program = a11y.Program(args.binary, args.workdir, args.scale)
+    program = a11y.Program(args.binary, args.workdir, args.scale,
+                           "xcb" if args.platform == "x11" else args.platform)
     try:
         inner_main(program, args.rest)
     except BaseException:

@@ -9,12 +9,17 @@ and End, and keys faster than the windows. Reads the windows through the accessi
 Usage: learner.py PATH-TO-RIVEK
 """
 
+import configparser
+import os
 import re
 import sys
 
 import desktop
 import lesson as L
 from desktop import Failure, log, run, wait_until
+
+DESKTOP_ENTRY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                             "packaging", "org.example.rivek.desktop")
 
 # The windows built into this version; a window that lands switches its runs on.
 ABOUT_BOX = True
@@ -95,6 +100,16 @@ def start_up(s):
                  "Put in the missing words, prefixes and/or suffixes."):
         menu.get("label", text)
     check(s.above(s.x_window(L.MENU_TITLE)), "the main menu should be kept above other windows")
+    # Docks match windows to the desktop entry by the class of WM_CLASS.
+    entry = configparser.ConfigParser(interpolation=None)
+    entry.read(DESKTOP_ENTRY)
+    wm_class = entry.get("Desktop Entry", "StartupWMClass", fallback=None)
+    for title in (L.MENU_TITLE, L.BACKGROUND_TITLE):
+        shown = run("xprop", "-id", s.x_window(title), "WM_CLASS")
+        classes = re.findall(r'"([^"]*)"', shown)
+        check(len(classes) == 2 and classes[1] == wm_class,
+              f"window {title!r} has {shown.strip()}; the desktop entry says "
+              f"StartupWMClass={wm_class}")
     background = run("xprop", "-id", s.x_window(L.BACKGROUND_TITLE), "_NET_WM_STATE")
     check("_NET_WM_STATE_MAXIMIZED_VERT" in background and "_NET_WM_STATE_ABOVE" not in background,
           f"the background should be maximised, in the normal layer: {background.strip()}")
