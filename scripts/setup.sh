@@ -11,6 +11,10 @@ packages=(
   # end-to-end test in a real X server, read through the accessibility tree
   xvfb xauth openbox xdotool x11-utils x11-xkb-utils wmctrl imagemagick
   dbus dbus-x11 at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
+  # the beep as the desktop's event sound (libcanberra, its PulseAudio/PipeWire backend)
+  libcanberra-dev libcanberra-pulse sound-theme-freedesktop
+  # end-to-end test of the sound: a private sound server with a null output, pactl
+  pulseaudio pulseaudio-utils
 )
 
 missing=()
