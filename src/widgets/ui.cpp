@@ -3,6 +3,7 @@
 #include "widgets/ui.h"
 
 #include "shared/placement.h"
+#include "widgets/eventsound.h"
 #include "widgets/programwindow.h"
 
 #include <QAbstractButton>
@@ -91,6 +92,10 @@ void initialise()
         keys->setObjectName(keysName);
         qApp->installEventFilter(keys);
     }
+    // Owned by the application: its sound server connection, opened at the
+    // first beep, lasts as long as the program.
+    if (!qApp->findChild<EventSound *>(QString(), Qt::FindDirectChildrenOnly))
+        new EventSound(qApp);
     // The design names the fonts of another platform; these carry the
     // Central European letters (ő, ű) as well.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
@@ -215,8 +220,13 @@ void message(QWidget *parent, MessageIcon icon, const QString &title, const QStr
 
 void beep()
 {
-    if (beepHandler)
+    if (beepHandler) {
         beepHandler();
+        return;
+    }
+    if (auto *sound = qApp ? qApp->findChild<EventSound *>(QString(), Qt::FindDirectChildrenOnly)
+                           : nullptr)
+        sound->ring();
     else
         QApplication::beep();
 }

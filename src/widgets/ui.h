@@ -55,6 +55,7 @@ using MessageHandler = std::function<void(QWidget *parent, MessageIcon icon, con
                                           const QString &text)>;
 // Modal message box with one OK button. Line breaks may be CR LF.
 void message(QWidget *parent, MessageIcon icon, const QString &title, const QString &text);
+// The desktop's event sound, or the bell where none can be played; never waits.
 void beep();
 // Tests record messages and beeps instead of blocking on a modal box.
 void setMessageHandler(MessageHandler handler);
