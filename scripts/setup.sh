@@ -11,6 +11,7 @@ packages=(
   # end-to-end test in a real X server, read through the accessibility tree
   xvfb xauth openbox xdotool x11-utils x11-xkb-utils wmctrl imagemagick
   dbus dbus-x11 at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
+  qt6ct # a dark system palette for the dark screenshots
 )
 
 missing=()
