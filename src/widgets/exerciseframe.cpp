@@ -55,9 +55,7 @@ ExerciseFrame::ExerciseFrame(const FrameLayout &layout, ExerciseNavigator &navig
             designButton(m_client, row.name, QString::fromUtf8(row.caption), 13.5);
         place(button, row.left, row.top, 615, 495);
         button->setEnabled(row.enabled);
-        QPalette p = button->palette();
-        p.setColor(QPalette::Button, colour(systemWindow));
-        button->setPalette(p);
+        setBackground(button, systemWindow);
         const auto exercise = static_cast<GoTo>(i);
         connect(button, &QPushButton::clicked, this,
                 guarded([this, exercise] { navigate(exercise); }));

@@ -19,6 +19,8 @@
 #include <QScreen>
 #include <QShortcutEvent>
 #include <QWidget>
+#include <cmath>
+#include <optional>
 
 static void initPictures()
 {
@@ -130,14 +132,134 @@ QPushButton *designButton(QWidget *parent, const char *name, const QString &capt
     return button;
 }
 
+namespace {
+
+// Where a widget's design colours are kept: the text drawn on a design
+// colour is worked out from both, whichever of the two comes first.
+const char *const designTextKey = "designText";
+const char *const designBackKey = "designBack";
+
+double channel(int value)
+{
+    const double c = value / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const QColor &c)
+{
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The text pulled towards its background as far as it stays legible (3:1):
+// visibly greyed, never lost.
+QColor greyed(const QColor &text, const QColor &back)
+{
+    QColor best = text;
+    for (int step = 1; step <= 12; ++step) {
+        const double t = step / 20.0;
+        const QColor mixed = QColor::fromRgbF(float(text.redF() + (back.redF() - text.redF()) * t),
+                                              float(text.greenF() + (back.greenF() - text.greenF()) * t),
+                                              float(text.blueF() + (back.blueF() - text.blueF()) * t));
+        if (contrast(mixed, back) < 3.0)
+            break;
+        best = mixed;
+    }
+    return best;
+}
+
+std::optional<QColor> storedColour(const QWidget *widget, const char *key)
+{
+    const QVariant v = widget->property(key);
+    return v.isValid() ? std::optional<QColor>(v.value<QColor>()) : std::nullopt;
+}
+
+// The design colour the widget's text lies on: its own, else the nearest
+// one around it in the same window.
+std::optional<QColor> drawnOn(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        if (auto back = storedColour(w, designBackKey))
+            return back;
+    }
+    return std::nullopt;
+}
+
+// Sets a text role for a design background. Greyed text where the widget
+// is disabled: the system's own grey while the system's text suits the
+// background, else the design text greyed.
+void setText(QPalette &p, const QPalette &system, QPalette::ColorRole role, const QColor &text,
+             const std::optional<QColor> &back)
+{
+    p.setColor(QPalette::Active, role, text);
+    p.setColor(QPalette::Inactive, role, text);
+    QColor disabled = text;
+    if (back)
+        disabled = contrast(system.color(QPalette::Active, role), *back) >= 4.5
+                       ? system.color(QPalette::Disabled, role)
+                       : greyed(text, *back);
+    p.setColor(QPalette::Disabled, role, disabled);
+}
+
+bool paintsOnBase(const QWidget *widget)
+{
+    return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QAbstractScrollArea *>(widget);
+}
+
+bool paintsOnButton(const QWidget *widget)
+{
+    return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QComboBox *>(widget);
+}
+
+// Puts the text colours that go with the widget's design colours into its
+// palette, so that no system palette can draw its own text on them.
+void applyDesignText(QWidget *widget)
+{
+    const std::optional<QColor> designText = storedColour(widget, designTextKey);
+    const std::optional<QColor> ownBack = storedColour(widget, designBackKey);
+    const std::optional<QColor> back = drawnOn(widget);
+    const QPalette system = QApplication::palette(widget);
+    QPalette p = widget->palette();
+    if (designText) {
+        // All the roles a widget of any kind draws its text with.
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            setText(p, system, role, *designText, back);
+    }
+    if (ownBack) {
+        // Black is the design's text on its (light) colours. A window sets
+        // only WindowText: the boxes and buttons it holds keep the system's
+        // text on the system's faces.
+        const QColor text = designText.value_or(QColor(Qt::black));
+        if (paintsOnBase(widget)) {
+            setText(p, system, QPalette::Text, text, ownBack);
+            const QColor hint = greyed(text, *ownBack);
+            p.setColor(QPalette::PlaceholderText, hint);
+        } else if (paintsOnButton(widget)) {
+            setText(p, system, QPalette::ButtonText, text, ownBack);
+            setText(p, system, QPalette::Text, text, ownBack);
+        } else {
+            setText(p, system, QPalette::WindowText, text, ownBack);
+        }
+    }
+    widget->setPalette(p);
+}
+
+} // namespace
+
 void setBackground(QWidget *widget, BgrColour bgr)
 {
     // Only the role the widget paints its own face with: a window's colour
     // must not leak into the boxes and buttons it holds.
     QPalette p = widget->palette();
-    if (qobject_cast<QLineEdit *>(widget) || qobject_cast<QAbstractScrollArea *>(widget)) {
+    if (paintsOnBase(widget)) {
         p.setColor(QPalette::Base, colour(bgr));
-    } else if (qobject_cast<QAbstractButton *>(widget) || qobject_cast<QComboBox *>(widget)) {
+    } else if (paintsOnButton(widget)) {
         p.setColor(QPalette::Button, colour(bgr));
         p.setColor(QPalette::Base, colour(bgr));
     } else {
@@ -145,15 +267,19 @@ void setBackground(QWidget *widget, BgrColour bgr)
         widget->setAutoFillBackground(true);
     }
     widget->setPalette(p);
+    widget->setProperty(designBackKey, colour(bgr));
+    applyDesignText(widget);
+    // Design text set inside it before this colour was known greys against it now.
+    for (QWidget *inner : widget->findChildren<QWidget *>()) {
+        if (storedColour(inner, designTextKey) && !storedColour(inner, designBackKey))
+            applyDesignText(inner);
+    }
 }
 
 void setForeground(QWidget *widget, BgrColour bgr)
 {
-    QPalette p = widget->palette();
-    p.setColor(QPalette::WindowText, colour(bgr));
-    p.setColor(QPalette::Text, colour(bgr));
-    p.setColor(QPalette::ButtonText, colour(bgr));
-    widget->setPalette(p);
+    widget->setProperty(designTextKey, colour(bgr));
+    applyDesignText(widget);
 }
 
 void fitClient(QMainWindow *window, int outerWidth, int outerHeight)
