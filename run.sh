@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 # Said before any time goes into building.
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-  echo "Rivek! needs a graphical desktop (X11 or Wayland), and none was found: neither DISPLAY nor WAYLAND_DISPLAY is set." >&2
+  echo "Rivek! needs a graphical desktop (X11 or Wayland), and none was found." >&2
   exit 1
 fi
 scripts/setup.sh release

@@ -4,6 +4,7 @@
 #include "widgets/ui.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QIcon>
 
 #include <cstdio>
@@ -17,15 +18,30 @@ bool isSet(const char *name)
     return value && *value;
 }
 
+// Whether one of the platforms Qt would try can open a window here: X11 and
+// Wayland need their display; a platform chosen by name for another reason
+// (offscreen, vnc, eglfs…) is the chooser's business.
+bool canShowWindows()
+{
+    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+    if (chosen.isEmpty())
+        return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
+    for (const QByteArray &entry : chosen.split(';')) {
+        const QByteArray name = entry.split(':').first().trimmed();
+        if (name == "xcb" ? isSet("DISPLAY")
+                          : name.startsWith("wayland") ? isSet("WAYLAND_DISPLAY") : !name.isEmpty())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     // Without a display Qt would abort with advice that does not apply.
-    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("QT_QPA_PLATFORM")) {
-        std::fputs("Rivek! needs a graphical desktop (X11 or Wayland), and none was found: "
-                   "neither DISPLAY nor WAYLAND_DISPLAY is set.\n",
-                   stderr);
+    if (!canShowWindows()) {
+        std::fputs("Rivek! needs a graphical desktop (X11 or Wayland), and none was found.\n", stderr);
         return 1;
     }
     QApplication app(argc, argv);
