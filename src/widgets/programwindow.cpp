@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "widgets/programwindow.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
+#include <QTimer>
 
 namespace rivek::ui {
 
@@ -31,7 +33,14 @@ void ProgramWindow::closeEvent(QCloseEvent *event)
 
 void ProgramWindow::deleteWhenFree()
 {
-    if (m_leaving && m_openMessages == 0)
+    if (!m_leaving || m_openMessages > 0)
+        return;
+    // With a screen reader on, Qt's accessibility bridge keeps a copy of each
+    // key for up to 100 ms while the bus answers for it, and loses the copy
+    // if the key's widget has gone by then: the window goes a little later.
+    if (QAccessible::isActive())
+        QTimer::singleShot(500, this, &QObject::deleteLater);
+    else
         deleteLater();
 }
 
