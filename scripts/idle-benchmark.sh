@@ -12,6 +12,13 @@ seconds=${1:-10}
 runs=${2:-3}
 scripts/setup.sh --tests release
 
+# Only what this script started is stopped, by its pid, also when it is cut short.
+started=()
+stop_started() {
+  ((${#started[@]})) && kill "${started[@]}" 2>/dev/null || true
+}
+trap stop_started EXIT
+
 switches() { # all threads of a process, voluntary and not
   cat /proc/"$1"/task/*/status 2>/dev/null |
     awk '/^(voluntary|nonvoluntary)_ctxt_switches/ { n += $2 } END { print n + 0 }'
@@ -23,12 +30,15 @@ measure() { # name, then the command
   local display=:$((90 + RANDOM % 100))
   Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
   local xvfb=$!
+  started+=("$xvfb")
   sleep 1
   DISPLAY=$display openbox >/dev/null 2>&1 &
   local wm=$!
+  started+=("$wm")
   sleep 1
   DISPLAY=$display QT_ACCESSIBILITY=0 "$@" >/dev/null 2>&1 &
   local app=$!
+  started+=("$app")
   sleep 4 # Rivek!'s About box hands over to the menu after 800 ms
   local before after
   kill -0 "$app" 2>/dev/null || { echo "$name did not start" >&2; return 1; }
