@@ -30,6 +30,26 @@ inline QString shown(bool b)
     return b ? QStringLiteral("true") : QStringLiteral("false");
 }
 
+// The rows of a walk test: ten seeds for each of two exercises, and one more
+// seed to explore with from RIVEK_WALK_SEED. Columns "seed" and "exercise".
+inline void addSeedRows(const char *firstName, int first, const char *secondName, int second)
+{
+    QTest::addColumn<quint64>("seed");
+    QTest::addColumn<int>("exercise");
+    for (quint64 seed = 1; seed <= 10; ++seed) {
+        QTest::addRow("exercise %s, seed %llu", firstName, seed) << seed * 7919 << first;
+        QTest::addRow("exercise %s, seed %llu", secondName, seed) << seed * 104729 << second;
+    }
+    bool ok = false;
+    const quint64 extra = qEnvironmentVariable("RIVEK_WALK_SEED").toULongLong(&ok);
+    if (ok) {
+        QTest::addRow("exercise %s, seed %llu from the environment", firstName, extra)
+            << extra << first;
+        QTest::addRow("exercise %s, seed %llu from the environment", secondName, extra)
+            << extra << second;
+    }
+}
+
 } // namespace walk
 
 // The checks stop the test function at the first failure; the message is

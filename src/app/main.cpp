@@ -28,9 +28,15 @@ bool canShowWindows()
         return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
     for (const QByteArray &entry : chosen.split(';')) {
         const QByteArray name = entry.split(':').first().trimmed();
-        if (name == "xcb" ? isSet("DISPLAY")
-                          : name.startsWith("wayland") ? isSet("WAYLAND_DISPLAY") : !name.isEmpty())
+        if (name == "xcb") {
+            if (isSet("DISPLAY"))
+                return true;
+        } else if (name.startsWith("wayland")) {
+            if (isSet("WAYLAND_DISPLAY"))
+                return true;
+        } else if (!name.isEmpty()) {
             return true;
+        }
     }
     return false;
 }

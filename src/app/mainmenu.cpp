@@ -135,38 +135,28 @@ ui::AniPushButton *MainMenu::exerciseButton(const char *name, const QString &cap
 
 void MainMenu::startExercise1()
 {
-    if (!acceptsInput())
-        return;
-    if (DrillWindow *drill = m_program.showDrill(DrillExercise::VerbForms)) {
-        drill->setInstruction(QStringLiteral("1. Put in the right verb forms."));
-        drill->showVerbHint();
-    }
+    DrillWindow *drill = m_program.showDrill(DrillExercise::VerbForms);
+    drill->setInstruction(QStringLiteral("1. Put in the right verb forms."));
+    drill->showVerbHint();
     close();
 }
 
 void MainMenu::startExercise2a()
 {
-    if (!acceptsInput())
-        return;
-    if (DrillWindow *drill = m_program.showDrill(DrillExercise::Questions)) {
-        drill->setInstruction(QStringLiteral("2a. Answer the question according to the sign."));
-        drill->showVerbHint();
-    }
+    DrillWindow *drill = m_program.showDrill(DrillExercise::Questions);
+    drill->setInstruction(QStringLiteral("2a. Answer the question according to the sign."));
+    drill->showVerbHint();
     close();
 }
 
 void MainMenu::startExercise3()
 {
-    if (!acceptsInput())
-        return;
     m_program.showDayOut();
     close();
 }
 
 void MainMenu::startExercise4()
 {
-    if (!acceptsInput())
-        return;
     m_program.showCommute();
     close();
 }

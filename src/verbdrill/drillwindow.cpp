@@ -209,8 +209,6 @@ void DrillWindow::openedForExercise1()
 
 void DrillWindow::navigate(ui::GoTo exercise)
 {
-    if (!acceptsInput())
-        return;
     if (exercise == ui::GoTo::Exercise1)
         m_flow.switchToVerbForms();
     else if (exercise == ui::GoTo::Exercise2a)

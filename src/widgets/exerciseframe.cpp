@@ -111,8 +111,6 @@ void ExerciseFrame::finishLoad(int outerWidth, int outerHeight)
 
 void ExerciseFrame::closeToMenu()
 {
-    if (!acceptsInput())
-        return;
     m_navigator.backToMenu();
     close();
 }
@@ -139,16 +137,16 @@ void ExerciseFrame::howTo()
 void ExerciseFrame::navigate(GoTo exercise)
 {
     // 2b is not built into this version: the learner stays where they are.
-    if (!acceptsInput() || exercise == GoTo::Exercise2b)
+    if (exercise == GoTo::Exercise2b)
         return;
     m_navigator.goTo(exercise);
     close();
 }
 
+// A window being left has its controls disabled: Enter still queued for it
+// finds nothing to press.
 bool ExerciseFrame::pressDefault()
 {
-    if (!acceptsInput())
-        return true; // swallowed: Enter for a window on its way out
     for (QPushButton *button : m_client->findChildren<QPushButton *>()) {
         if (button->isDefault() && button->isEnabled() && !button->isHidden()) {
             button->click();
@@ -160,14 +158,10 @@ bool ExerciseFrame::pressDefault()
 
 void ExerciseFrame::keyPressEvent(QKeyEvent *event)
 {
-    if (isLeaving()) {
-        event->accept();
-        return;
-    }
     if (isEnterKey(event)) {
         // Enter on a button presses that button; anywhere else, the default one.
         if (auto *button = qobject_cast<QPushButton *>(focusWidget());
-            button && button->isEnabled() && acceptsInput()) {
+            button && button->isEnabled()) {
             button->click();
             return;
         }
@@ -181,12 +175,9 @@ void ExerciseFrame::routeEnterToDefault(QWidget *box) { box->installEventFilter(
 
 bool ExerciseFrame::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        if (isLeaving())
-            return true;
-        if (isEnterKey(static_cast<QKeyEvent *>(event)) && pressDefault())
-            return true;
-    }
+    if (event->type() == QEvent::KeyPress && isEnterKey(static_cast<QKeyEvent *>(event))
+        && pressDefault())
+        return true;
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -459,19 +459,7 @@ private Q_SLOTS:
 
 void GapModelTest::randomSessionsKeepTheGapsConsistent_data()
 {
-    QTest::addColumn<quint64>("seed");
-    QTest::addColumn<int>("exercise");
-    for (quint64 seed = 1; seed <= 10; ++seed) {
-        QTest::addRow("exercise 3, seed %llu", seed) << seed * 7919 << 3;
-        QTest::addRow("exercise 4, seed %llu", seed) << seed * 104729 << 4;
-    }
-    // Another seed to explore with, from the environment.
-    bool ok = false;
-    const quint64 extra = qEnvironmentVariable("RIVEK_WALK_SEED").toULongLong(&ok);
-    if (ok) {
-        QTest::addRow("exercise 3, seed %llu from the environment", extra) << extra << 3;
-        QTest::addRow("exercise 4, seed %llu from the environment", extra) << extra << 4;
-    }
+    walk::addSeedRows("3", 3, "4", 4);
 }
 
 // Whatever the learner clicks and types, solved() counts the locked gaps,

@@ -554,19 +554,7 @@ private Q_SLOTS:
 
 void DrillModelTest::randomSessionsKeepTheRunConsistent_data()
 {
-    QTest::addColumn<quint64>("seed");
-    QTest::addColumn<int>("exercise");
-    for (quint64 seed = 1; seed <= 10; ++seed) {
-        QTest::addRow("exercise 1, seed %llu", seed) << seed * 7919 << 1;
-        QTest::addRow("exercise 2a, seed %llu", seed) << seed * 104729 << 2;
-    }
-    // Another seed to explore with, from the environment.
-    bool ok = false;
-    const quint64 extra = qEnvironmentVariable("RIVEK_WALK_SEED").toULongLong(&ok);
-    if (ok) {
-        QTest::addRow("exercise 1, seed %llu from the environment", extra) << extra << 1;
-        QTest::addRow("exercise 2a, seed %llu from the environment", extra) << extra << 2;
-    }
+    walk::addSeedRows("1", 1, "2a", 2);
 }
 
 // Whatever the learner presses, each item comes at most once per run, the
