@@ -205,6 +205,8 @@ void GapFill::showSolution()
 {
     if (!isGap(m_gap))
         return;
+    // Show what Next would accept now, also right after a change of subject.
+    takeTargetForm();
     m_view.message(MessageIcon::Exclamation, m_title,
                    QStringLiteral("The correct solution is: ") +
                        m_targets[static_cast<std::size_t>(m_gap)]);

@@ -55,7 +55,8 @@ private Q_SLOTS:
     void nextOnASolvedGapIsNotCountedAgain();
     void startAgainBeforeCompletionResetsNothing();
     void subjectChangeActsOnLaterChecksOnly();
-    void solutionShowsTheLastFilledTarget();
+    void solutionShowsWhatNextAccepts_data();
+    void solutionShowsWhatNextAccepts();
     void startWritesTheSubjectTexts_data();
     void startWritesTheSubjectTexts();
 };
@@ -279,25 +280,37 @@ void GapFillTest::subjectChangeActsOnLaterChecksOnly()
     QCOMPARE(w.flow.solved(), 3);
 }
 
-// Solution reads the target as last filled: right after a change of
-// subject it still gives the old subject's form, and the focus it gives
-// back refreshes it. It locks and counts nothing.
-void GapFillTest::solutionShowsTheLastFilledTarget()
+void GapFillTest::solutionShowsWhatNextAccepts_data()
 {
-    StoryWindow w(4);
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<int>("gap");
+    QTest::addColumn<QString>("solution");
+    QTest::addRow("exercise 3") << 3 << 1 << QStringLiteral("kilépünk");
+    QTest::addRow("exercise 4") << 4 << 0 << QStringLiteral("mérnök vagyok");
+}
+
+// Right after a change of subject, Solution gives the new subject's form,
+// and that form is what Next then accepts. It locks and counts nothing.
+void GapFillTest::solutionShowsWhatNextAccepts()
+{
+    QFETCH(int, exercise);
+    QFETCH(int, gap);
+    QFETCH(QString, solution);
+    StoryWindow w(exercise);
     w.flow.start();
+    w.flow.gapFocused(gap);
     w.flow.chooseSubject(1);
     w.view.log.clear();
     w.flow.showSolution();
-    QCOMPARE(w.view.messages.back().text, QStringLiteral("The correct solution is: mérnök"));
+    QCOMPARE(w.view.messages.back().text, QStringLiteral("The correct solution is: ") + solution);
     QCOMPARE(w.view.messages.back().icon, MessageIcon::Exclamation);
-    QCOMPARE(w.view.messages.back().title, titleOf(4));
-    QCOMPARE(w.view.log, (QStringList{QStringLiteral("message"), QStringLiteral("focus 0")}));
-    w.flow.showSolution();
-    QCOMPARE(w.view.messages.back().text, QStringLiteral("The correct solution is: mérnök vagyok"));
-    QVERIFY(!w.view.locked(0));
-    QCOMPARE(w.view.texts[0], QStringLiteral("mérnök"));
+    QCOMPARE(w.view.messages.back().title, titleOf(exercise));
+    QCOMPARE(w.view.log,
+             (QStringList{QStringLiteral("message"), QStringLiteral("focus %1").arg(gap)}));
+    QVERIFY(!w.view.locked(gap));
     QCOMPARE(w.flow.solved(), 0);
+    w.answer(gap, solution);
+    QVERIFY(w.view.locked(gap));
     QCOMPARE(w.view.beeps, 0);
 }
 

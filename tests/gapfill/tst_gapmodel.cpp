@@ -321,8 +321,8 @@ private:
         case Op::Solution: {
             const int gap = m_w.flow.gap();
             const auto at = std::size_t(gap);
-            // The target as last filled, which a change of subject alone does not refill.
-            const QString want = form(gap, m_targetSubject[at]);
+            // What Next accepts now, also right after a change of subject.
+            const QString want = form(gap, m_subject);
             m_w.flow.showSolution();
             m_targetSubject[at] = m_subject;
             WALK_COMPARE(view.log.mid(logged), (QStringList{QStringLiteral("message"),
