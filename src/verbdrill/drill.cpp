@@ -62,6 +62,8 @@ void VerbDrill::start()
         m_view.setPictureBorder(true);
         if (!m_plusRun) {
             m_view.setVisible(DrillControl::Plus, true);
+            // Shown but not pressed while the run lasts: Plus would wipe it.
+            m_view.setEnabled(DrillControl::Plus, false);
             m_view.setVisible(DrillControl::PlusHint, true);
             drawItem(0, basicItems - 1);
             showVerbAndPerson();

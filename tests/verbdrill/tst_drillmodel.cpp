@@ -285,8 +285,6 @@ private:
         const qsizetype logged = m_view.log.size();
         switch (op) {
         case Op::Start:
-            // Start locks Plus only when it is shown at that moment.
-            m_plusLocked = m_view.isVisible(Ctl::Plus);
             m_flow.start();
             m_running = true;
             m_done = false;
@@ -502,10 +500,8 @@ private:
             WALK_COMPARE(openCount(m_flow.basicAnswers().data(), basicset::itemCount),
                          basicset::itemCount - m_accepted);
             WALK_VERIFY(!m_flow.basicAnswers()[std::size_t(item)].isEmpty());
-            // Plus waits for the end of a run that found it shown.
-            WALK_VERIFY(m_view.isVisible(Ctl::Plus));
-            if (m_plusLocked)
-                WALK_VERIFY(!m_view.isEnabled(Ctl::Plus));
+            // Shown, but it waits for the end of the run, whatever led to it.
+            WALK_VERIFY(m_view.isVisible(Ctl::Plus) && !m_view.isEnabled(Ctl::Plus));
             break;
         case Mode::Plus:
             WALK_VERIFY(m_view.isVisible(Ctl::DrawCount) && !m_view.isVisible(Ctl::Plus));
@@ -531,7 +527,6 @@ private:
     bool m_running = false; // a run is on: Next and Solution are offered
     bool m_done = false;    // the run was accomplished and nothing was pressed since
     bool m_restart = false; // Start reads "&Restart"
-    bool m_plusLocked = false;
     int m_accepted = 0;
     QSet<int> m_presented;
     QString m_transcript;

@@ -54,6 +54,8 @@ private Q_SLOTS:
     void blanksAroundAndInsideDoNotMatter();
     void solutionChangesNothing();
     void switchesResetTheWindow();
+    void plusWaitsForTheEndOfABasicRun_data();
+    void plusWaitsForTheEndOfABasicRun();
     void questionRunPresentsEachQuestionOnce();
     void questionAnswersFollowTheSign_data();
     void questionAnswersFollowTheSign();
@@ -286,6 +288,34 @@ void VerbDrillTest::switchesResetTheWindow()
     QCOMPARE(d.flow.presented(), 0);
     QVERIFY(!d.view.isVisible(Ctl::Plus) && !d.view.isVisible(Ctl::PlusHint));
     QVERIFY(d.view.isEnabled(Ctl::Start));
+}
+
+// However the learner came back to a basic run, Plus is shown but cannot be
+// pressed until the run ends: pressing it would wipe the run.
+void VerbDrillTest::plusWaitsForTheEndOfABasicRun_data()
+{
+    QTest::addColumn<bool>("afterARun");
+    QTest::addRow("fresh window") << false;
+    QTest::addRow("after an accomplished run") << true;
+}
+
+void VerbDrillTest::plusWaitsForTheEndOfABasicRun()
+{
+    QFETCH(bool, afterARun);
+    Drill d(1);
+    if (afterARun) {
+        d.flow.start();
+        for (int n = 0; n < basicset::itemCount; ++n) {
+            d.view.type(basicAnswers[d.flow.item()]);
+            d.flow.next();
+        }
+        QVERIFY(d.view.isVisible(Ctl::Plus) && d.view.isEnabled(Ctl::Plus));
+    }
+    d.flow.switchToPlus();
+    d.flow.switchToVerbForms();
+    d.flow.start();
+    QVERIFY(!d.flow.isPlusRun());
+    QVERIFY(d.view.isVisible(Ctl::Plus) && !d.view.isEnabled(Ctl::Plus));
 }
 
 // A 2a run asks each question once, with a sign drawn for each, and ends
