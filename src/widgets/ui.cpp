@@ -5,6 +5,7 @@
 #include "shared/placement.h"
 #include "widgets/eventsound.h"
 #include "widgets/programwindow.h"
+#include "widgets/windowframe.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -298,9 +299,16 @@ void centreOnScreen(QWidget *window)
     if (!screen)
         return;
     const QRect area = screen->geometry();
-    const QSize size = window->frameGeometry().size();
+    // Qt knows a window's frame only once it is shown; centre it by the frame
+    // it will get, so that it is put in its place before it is mapped.
+    const QMargins frame = frameMargins(window);
+    const QSize size = window->size().grownBy(frame);
     const PlacePoint p = centredPlace(area.width(), area.height(), size.width(), size.height());
-    window->move(area.left() + qRound(p.left), area.top() + qRound(p.top));
+    // move() places the frame as far as Qt knows it, which before the first
+    // show is not at all: then it places the client area.
+    const QPoint known = window->geometry().topLeft() - window->frameGeometry().topLeft();
+    const QPoint outer(area.left() + qRound(p.left), area.top() + qRound(p.top));
+    window->move(outer + QPoint(frame.left(), frame.top()) - known);
 }
 
 QString iconPath(int number)

@@ -70,6 +70,28 @@ def check_on_top(s, title, win, expected=True):
                f"{title!r} above the others")
 
 
+def outer_frame(window_id):
+    """Left, top, width and height of a window with its frame."""
+    info = run("xwininfo", "-id", window_id)
+    x, y, w, h = (int(re.search(rf"{name}:\s+(-?\d+)", info).group(1)) for name in
+                  ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+    extents = re.search(r"= (\d+), (\d+), (\d+), (\d+)",
+                        run("xprop", "-id", window_id, "_NET_FRAME_EXTENTS"))
+    left, right, top, bottom = (int(n) for n in extents.groups()) if extents else (0, 0, 0, 0)
+    return x - left, y - top, w + left + right, h + top + bottom
+
+
+def check_centred(s, title):
+    """The window with its frame stands in the middle of the screen."""
+    root = run("xwininfo", "-root")
+    sw, sh = (int(re.search(rf"{name}:\s+(\d+)", root).group(1)) for name in ("Width", "Height"))
+    window_id = s.x_window(title)
+    x, y, w, h = outer_frame(window_id)
+    check(abs(x - (sw - w) / 2) <= 1 and abs(y - (sh - h) / 2) <= 1,
+          f"window {title!r} with its frame is at {x},{y} size {w}x{h}; "
+          f"centred on {sw}x{sh} it would be at {(sw - w) / 2},{(sh - h) / 2}")
+
+
 def only_windows(s, *titles):
     """Exactly these windows are open, apart from the background."""
     expected = sorted([L.BACKGROUND_TITLE, *titles])
@@ -100,6 +122,7 @@ def start_up(s):
                  "Put in the missing words, prefixes and/or suffixes."):
         menu.get("label", text)
     check(s.above(s.x_window(L.MENU_TITLE)), "the main menu should be kept above other windows")
+    check_centred(s, L.MENU_TITLE)
     # Docks match windows to the desktop entry by the class of WM_CLASS.
     entry = configparser.ConfigParser(interpolation=None)
     entry.read(DESKTOP_ENTRY)
@@ -125,6 +148,7 @@ def menu_help(s, menu):
     menu_command(s, menu, "Help", "About...", keys=("alt+h", "a"))
     about = s.window(L.ABOUT_TITLE)
     check(s.above(s.x_window(L.ABOUT_TITLE)), "the About box should be kept above other windows")
+    check_centred(s, L.ABOUT_TITLE)
     s.click(about.get("frame", "More information"))
     text = s.expect_message("About Rivek!", re.compile(r"(?s).+"), by_key=True)
     paragraphs = text.split("\n\n")
@@ -262,6 +286,7 @@ def exercise1_basic(s, menu):
     check_buttons(d.win, enabled=("Start", "2a", "3", "4", "Close", "Char", "Plus"),
                   disabled=("1", "2b", "Next", "Solution"))
     check_on_top(s, d.title, d.win, True)
+    check_centred(s, d.title)
 
     step("exercise 1 basic, all 19 items")
     s.click(d.button("Start"))
@@ -456,6 +481,7 @@ def fixed_texts(st):
 def exercise3(s):
     st = Story(s, 3)
     story_checks(s, st, "3")
+    check_centred(s, st.title)
     st.win.get("label", re.compile(r"3\.  Put in the missing +words and suffixes\."))
     step("exercise 3: gap 0 right, gap 1 wrong")
     s.click(st.win.get("push button", "Start"))
@@ -479,6 +505,7 @@ def choose_subject(s, st, current, subject):
 def exercise4(s):
     st = Story(s, 4)
     story_checks(s, st, "4")
+    check_centred(s, st.title)
     st.win.get("label", "4.  Put in the missing words, prefixes and/or suffixes.")
     step("exercise 4: gaps 0 and 1 right, gap 2 wrong")
     s.click(st.win.get("push button", "Start"))
