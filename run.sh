@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: Rivek! developers
 # Installs what is missing, builds Rivek! and starts it.
 set -euo pipefail
 cd "$(dirname "$0")"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: Rivek! developers
 # Installs what is missing, then builds and runs the whole suite twice:
 # as released, and under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail

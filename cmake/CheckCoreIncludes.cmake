@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: Rivek! developers
 # Fails when a source of the core library includes a header of Qt Gui or Widgets.
 string(REPLACE " " ";" files "${FILES}")
 foreach(f IN LISTS files)

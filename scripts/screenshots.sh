@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: Rivek! developers
 # Pictures of every window and message box, at 1x and at 2x scale, into
 # docs/screenshots/. Each run has an X server and window manager of its own.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: Rivek! developers
 # Installs what building and running need (with --tests, also what the tests
 # need), then configures and builds.
 # Usage: scripts/setup.sh [--tests] PRESET [PRESET...]
