@@ -9,7 +9,7 @@ a throw-away root with dpkg --root and checks that every file is where a
 desktop looks for it. remove: purges it from that root and checks that
 nothing is left behind.
 
-Usage: package.py install --cpack-config FILE --source DIR --workdir DIR
+Usage: package.py install --cpack CPACK --cpack-config FILE --source DIR --workdir DIR
        package.py remove --workdir DIR
 """
 
@@ -84,9 +84,9 @@ def files_under(root, skip=()):
     return found
 
 
-def build(cpack_config, workdir):
+def build(cpack, cpack_config, workdir):
     out = os.path.join(workdir, "deb")
-    run("cpack", "--config", cpack_config, "-G", "DEB", "-B", out)
+    run(cpack, "--config", cpack_config, "-G", "DEB", "-B", out)
     debs = glob.glob(os.path.join(out, "*.deb"))
     check(len(debs) == 1, f"cpack made {debs}, expected one .deb")
     log(f"built {debs[0]}")
@@ -182,7 +182,7 @@ def install(args):
     os.makedirs(os.path.join(root, ADMIN, "info"))
     os.makedirs(os.path.join(root, ADMIN, "updates"))
     open(os.path.join(root, ADMIN, "status"), "w").close()
-    deb = build(args.cpack_config, args.workdir)
+    deb = build(args.cpack, args.cpack_config, args.workdir)
     lint(deb)
     dependencies_resolve(deb)
     # The root holds no other package, so nothing there can satisfy them.
@@ -211,6 +211,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("stage", choices=("install", "remove"))
+    parser.add_argument("--cpack", default="cpack")
     parser.add_argument("--cpack-config")
     parser.add_argument("--source")
     parser.add_argument("--workdir", required=True)
