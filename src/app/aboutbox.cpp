@@ -5,9 +5,11 @@
 #include "app/program.h"
 #include "shared/placement.h"
 #include "shared/texts.h"
+#include "widgets/accessibility.h"
 #include "widgets/ontop.h"
 #include "widgets/panel3d.h"
 #include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
 #include "widgets/ui.h"
 
 #include <QCloseEvent>
@@ -64,6 +66,7 @@ AboutBox::AboutBox(Program &program, QWidget *parent) : QWidget(parent), m_progr
     // A title bar without a control box: no system menu, no buttons.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     setWindowTitle(QStringLiteral("  About Rivek!"));
+    ui::setAccessibleRole(this, QAccessible::Dialog);
     setWindowIcon(QIcon(QStringLiteral(":/icons/rivek.svg")));
     setFont(designFont(QStringLiteral("MS Sans Serif"), 12, true));
     ui::setBackground(this, grey);
@@ -130,12 +133,15 @@ void AboutBox::build()
           designFont(times, 9), 360, 2040, 1455, 615);
 
     m_emblem = picture(outerPanel, "Emblem", QString(), 4560, 120, 495, 495);
+    m_emblem->setAccessibleName(QStringLiteral("Rivek! emblem"));
     label(outerPanel, "MoreInformation", QStringLiteral("For more information click here:"),
           designFont(times, 9.75, false, true), 1920, 2760, 2775, 255);
-    ui::PictureBox *notebook =
-        picture(outerPanel, "Notebook", QStringLiteral(":/about/notebook.svg"), 4680, 2640, 360, 360);
-    notebook->setAccessibleName(QStringLiteral("More information"));
-    connect(notebook, &ui::PictureBox::clicked, this, &AboutBox::showInformation);
+    m_notebook = new ui::PictureButton(outerPanel);
+    m_notebook->setObjectName(QStringLiteral("Notebook"));
+    m_notebook->setPicture(QStringLiteral(":/about/notebook.svg"));
+    m_notebook->setAccessibleName(QStringLiteral("More information"));
+    place(m_notebook, 4680, 2640, 360, 360);
+    connect(m_notebook, &QAbstractButton::clicked, this, &AboutBox::showInformation);
 
     // OK lies over the panel, not in it.
     m_ok = new QPushButton(QStringLiteral("&OK"), this);
@@ -201,6 +207,12 @@ void AboutBox::showInformation()
     m_informing = false;
     if (m_menuDue)
         replaceByMenu();
+}
+
+void AboutBox::keyPressEvent(QKeyEvent *event)
+{
+    if (!ui::pressFocusedButton(this, event))
+        QWidget::keyPressEvent(event);
 }
 
 void AboutBox::closeEvent(QCloseEvent *event)

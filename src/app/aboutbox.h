@@ -12,6 +12,7 @@ namespace rivek {
 
 namespace ui {
 class PictureBox;
+class PictureButton;
 }
 
 class Program;
@@ -33,11 +34,14 @@ public:
     // The three frames of the emblem, hidden, that it takes its pictures from.
     ui::PictureBox *frame(std::size_t index) const { return m_emblemFrames.at(index); }
 
-    // Click of the notebook icon.
+    ui::PictureButton *notebook() const { return m_notebook; }
+
+    // Press of the notebook icon.
     void showInformation();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void build();
@@ -45,6 +49,7 @@ private:
     void replaceByMenu();
 
     ui::PictureBox *m_emblem = nullptr;
+    ui::PictureButton *m_notebook = nullptr;
     std::array<ui::PictureBox *, 3> m_emblemFrames{};
     QPushButton *m_ok = nullptr;
     QTimer m_handOverTimer;

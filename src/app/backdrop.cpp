@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "app/backdrop.h"
 
+#include "widgets/accessibility.h"
 #include "widgets/ui.h"
 
 #include <QIcon>
@@ -13,6 +14,7 @@ Backdrop::Backdrop(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("Backdrop"));
     setWindowTitle(QStringLiteral("   R I V E K  !"));
+    ui::setAccessibleRole(this, QAccessible::Window);
     setWindowIcon(QIcon(QStringLiteral(":/icons/rivek.svg")));
     ui::setBackground(this, 0xE0E0E0);
     setWindowState(Qt::WindowMaximized);

@@ -6,6 +6,7 @@
 #include "shared/keymap.h"
 #include "shared/texts.h"
 #include "verbdrill/drillwindow.h"
+#include "widgets/accessibility.h"
 #include "widgets/anibutton.h"
 #include "widgets/ontop.h"
 #include "widgets/panel3d.h"
@@ -64,30 +65,36 @@ MainMenu::MainMenu(Program &program, QWidget *parent)
     const QFont italic12 = designFont(times, 12, false, true);
     const QFont serif975 = designFont(msSerif, 9.75, true);
 
+    // The rows' labels say what each exercise is; the buttons carry only its number.
+    const auto &rows = exerciseSummaries;
     auto *exercise1 = exerciseButton("Exercise1", QStringLiteral("&1"), 1560);
-    menuLabel(c, "Exercise1Title", QStringLiteral("Put in the right verb form."), bold12, 1680, 1560, 4095, 375);
-    menuLabel(c, "Exercise1Note", QStringLiteral("(Verbal prefixes and suffixes.)"), italic12, 1680, 1800, 3255, 375);
+    ui::describeBy(
+        exercise1,
+        {menuLabel(c, "Exercise1Title", rows[0].title.toString(), bold12, 1680, 1560, 4095, 375),
+         menuLabel(c, "Exercise1Note", rows[0].note.toString(), italic12, 1680, 1800, 3255, 375)});
 
     auto *exercise2a = exerciseButton("Exercise2a", QStringLiteral("&2a"), 2280);
-    menuLabel(c, "Exercise2aTitle", QStringLiteral("Answer the questions."), bold12, 1680, 2160, 4215, 615);
-    menuLabel(c, "Exercise2aNote", QStringLiteral("(Verbs with prefixes in affirmative and negative sentences.)"),
-              italic12, 1680, 2400, 4095, 615);
+    ui::describeBy(
+        exercise2a,
+        {menuLabel(c, "Exercise2aTitle", rows[1].title.toString(), bold12, 1680, 2160, 4215, 615),
+         menuLabel(c, "Exercise2aNote", rows[1].note.toString(), italic12, 1680, 2400, 4095, 615)});
 
     auto *exercise2b = exerciseButton("Exercise2b", QStringLiteral("2&b"), 3000);
     exercise2b->setEnabled(false);
-    menuLabel(c, "Exercise2bTitle", QStringLiteral("Fill in the gaps with the right verb form."), serif975,
-              1680, 3120, 4335, 495)
-        ->setEnabled(false);
+    QLabel *title2b =
+        menuLabel(c, "Exercise2bTitle", rows[2].title.toString(), serif975, 1680, 3120, 4335, 495);
+    title2b->setEnabled(false);
+    ui::describeBy(exercise2b, {title2b});
 
     auto *exercise3 = exerciseButton("Exercise3", QStringLiteral("&3"), 3720);
-    menuLabel(c, "Exercise3Title", QStringLiteral("Fill in the gaps according to the pictures."), serif975,
-              1680, 3720, 3975, 375);
-    menuLabel(c, "Exercise3Note", QStringLiteral("(Verbal and adverbial suffixes)"), italic12, 1680, 3960,
-              4215, 375);
+    ui::describeBy(
+        exercise3,
+        {menuLabel(c, "Exercise3Title", rows[3].title.toString(), serif975, 1680, 3720, 3975, 375),
+         menuLabel(c, "Exercise3Note", rows[3].note.toString(), italic12, 1680, 3960, 4215, 375)});
 
     auto *exercise4 = exerciseButton("Exercise4", QStringLiteral("&4"), 4440);
-    menuLabel(c, "Exercise4Title", QStringLiteral("Put in the missing words, prefixes and/or suffixes."),
-              serif975, 1680, 4440, 4215, 495);
+    ui::describeBy(exercise4, {menuLabel(c, "Exercise4Title", rows[4].title.toString(), serif975,
+                                         1680, 4440, 4215, 495)});
 
     auto *endButton = new QPushButton(QStringLiteral("&End"), c);
     endButton->setObjectName(QStringLiteral("End"));
@@ -159,6 +166,12 @@ void MainMenu::startExercise4()
 {
     m_program.showCommute();
     close();
+}
+
+void MainMenu::keyPressEvent(QKeyEvent *event)
+{
+    if (!ui::pressFocusedButton(this, event))
+        ui::ProgramWindow::keyPressEvent(event);
 }
 
 void MainMenu::end() { m_program.end(); }

@@ -140,6 +140,8 @@ void Program::showAboutFromMenu()
     box->unsetCursor();
     box->okButton()->setEnabled(true);
     box->okButton()->setVisible(true);
+    // Enter closes the box, as OK is the one way out.
+    box->okButton()->setFocus();
 }
 
 void Program::end()

@@ -100,6 +100,27 @@ const StoryData data{
     0,
 };
 
+QStringView pictureText(int position)
+{
+    static constexpr std::array<QStringView, PictureStrip::lastPosition + 1> texts{
+        u"Nine o'clock: Kati and Péter come out of their house",
+        u"Kati and Péter go to the car and get in",
+        u"The car drives up a wooded hill",
+        u"Kati and Péter get out of the car by the woods",
+        u"Kati and Péter walk among the trees",
+        u"Kati and Péter sit on a bench and talk",
+        u"Noon: Kati and Péter go into a buffet",
+        u"In the buffet Kati holds a glass, Péter a bottle",
+        u"Half past twelve: Kati and Péter come out of the buffet",
+        u"The car drives down the hill",
+        u"The car drives back to the town",
+        u"Three o'clock: Kati and Péter go into their house",
+    };
+    if (position < 0 || position > PictureStrip::lastPosition)
+        return {};
+    return texts[static_cast<std::size_t>(position)];
+}
+
 int pictureOf(int gap)
 {
     if (gap < 0 || gap >= gapCount)

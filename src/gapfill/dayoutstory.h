@@ -36,6 +36,8 @@ inline constexpr int gapCount = 36;
 extern const StoryData data;
 // The strip position that focusing a gap shows.
 int pictureOf(int gap);
+// What the drawing at a strip position shows, for those who cannot see it.
+QStringView pictureText(int position);
 } // namespace dayout
 
 class DayOutStory : public Story

@@ -4,6 +4,7 @@
 
 #include "gapfill/dayoutstory.h"
 #include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
 #include "widgets/ui.h"
 
 namespace rivek {
@@ -39,6 +40,16 @@ ui::PictureBox *picture(QWidget *parent, const char *name, const QString &access
     return box;
 }
 
+ui::PictureButton *arrow(QWidget *parent, const char *name, const QString &path,
+                         const QString &accessible)
+{
+    auto *button = new ui::PictureButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAccessibleName(accessible);
+    button->setPicture(path);
+    return button;
+}
+
 } // namespace
 
 DayOutWindow::DayOutWindow(ui::ExerciseNavigator &navigator, QWidget *parent)
@@ -72,16 +83,16 @@ void DayOutWindow::buildStrip()
     following->setBorder(true);
     ui::place(following, 6840, 600, 1455, 1305);
 
-    m_backArrow = picture(c, "Back", QStringLiteral("Back"));
-    m_backArrow->setPicture(QStringLiteral(":/story/arrowleft.svg"));
+    m_backArrow = arrow(c, "Back", QStringLiteral(":/story/arrowleft.svg"),
+                        QStringLiteral("Show the previous picture"));
     ui::place(m_backArrow, 3120, 960, 480, 480);
-    m_onArrow = picture(c, "On", QStringLiteral("On"));
-    m_onArrow->setPicture(QStringLiteral(":/story/arrowright.svg"));
+    m_onArrow = arrow(c, "On", QStringLiteral(":/story/arrowright.svg"),
+                      QStringLiteral("Show the next picture"));
     ui::place(m_onArrow, 8400, 840, 480, 480);
 
-    connect(m_backArrow, &ui::PictureBox::clicked, this,
+    connect(m_backArrow, &QAbstractButton::clicked, this,
             guarded([this] { dayout().strip().stepBack(*this); }));
-    connect(m_onArrow, &ui::PictureBox::clicked, this,
+    connect(m_onArrow, &QAbstractButton::clicked, this,
             guarded([this] { dayout().strip().stepOn(*this); }));
 
     setStripFrames(previous, current, following);

@@ -8,6 +8,10 @@ namespace rivek {
 
 class DayOutStory;
 
+namespace ui {
+class PictureButton;
+}
+
 // Exercise 3: the story of a day out, with its strip of drawings.
 class DayOutWindow : public StoryWindow
 {
@@ -18,14 +22,14 @@ public:
 
     DayOutStory &dayout();
     // The strip's arrows.
-    ui::PictureBox *backArrow() const { return m_backArrow; }
-    ui::PictureBox *onArrow() const { return m_onArrow; }
+    ui::PictureButton *backArrow() const { return m_backArrow; }
+    ui::PictureButton *onArrow() const { return m_onArrow; }
 
 private:
     void buildStrip();
 
-    ui::PictureBox *m_backArrow = nullptr;
-    ui::PictureBox *m_onArrow = nullptr;
+    ui::PictureButton *m_backArrow = nullptr;
+    ui::PictureButton *m_onArrow = nullptr;
 };
 
 } // namespace rivek

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "gapfill/storywindow.h"
 
+#include "gapfill/dayoutstory.h"
 #include "gapfill/framelines.h"
 #include "gapfill/story.h"
 #include "widgets/answerbox.h"
@@ -128,7 +129,6 @@ void StoryWindow::buildStory()
         const int i = int(m_gaps.size());
         auto *box = new ui::AnswerBox(c);
         box->setObjectName(QStringLiteral("Gap%1").arg(i));
-        box->setAccessibleName(QStringLiteral("Gap %1").arg(i));
         box->setProperty("gap", i);
         box->setFont(storyFont(entry.msSerif));
         box->setAlignment(Qt::AlignCenter);
@@ -139,6 +139,9 @@ void StoryWindow::buildStory()
         box->installEventFilter(this);
         m_gaps.push_back(box);
     }
+
+    m_readingOrder = readingOrder(data);
+    nameGaps();
 
     // Keyboard order: the story from its first gap on, then the run's controls.
     std::vector<QWidget *> order;
@@ -151,6 +154,15 @@ void StoryWindow::buildStory()
         order.push_back(w);
     for (std::size_t n = 1; n < order.size(); ++n)
         setTabOrder(order[n - 1], order[n]);
+}
+
+void StoryWindow::nameGaps()
+{
+    std::vector<QString> texts(m_fixed.size());
+    for (std::size_t box = 0; box < m_fixed.size(); ++box)
+        texts[box] = fixedText(int(box));
+    for (std::size_t gap = 0; gap < m_gaps.size(); ++gap)
+        m_gaps[gap]->setAccessibleName(gapName(m_story->data(), m_readingOrder, int(gap), texts));
 }
 
 void StoryWindow::setStripFrames(ui::PictureBox *left, ui::PictureBox *middle, ui::PictureBox *right)
@@ -249,6 +261,10 @@ void StoryWindow::setFixedText(int box, const QString &text)
     w->setProperty(fullText, text);
     // A one-line box cannot show the line break that ends some of the texts.
     w->setText(text.endsWith(QStringLiteral("\r\n")) ? text.chopped(2) : text);
+    // Read as the text it shows; the gaps around it are read with it.
+    w->setAccessibleName(readableText(text));
+    if (!m_readingOrder.empty())
+        nameGaps();
 }
 
 QPushButton *StoryWindow::button(GapControl control) const
@@ -286,6 +302,14 @@ void StoryWindow::setStripFrame(StripFrame frame, int picture)
         picture == noPicture
             ? QString()
             : QStringLiteral(":/story/strip%1.svg").arg(picture, 2, 10, QLatin1Char('0')));
+    const QString shows = dayout::pictureText(picture).toString();
+    static const std::array<std::pair<QString, QString>, 3> framed{{
+        {QStringLiteral("Previous picture: "), QStringLiteral("No previous picture")},
+        {QString(), QStringLiteral("No picture")},
+        {QStringLiteral("Next picture: "), QStringLiteral("No next picture")},
+    }};
+    const auto &[prefix, none] = framed[std::size_t(frame)];
+    box->setAccessibleName(shows.isEmpty() ? none : prefix + shows);
 }
 
 void StoryWindow::beep()

@@ -5,6 +5,7 @@
 #include "gapfill/framelines.h"
 #include "gapfill/gapfill.h"
 #include "gapfill/gapview.h"
+#include "gapfill/storyreading.h"
 #include "widgets/exerciseframe.h"
 
 #include <array>
@@ -94,11 +95,14 @@ private:
     void buildRun(const StoryWindowLayout &layout);
     void buildStory();
     QPushButton *button(GapControl control) const;
+    // Names every gap by its place in the story as it reads now.
+    void nameGaps();
 
     std::unique_ptr<Story> m_story;
     GapFill m_flow;
     std::vector<ui::AnswerBox *> m_gaps;
     std::vector<QLineEdit *> m_fixed; // by fixed box index
+    std::vector<StoryPiece> m_readingOrder;
     std::array<ui::PictureBox *, 3> m_frames{};
     QPushButton *m_start = nullptr;
     QPushButton *m_next = nullptr;

@@ -24,6 +24,23 @@ inline const QString lineBreak = QStringLiteral("\r\n");
 // suffix (": 1." and so on).
 QString lessonTitle(QStringView exerciseSuffix = {});
 
+// What each exercise is, as the main menu's rows tell it, in their order:
+// 1, 2a, 2b, 3, 4. A row without a second line has an empty note.
+struct ExerciseSummary
+{
+    QStringView number;
+    QStringView title;
+    QStringView note;
+};
+inline constexpr std::array<ExerciseSummary, 5> exerciseSummaries{{
+    {u"1", u"Put in the right verb form.", u"(Verbal prefixes and suffixes.)"},
+    {u"2a", u"Answer the questions.",
+     u"(Verbs with prefixes in affirmative and negative sentences.)"},
+    {u"2b", u"Fill in the gaps with the right verb form.", {}},
+    {u"3", u"Fill in the gaps according to the pictures.", u"(Verbal and adverbial suffixes)"},
+    {u"4", u"Put in the missing words, prefixes and/or suffixes.", {}},
+}};
+
 // Resource numbers of the person pictograms (0..7) and the yes and no
 // signs (8, 9).
 inline constexpr std::array<int, 10> pictureIcons{11, 12, 13, 14, 15, 16, 17, 18, 21, 22};

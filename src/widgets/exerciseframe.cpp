@@ -4,6 +4,7 @@
 
 #include "shared/keymap.h"
 #include "shared/texts.h"
+#include "widgets/accessibility.h"
 #include "widgets/ontop.h"
 #include "widgets/ui.h"
 
@@ -18,12 +19,6 @@ namespace rivek::ui {
 namespace {
 
 constexpr BgrColour systemWindow = 0xFFFFFF;
-
-bool isEnterKey(const QKeyEvent *event)
-{
-    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-           && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-}
 
 } // namespace
 
@@ -56,6 +51,11 @@ ExerciseFrame::ExerciseFrame(const FrameLayout &layout, ExerciseNavigator &navig
         place(button, row.left, row.top, 615, 495);
         button->setEnabled(row.enabled);
         setBackground(button, systemWindow);
+        // The caption names the exercise by its number only; say what it is.
+        const ExerciseSummary &what = exerciseSummaries[i];
+        button->setAccessibleDescription(QStringLiteral("Go to exercise %1: %2 %3")
+                                             .arg(what.number, what.title, what.note)
+                                             .trimmed());
         const auto exercise = static_cast<GoTo>(i);
         connect(button, &QPushButton::clicked, this,
                 guarded([this, exercise] { navigate(exercise); }));
@@ -158,16 +158,9 @@ bool ExerciseFrame::pressDefault()
 
 void ExerciseFrame::keyPressEvent(QKeyEvent *event)
 {
-    if (isEnterKey(event)) {
-        // Enter on a button presses that button; anywhere else, the default one.
-        if (auto *button = qobject_cast<QPushButton *>(focusWidget());
-            button && button->isEnabled()) {
-            button->click();
-            return;
-        }
-        if (pressDefault())
-            return;
-    }
+    // Enter on a button presses that button; anywhere else, the default one.
+    if (pressFocusedButton(this, event) || (isEnterKey(event) && pressDefault()))
+        return;
     QMainWindow::keyPressEvent(event);
 }
 

@@ -3,6 +3,7 @@
 #include "widgets/ui.h"
 
 #include "shared/placement.h"
+#include "widgets/accessibility.h"
 #include "widgets/eventsound.h"
 #include "widgets/programwindow.h"
 #include "widgets/windowframe.h"
@@ -12,11 +13,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QIcon>
-#include <QPushButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcutEvent>
 #include <QWidget>
@@ -89,6 +91,7 @@ constexpr int menuHeight = 19;
 void initialise()
 {
     initPictures();
+    initialiseAccessibility();
     const QString keysName = QStringLiteral("instantAccessKeys");
     if (!qApp->findChild<QObject *>(keysName, Qt::FindDirectChildrenOnly)) {
         auto *keys = new InstantAccessKeys(qApp);
@@ -347,6 +350,10 @@ void message(QWidget *parent, MessageIcon icon, const QString &title, const QStr
                                                              : QString();
     if (!drawn.isEmpty())
         box->setIconPixmap(QIcon(drawn).pixmap(QSize(32, 32), box->devicePixelRatio()));
+    if (auto *iconLabel = box->findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label")))
+        iconLabel->setAccessibleName(icon == MessageIcon::Exclamation
+                                         ? QStringLiteral("Warning")
+                                         : QStringLiteral("Information"));
     box->button(QMessageBox::Ok)->setIcon(QIcon());
     box->exec();
     delete box.data();

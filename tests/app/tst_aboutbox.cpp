@@ -6,6 +6,7 @@
 #include "shared/texts.h"
 #include "widgets/ontop.h"
 #include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
 #include "widgets/ui.h"
 #include "widgettest.h"
 
@@ -190,8 +191,12 @@ void AboutBoxTest::emblemCyclesByPicture()
 void AboutBoxTest::notebookShowsTheInformation_data()
 {
     QTest::addColumn<bool>("fromMenu");
-    QTest::addRow("start-up state") << false;
-    QTest::addRow("menu state") << true;
+    QTest::addColumn<int>("key"); // 0: a click
+    QTest::addRow("start-up state, click") << false << 0;
+    QTest::addRow("menu state, click") << true << 0;
+    QTest::addRow("menu state, Space") << true << int(Qt::Key_Space);
+    QTest::addRow("menu state, Enter") << true << int(Qt::Key_Return);
+    QTest::addRow("start-up state, keypad Enter") << false << int(Qt::Key_Enter);
 }
 
 // Three paragraphs, each opened by five blanks, the address 49 blanks in on
@@ -199,12 +204,19 @@ void AboutBoxTest::notebookShowsTheInformation_data()
 void AboutBoxTest::notebookShowsTheInformation()
 {
     QFETCH(bool, fromMenu);
+    QFETCH(int, key);
     if (fromMenu)
         program().aboutBoxClosed();
     AboutBox *box = fromMenu ? openFromMenu() : (program().startUp(), program().openAboutBox());
-    auto *notebook = box->findChild<ui::PictureBox *>(QStringLiteral("Notebook"));
+    ui::PictureButton *notebook = box->notebook();
     QCOMPARE(notebook->picture(), QStringLiteral(":/about/notebook.svg"));
-    QTest::mouseClick(notebook, Qt::LeftButton);
+    QVERIFY(notebook->focusPolicy() & Qt::TabFocus);
+    if (key) {
+        notebook->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(notebook, Qt::Key(key));
+    } else {
+        QTest::mouseClick(notebook, Qt::LeftButton);
+    }
 
     QCOMPARE(m_record.shown.size(), std::size_t(1));
     QCOMPARE(m_record.shown[0].icon, MessageIcon::Information);

@@ -3,6 +3,7 @@
 #include "gapwindowtest.h"
 #include "widgets/answerbox.h"
 #include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
 
 #include <QComboBox>
 #include <QPointer>

@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#include "widgets/accessibility.h"
+
+#include "widgets/picturebox.h"
+
+#include <QAbstractButton>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+
+namespace rivek::ui {
+
+namespace {
+
+const char *const roleKey = "accessibleRole";
+
+QAccessibleInterface *ownRoles(const QString &className, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    // Asked once for each class up the hierarchy: answer for the object's own.
+    if (!widget || className != QLatin1String(object->metaObject()->className()))
+        return nullptr;
+    const QVariant role = widget->property(roleKey);
+    if (role.isValid())
+        return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
+    if (qobject_cast<PictureBox *>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    return nullptr;
+}
+
+// A ring inside the focused control, dark outside and light inside, so it
+// shows on every design colour and under a dark palette alike. Drawn after
+// the control has painted itself; the control's unfocused look is untouched.
+class FocusRing : public QObject
+{
+public:
+    explicit FocusRing(QObject *parent) : QObject(parent)
+    {
+        connect(qApp, &QApplication::focusChanged, this, &FocusRing::follow);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint || watched != m_widget || m_painting)
+            return false;
+        m_painting = true;
+        static_cast<QObject *>(m_widget)->event(event);
+        m_painting = false;
+        QPainter p(m_widget);
+        const QRect r = m_widget->rect();
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::NoBrush);
+        const QRegion outer = QRegion(r).subtracted(QRegion(r.adjusted(2, 2, -2, -2)));
+        const QRegion inner =
+            QRegion(r.adjusted(2, 2, -2, -2)).subtracted(QRegion(r.adjusted(3, 3, -3, -3)));
+        for (const QRect &part : outer)
+            p.fillRect(part, QColor(0x10, 0x10, 0x10));
+        for (const QRect &part : inner)
+            p.fillRect(part, Qt::white);
+        return true;
+    }
+
+private:
+    void follow(QWidget *, QWidget *now)
+    {
+        if (m_widget) {
+            m_widget->removeEventFilter(this);
+            m_widget->update();
+        }
+        m_widget = now && !now->isWindow() ? now : nullptr;
+        if (m_widget) {
+            m_widget->installEventFilter(this);
+            m_widget->update();
+        }
+    }
+
+    QPointer<QWidget> m_widget;
+    bool m_painting = false;
+};
+
+} // namespace
+
+void initialiseAccessibility()
+{
+    const QString ringName = QStringLiteral("focusRing");
+    if (qApp->findChild<QObject *>(ringName, Qt::FindDirectChildrenOnly))
+        return;
+    QAccessible::installFactory(ownRoles);
+    auto *ring = new FocusRing(qApp);
+    ring->setObjectName(ringName);
+}
+
+void setAccessibleRole(QWidget *widget, QAccessible::Role role)
+{
+    widget->setProperty(roleKey, int(role));
+}
+
+void describeBy(QWidget *control, std::initializer_list<const QLabel *> labels)
+{
+    QStringList texts;
+    for (const QLabel *label : labels)
+        texts.append(label->text().simplified());
+    control->setAccessibleDescription(texts.join(u' '));
+}
+
+bool isEnterKey(const QKeyEvent *event)
+{
+    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+bool pressFocusedButton(QWidget *window, const QKeyEvent *event)
+{
+    if (!isEnterKey(event))
+        return false;
+    auto *button = qobject_cast<QAbstractButton *>(window->focusWidget());
+    if (!button || !button->isEnabled() || !button->isVisible())
+        return false;
+    button->click();
+    return true;
+}
+
+} // namespace rivek::ui
