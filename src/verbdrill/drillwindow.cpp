@@ -104,6 +104,7 @@ void DrillWindow::build()
     m_transcript->setFont(designFont(serif, 12, true));
     m_transcript->setTabChangesFocus(true);
     m_transcript->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_transcript->verticalScrollBar()->setAccessibleName(QStringLiteral("Transcript scroll bar"));
     QTextOption centred(Qt::AlignHCenter);
     centred.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_transcript->document()->setDefaultTextOption(centred);

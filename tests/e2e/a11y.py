@@ -25,7 +25,8 @@ KEYS = {
 # Keys the map takes over: typed as themselves they would come out as letters.
 TAKEN = set(KEYS.values())
 
-MESSAGE_ROLES = ("alert", "dialog")
+# Every message box is an alert; the About box is a dialog, and a window.
+MESSAGE_ROLES = ("alert",)
 
 
 def keys_for(text):

@@ -149,7 +149,7 @@ def menu_help(s, menu):
     about = s.window(L.ABOUT_TITLE)
     check(s.above(s.x_window(L.ABOUT_TITLE)), "the About box should be kept above other windows")
     check_centred(s, L.ABOUT_TITLE)
-    s.click(about.get("frame", "More information"))
+    s.click(about.get("push button", "More information"))
     text = s.expect_message("About Rivek!", re.compile(r"(?s).+"), by_key=True)
     paragraphs = text.split("\n\n")
     check(len(paragraphs) == 3 and all(p.startswith(" " * 5) and not p.startswith(" " * 6)
@@ -188,7 +188,7 @@ class Drill:
         return [line for line in self.box("Transcript").text.split("\n") if line]
 
     def picture(self):
-        return self.win.get("frame", re.compile(r".+"), showing=True).name
+        return self.win.get("image", re.compile(r".+"), showing=True).name
 
     def ready_for_answer(self):
         answer = self.box("Answer")
@@ -440,7 +440,7 @@ class Story:
         self.win = s.window(self.title)
 
     def gap(self, index):
-        return self.win.get("text", f"Gap {index}")
+        return self.win.get("text", re.compile(f"Gap {index + 1} of \\d+: .+"))
 
     def focused_gap(self, index):
         gap = self.gap(index)
@@ -475,7 +475,7 @@ def story_checks(s, st, own):
 
 
 def fixed_texts(st):
-    return [n.text for n in st.win.find_all("text") if not n.name]
+    return [n.text for n in st.win.find_all("text") if not n.name.startswith("Gap ")]
 
 
 def exercise3(s):

@@ -99,7 +99,7 @@ def shoot(s, rest):
     menu_command(s, menu, "Help", "About...")
     about = s.window(L.ABOUT_TITLE)
     cam.window(L.ABOUT_TITLE, "about")
-    s.click(about.get("frame", "More information"))
+    s.click(about.get("push button", "More information"))
     cam.message("about-information")
     s.close_message(s.message()[0])
     s.click(about.get("push button", "OK"))
