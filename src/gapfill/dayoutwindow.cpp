@@ -3,6 +3,7 @@
 #include "gapfill/dayoutwindow.h"
 
 #include "gapfill/dayoutstory.h"
+#include "widgets/accessibility.h"
 #include "widgets/picturebox.h"
 #include "widgets/picturebutton.h"
 #include "widgets/ui.h"
@@ -75,6 +76,8 @@ void DayOutWindow::buildStrip()
     currentFrame->setObjectName(QStringLiteral("CurrentFrame"));
     currentFrame->setFrameShape(QFrame::Box);
     ui::setBackground(currentFrame, 0xFFFFFF);
+    // Only a border round the picture it holds: nothing of its own to announce.
+    ui::setAccessibleRole(currentFrame, QAccessible::Client);
     ui::place(currentFrame, 5280, 600, 1470, 1335);
     auto *current = picture(currentFrame, "CurrentPicture", QStringLiteral("Picture"));
     ui::place(current, 0, 0, 1455, 1335);

@@ -3,6 +3,7 @@
 #include "widgets/accessibility.h"
 
 #include "widgets/picturebox.h"
+#include "widgets/picturebutton.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -17,6 +18,36 @@ namespace {
 
 const char *const roleKey = "accessibleRole";
 
+// A push button whose picture is a child of its own: pressed like any
+// button, with nothing inside it for a screen reader to wander into.
+class PictureButtonInterface : public QAccessibleWidget
+{
+public:
+    explicit PictureButtonInterface(PictureButton *button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (widget()->isEnabled())
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString &action) override
+    {
+        auto *button = static_cast<PictureButton *>(widget());
+        if (action == pressAction() && button->isEnabled())
+            button->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
 QAccessibleInterface *ownRoles(const QString &className, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
@@ -26,6 +57,8 @@ QAccessibleInterface *ownRoles(const QString &className, QObject *object)
     const QVariant role = widget->property(roleKey);
     if (role.isValid())
         return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
+    if (auto *button = qobject_cast<PictureButton *>(widget))
+        return new PictureButtonInterface(button);
     if (qobject_cast<PictureBox *>(widget))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     return nullptr;
@@ -71,7 +104,10 @@ private:
             m_widget->removeEventFilter(this);
             m_widget->update();
         }
-        m_widget = now && !now->isWindow() ? now : nullptr;
+        QWidget *face = now ? now->findChild<QWidget *>(QString::fromLatin1(focusFaceName),
+                                                        Qt::FindDirectChildrenOnly)
+                            : nullptr;
+        m_widget = now && !now->isWindow() ? (face ? face : now) : nullptr;
         if (m_widget) {
             m_widget->installEventFilter(this);
             m_widget->update();

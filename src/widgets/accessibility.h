@@ -15,6 +15,10 @@ class QWidget;
 // focus ring that shows on any background, and Enter on the focused button.
 namespace rivek::ui {
 
+// The object name of a child that draws the whole face of its parent: the
+// focus ring goes onto it, and a screen reader sees only the parent.
+inline constexpr const char *focusFaceName = "focusFace";
+
 // Installs the roles and the focus ring for the whole program. Call once,
 // after the application object exists and before the first window.
 void initialiseAccessibility();

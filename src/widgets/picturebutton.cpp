@@ -3,29 +3,37 @@
 #include "widgets/picturebutton.h"
 
 #include "widgets/accessibility.h"
+#include "widgets/picturebox.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 
 namespace rivek::ui {
 
-PictureButton::PictureButton(QWidget *parent) : QAbstractButton(parent)
+PictureButton::PictureButton(QWidget *parent)
+    : QAbstractButton(parent), m_face(new PictureBox(this))
 {
     // Reached by Tab; a click leaves the focus where the learner types.
     setFocusPolicy(Qt::TabFocus);
-    m_face.setStretch(true);
-    m_face.setAttribute(Qt::WA_DontShowOnScreen);
+    m_face->setObjectName(QString::fromLatin1(focusFaceName));
+    m_face->setStretch(true);
+    m_face->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void PictureButton::paintEvent(QPaintEvent *)
+void PictureButton::setPicture(const QString &path)
 {
-    QPainter p(this);
-    m_face.render(&p, QPoint(), QRegion(), QWidget::RenderFlags());
+    m_face->setPicture(path);
 }
+QString PictureButton::picture() const
+{
+    return m_face->picture();
+}
+
+// The face draws it all.
+void PictureButton::paintEvent(QPaintEvent *) {}
 
 void PictureButton::resizeEvent(QResizeEvent *event)
 {
-    m_face.resize(size());
+    m_face->setGeometry(rect());
     QAbstractButton::resizeEvent(event);
 }
 

@@ -2,15 +2,15 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #pragma once
 
-#include "widgets/picturebox.h"
-
 #include <QAbstractButton>
 
 namespace rivek::ui {
 
+class PictureBox;
+
 // A picture that is a button: it looks like the picture alone, is reached
-// by Tab and pressed by a click, Space or Enter. Its accessible
-// name says what pressing it does.
+// by Tab and pressed by a click, Space or Enter. Its accessible name says
+// what pressing it does.
 class PictureButton : public QAbstractButton
 {
     Q_OBJECT
@@ -18,12 +18,8 @@ class PictureButton : public QAbstractButton
 public:
     explicit PictureButton(QWidget *parent = nullptr);
 
-    void setPicture(const QString &path)
-    {
-        m_face.setPicture(path);
-        update();
-    }
-    QString picture() const { return m_face.picture(); }
+    void setPicture(const QString &path);
+    QString picture() const;
 
     QSize sizeHint() const override { return {32, 32}; }
 
@@ -33,9 +29,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // Drawn by a picture box of its own that is never shown, so the picture
-    // looks exactly as the story's other pictures do.
-    PictureBox m_face;
+    // The picture is a picture box of its own over the whole button, so it
+    // looks exactly as the window's other pictures do. Clicks pass through.
+    PictureBox *m_face = nullptr;
 };
 
 } // namespace rivek::ui

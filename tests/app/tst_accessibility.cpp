@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 using namespace rivek;
@@ -58,6 +59,7 @@ private Q_SLOTS:
     void controlsAreNamedForWhatTheyDo_data();
     void controlsAreNamedForWhatTheyDo();
     void gapNamesFollowTheSubject();
+    void pictureButtonsLookAsTheirPicture();
     void stripArrowsArePressedByKeys_data();
     void stripArrowsArePressedByKeys();
     void focusRingShowsOnlyWithTheFocus_data();
@@ -248,6 +250,33 @@ void AccessibilityTest::gapNamesFollowTheSubject()
     QCOMPARE(w->gapBox(1)->accessibleName(),
              QStringLiteral("Gap 2 of 36: … Kati és én [gap] a lakás …"));
     QCOMPARE(w->fixedBox(0)->accessibleName(), QStringLiteral("Kati és én"));
+}
+
+// The arrows and the notebook are drawn as the pictures they were, not as
+// buttons: the same pixels as a picture box with the same picture.
+void AccessibilityTest::pictureButtonsLookAsTheirPicture()
+{
+    DayOutWindow *w = program().showDayOut();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    ui::PictureButton *arrow = w->onArrow();
+    const QRect where(arrow->mapTo(w, QPoint()), arrow->size());
+    // What the window shows on screen, not what the widget draws on its own.
+    const auto shown = [w, where] {
+        w->repaint();
+        QCoreApplication::processEvents();
+        return w->screen()
+            ->grabWindow(w->winId(), where.x(), where.y(), where.width(), where.height())
+            .toImage();
+    };
+    const QImage drawn = shown();
+    arrow->hide();
+    auto *box = new ui::PictureBox(arrow->parentWidget());
+    box->setStretch(true);
+    box->setPicture(arrow->picture());
+    box->setGeometry(arrow->geometry());
+    box->show();
+    QCOMPARE(drawn, shown());
+    QVERIFY(drawn.pixelColor(drawn.rect().center()) != drawn.pixelColor(0, 0));
 }
 
 void AccessibilityTest::stripArrowsArePressedByKeys_data()

@@ -102,6 +102,10 @@ def audit(s, win, tab=True):
             continue
         walked.objects += 1
         role, name, states = node.role, node.name, node.states()
+        if role == "frame":
+            # The role of a window: a picture or a border inside one that a
+            # screen reader cannot tell apart, and may well be clickable.
+            walked.problems.append(f"frame {name!r} at {node.extents()} inside a window")
         if role in PICTURE_ROLES:
             walked.pictures += 1
             if not name:
