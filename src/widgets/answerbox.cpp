@@ -29,12 +29,18 @@ void AnswerBox::keyPressEvent(QKeyEvent *event)
         char16_t code = typed.at(0).unicode();
         mapTypedKey(code);
         if (code != typed.at(0).unicode()) {
-            insert(QString(QChar(code)));
+            typeLetter(QChar(code));
             event->accept();
             return;
         }
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void AnswerBox::typeLetter(QChar letter)
+{
+    if (m_mapped && !isReadOnly())
+        insert(QString(letter));
 }
 
 void AnswerBox::focusInEvent(QFocusEvent *event)

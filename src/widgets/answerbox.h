@@ -24,6 +24,11 @@ public:
     void setKeyMapped(bool mapped) { m_mapped = mapped; }
     bool isKeyMapped() const { return m_mapped; }
 
+    // What a typed key puts in once the key map has given its letter: the
+    // letter at the caret, over a selection. A locked box, or one without
+    // the key map, takes nothing.
+    void typeLetter(QChar letter);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;

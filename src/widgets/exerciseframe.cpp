@@ -4,6 +4,7 @@
 
 #include "shared/keymap.h"
 #include "shared/texts.h"
+#include "widgets/accentbar.h"
 #include "widgets/accessibility.h"
 #include "widgets/ontop.h"
 #include "widgets/ui.h"
@@ -66,7 +67,7 @@ ExerciseFrame::ExerciseFrame(const FrameLayout &layout, ExerciseNavigator &navig
     place(charButton, 120, 5400, layout.charWidth, 495);
     connect(charButton, &QPushButton::clicked, this, guarded([this] { toggleChar(); }));
 
-    m_keyHint = new QLabel(keyHintText(), m_client);
+    m_keyHint = new AccentBar(keyHintText(), m_client);
     m_keyHint->setObjectName(QString::fromLatin1(layout.hintName));
     m_keyHint->setFrameShape(QFrame::Box);
     m_keyHint->setAlignment(Qt::AlignCenter);
@@ -79,6 +80,8 @@ ExerciseFrame::ExerciseFrame(const FrameLayout &layout, ExerciseNavigator &navig
     }
     place(m_keyHint, layout.hintLeft, layout.hintTop, layout.hintWidth, 375);
     m_keyHint->hide();
+    connect(m_keyHint, &AccentBar::letterChosen, this,
+            guarded([this](QChar letter) { m_keyHint->typeIntoLastAnswer(letter); }));
 
     QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("OptionsMenu"));

@@ -9,10 +9,11 @@
 #include <array>
 
 class QAction;
-class QLabel;
 class QPushButton;
 
 namespace rivek::ui {
+
+class AccentBar;
 
 // The "Go to exercise:" buttons, in their order.
 enum class GoTo { Exercise1, Exercise2a, Exercise2b, Exercise3, Exercise4 };
@@ -75,7 +76,7 @@ public:
     {
         return m_goTo[static_cast<std::size_t>(exercise)];
     }
-    QLabel *keyHint() const { return m_keyHint; }
+    AccentBar *keyHint() const { return m_keyHint; }
     QAction *onTopAction() const { return m_onTop; }
 
     // The menu commands and buttons of the frame.
@@ -104,7 +105,7 @@ private:
     ExerciseNavigator &m_navigator;
     QWidget *m_client = nullptr;
     std::array<QPushButton *, 5> m_goTo{};
-    QLabel *m_keyHint = nullptr;
+    AccentBar *m_keyHint = nullptr;
     QAction *m_onTop = nullptr;
 };
 

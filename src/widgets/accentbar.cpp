@@ -1,0 +1,315 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#include "widgets/accentbar.h"
+
+#include "shared/keymap.h"
+#include "widgets/accentbaraccessible.h"
+#include "widgets/answerbox.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QTextLayout>
+#include <algorithm>
+
+namespace rivek::ui {
+
+namespace {
+
+constexpr QChar hyphen = u'-';
+
+bool isHintLetter(QChar c)
+{
+    return c.isLower() && std::any_of(keymap.begin(), keymap.end(), [c](const KeyPair &pair) {
+               return pair.letter == c.unicode();
+           });
+}
+
+QColor mixed(const QColor &back, const QColor &front, qreal share)
+{
+    return QColor::fromRgbF(back.redF() + (front.redF() - back.redF()) * share,
+                            back.greenF() + (front.greenF() - back.greenF()) * share,
+                            back.blueF() + (front.blueF() - back.blueF()) * share);
+}
+
+} // namespace
+
+AccentBar::AccentBar(const QString &text, QWidget *parent) : QLabel(parent)
+{
+    // Before the text: setting it already makes Qt ask for the label's
+    // accessible interface when a screen reader is on.
+    QAccessible::installFactory(accessibleAccentBar);
+    setText(text);
+    setMouseTracking(true);
+    // Keyboard only: a click types its letter and leaves the focus in the box.
+    setFocusPolicy(Qt::TabFocus);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *, QWidget *now) { noteFocus(now); });
+}
+
+std::vector<AccentBar::Spot> AccentBar::spots() const
+{
+    std::vector<Spot> found;
+    const QString shown = text();
+    for (int i = 0; i < shown.size(); ++i) {
+        if (shown.at(i) == hyphen || isHintLetter(shown.at(i)))
+            found.push_back({i, shown.at(i)});
+    }
+    return found;
+}
+
+// The label draws its one line centred in its contents; a spot is its
+// character and a blank either side, the whole height of the bar.
+QRect AccentBar::spotRect(int spot) const
+{
+    const std::vector<Spot> all = spots();
+    if (spot < 0 || std::size_t(spot) >= all.size())
+        return {};
+    QTextLayout layout(text(), font(), this);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    const QRect inner = textRect();
+    const qreal left = inner.left() + (inner.width() - line.naturalTextWidth()) / 2;
+    const qreal blank = QFontMetricsF(font(), this).horizontalAdvance(u' ');
+    const int at = all[std::size_t(spot)].position;
+    const qreal from = left + line.cursorToX(at) - blank;
+    const qreal to = left + line.cursorToX(at + 1) + blank;
+    return QRect(qRound(from), inner.top(), qRound(to - from), inner.height()) & inner;
+}
+
+QRect AccentBar::textRect() const
+{
+    return contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+}
+
+int AccentBar::spotAt(const QPoint &point) const
+{
+    const int count = int(spots().size());
+    for (int spot = 0; spot < count; ++spot) {
+        if (spotRect(spot).contains(point))
+            return spot;
+    }
+    return -1;
+}
+
+QString AccentBar::spotName(int spot) const
+{
+    const QChar letter = letterOf(spot, false);
+    if (letter.isNull())
+        return {};
+    return letter == hyphen ? QStringLiteral("insert hyphen") : QStringLiteral("insert ") + letter;
+}
+
+QChar AccentBar::letterOf(int spot, bool capital) const
+{
+    const std::vector<Spot> all = spots();
+    if (spot < 0 || std::size_t(spot) >= all.size())
+        return {};
+    const QChar letter = all[std::size_t(spot)].letter;
+    return capital ? letter.toUpper() : letter;
+}
+
+void AccentBar::setCurrentSpot(int spot)
+{
+    spot = std::clamp(spot, 0, std::max(0, int(spots().size()) - 1));
+    if (spot == m_current)
+        return;
+    m_current = spot;
+    update();
+    announceCurrent();
+}
+
+void AccentBar::choose(int spot, bool capital)
+{
+    const QChar letter = letterOf(spot, capital);
+    if (!letter.isNull())
+        Q_EMIT letterChosen(letter);
+}
+
+AnswerBox *AccentBar::lastAnswer() const
+{
+    return m_lastAnswer;
+}
+
+void AccentBar::typeIntoLastAnswer(QChar letter)
+{
+    AnswerBox *box = m_lastAnswer;
+    if (!box || !box->isEnabled() || !box->isVisible())
+        return;
+    if (!box->hasFocus()) {
+        // The box puts the caret at the end when it gets the focus; the
+        // learner's place counts here.
+        const int caret = box->cursorPosition();
+        box->setFocus(Qt::OtherFocusReason);
+        box->setCursorPosition(caret);
+    }
+    box->typeLetter(letter);
+}
+
+void AccentBar::noteFocus(QWidget *now)
+{
+    auto *box = qobject_cast<AnswerBox *>(now);
+    if (box && box->isKeyMapped() && box->window() == window())
+        m_lastAnswer = box;
+}
+
+// A label that takes the focus lays its text out as a document, a line
+// higher than the plain label of the hint: the bar draws its text the
+// plain way itself.
+void AccentBar::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QColor back = palette().color(backgroundRole());
+    const QColor front = palette().color(foregroundRole());
+    const int focused = hasFocus() ? m_current : -1;
+    // The face keeps clear of the neighbouring characters; the spot is wider.
+    const qreal inset = QFontMetricsF(font(), this).horizontalAdvance(u' ') * 0.45;
+    if (m_hovered >= 0 || focused >= 0) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (const int spot : {focused, m_hovered}) {
+            if (spot < 0)
+                continue;
+            const QRectF face = QRectF(spotRect(spot)).adjusted(inset, 1.5, -inset, -1.5);
+            painter.setPen(QPen(mixed(back, front, 0.6), 1));
+            painter.setBrush(mixed(back, front, spot == m_pressed ? 0.4 : 0.22));
+            painter.drawRoundedRect(face, 3, 3);
+        }
+        painter.restore();
+    }
+    drawFrame(&painter);
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawItemText(&painter, textRect(), int(alignment()) | Qt::TextForceLeftToRight,
+                          option.palette, isEnabled(), text(), foregroundRole());
+    if (focused >= 0) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = spotRect(focused).adjusted(int(inset) + 2, 3, -int(inset) - 2, -3);
+        focus.backgroundColor = back;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+void AccentBar::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The plain hint had no menu; the label's own would offer an empty one.
+    event->ignore();
+}
+
+void AccentBar::setHovered(int spot)
+{
+    if (spot == m_hovered)
+        return;
+    m_hovered = spot;
+    if (spot >= 0)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+    update();
+}
+
+void AccentBar::mouseMoveEvent(QMouseEvent *event)
+{
+    setHovered(spotAt(event->position().toPoint()));
+    QLabel::mouseMoveEvent(event);
+}
+
+void AccentBar::mousePressEvent(QMouseEvent *event)
+{
+    const int spot = spotAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || spot < 0) {
+        QLabel::mousePressEvent(event);
+        return;
+    }
+    m_pressed = spot;
+    update();
+    event->accept();
+}
+
+// As on a button, the letter comes with the release over the spot pressed.
+void AccentBar::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || m_pressed < 0) {
+        QLabel::mouseReleaseEvent(event);
+        return;
+    }
+    const int pressed = std::exchange(m_pressed, -1);
+    update();
+    event->accept();
+    if (spotAt(event->position().toPoint()) != pressed)
+        return;
+    m_current = pressed;
+    choose(pressed, event->modifiers() & Qt::ShiftModifier);
+}
+
+void AccentBar::leaveEvent(QEvent *event)
+{
+    setHovered(-1);
+    QLabel::leaveEvent(event);
+}
+
+void AccentBar::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        setCurrentSpot(m_current - 1);
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        setCurrentSpot(m_current + 1);
+        break;
+    case Qt::Key_Home:
+        setCurrentSpot(0);
+        break;
+    case Qt::Key_End:
+        setCurrentSpot(int(spots().size()) - 1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        choose(m_current, event->modifiers() & Qt::ShiftModifier);
+        break;
+    default:
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void AccentBar::focusInEvent(QFocusEvent *event)
+{
+    QLabel::focusInEvent(event);
+    update();
+    announceCurrent();
+}
+
+void AccentBar::focusOutEvent(QFocusEvent *event)
+{
+    QLabel::focusOutEvent(event);
+    update();
+}
+
+// A screen reader follows the keyboard from letter to letter.
+void AccentBar::announceCurrent()
+{
+    if (!hasFocus() || !QAccessible::isActive())
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(m_current);
+    QAccessible::updateAccessibility(&focus);
+}
+
+} // namespace rivek::ui

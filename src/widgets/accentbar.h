@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#pragma once
+
+#include <QLabel>
+#include <QPointer>
+#include <QRect>
+#include <vector>
+
+namespace rivek::ui {
+
+class AnswerBox;
+
+// The key hint whose letters can be clicked. Each Hungarian letter of its
+// text, and the hyphen that the key map takes over, is a spot: a click (with
+// Shift for the capital) types it into the answer box that last had the
+// focus. It looks as the plain hint does until the mouse is over a spot or
+// the keyboard is in it: one tab stop, the arrow keys move between the
+// spots, Enter or Space types the current one.
+class AccentBar : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit AccentBar(const QString &text, QWidget *parent = nullptr);
+
+    struct Spot
+    {
+        int position; // in the text
+        QChar letter; // the small letter, or the hyphen
+    };
+    std::vector<Spot> spots() const;
+    // Where a spot is clickable, in the bar's own coordinates.
+    QRect spotRect(int spot) const;
+    int spotAt(const QPoint &point) const;
+    // "insert á"
+    QString spotName(int spot) const;
+    // The letter a spot gives, its capital with Shift.
+    QChar letterOf(int spot, bool capital) const;
+
+    // The spot the keyboard is on.
+    int currentSpot() const { return m_current; }
+    void setCurrentSpot(int spot);
+    int hoveredSpot() const { return m_hovered; }
+
+    // Asks for a spot's letter, as a click does: letterChosen says which.
+    void choose(int spot, bool capital);
+
+    // The key-mapped answer box of this window that last had the focus.
+    AnswerBox *lastAnswer() const;
+    // Types the letter there, as a typed key does after the key map, and
+    // gives the box its focus back with the caret where it was.
+    void typeIntoLastAnswer(QChar letter);
+
+Q_SIGNALS:
+    void letterChosen(QChar letter);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    // Where the text stands: the contents, centred, no indent.
+    QRect textRect() const;
+    void setHovered(int spot);
+    void announceCurrent();
+    void noteFocus(QWidget *now);
+
+    QPointer<AnswerBox> m_lastAnswer;
+    int m_current = 0;
+    int m_hovered = -1;
+    int m_pressed = -1;
+};
+
+} // namespace rivek::ui

@@ -1,0 +1,484 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#include "gapfill/dayoutwindow.h"
+#include "shared/keymap.h"
+#include "verbdrill/drillwindow.h"
+#include "widgets/accentbar.h"
+#include "widgets/accentbaraccessible.h"
+#include "widgets/answerbox.h"
+#include "widgettest.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpontaneKeyEvent>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace rivek;
+using namespace widgettest;
+
+namespace {
+
+// The spots of the hint in their order, their letters and capitals.
+const QString smallLetters = QStringLiteral("áéíóöőúü-ű");
+const QString capitals = QStringLiteral("ÁÉÍÓÖŐÚÜ-Ű");
+
+void clickSpot(ui::AccentBar *bar, int spot, bool shift = false)
+{
+    QTest::mouseClick(bar, Qt::LeftButton, shift ? Qt::ShiftModifier : Qt::NoModifier,
+                      bar->spotRect(spot).center());
+}
+
+void hover(QWidget *widget, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+}
+
+// The bar's pixels, drawn as on screen.
+QImage picture(QWidget *widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The columns where two pictures differ.
+std::pair<int, int> differingColumns(const QImage &a, const QImage &b)
+{
+    int first = a.width();
+    int last = -1;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    return {first, last};
+}
+
+QAccessibleInterface *spotInterface(ui::AccentBar *bar, int spot)
+{
+    return QAccessible::queryAccessibleInterface(bar)->child(spot);
+}
+
+// The bar of exercise 1 or 3, shown by Char.
+ui::AccentBar *shownBar(int exercise)
+{
+    ui::ExerciseFrame *window =
+        exercise == 1
+            ? static_cast<ui::ExerciseFrame *>(program().showDrill(DrillExercise::VerbForms))
+            : program().showDayOut();
+    window->toggleChar();
+    return window->keyHint();
+}
+
+enum class Way
+{
+    Close,
+    WindowManager,
+    Navigation,
+    MessageOpen
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Way)
+
+class AccentBarTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void barAtRestLooksLikeThePlainHint_data();
+    void barAtRestLooksLikeThePlainHint();
+    void spotsLieOverTheirLetters_data();
+    void spotsLieOverTheirLetters();
+    void clickTypesTheLetterAtTheCaret_data();
+    void clickTypesTheLetterAtTheCaret();
+    void onlyAnAnswerBoxOfTheWindowTakesTheLetter();
+    void gapTakesTheLetterUnlessSolved();
+    void keyboardReachesEveryLetter();
+    void screenReaderSeesNamedButtons();
+    void leftWindowTakesNoLetter_data();
+    void leftWindowTakesNoLetter();
+
+private:
+    // Exercise 1 after Start, the key hint shown.
+    void startDrill();
+
+    Recorder m_record;
+    QPointer<DrillWindow> m_drill;
+    QPointer<DayOutWindow> m_story;
+    ui::AnswerBox *m_answer = nullptr;
+    ui::AccentBar *m_bar = nullptr;
+};
+
+void AccentBarTest::initTestCase()
+{
+    ui::initialise();
+    m_record.install();
+}
+
+void AccentBarTest::init()
+{
+    program().aboutBoxClosed();
+    program().showBackdrop();
+}
+
+void AccentBarTest::cleanup()
+{
+    closeAll();
+    m_record.clear();
+}
+
+void AccentBarTest::startDrill()
+{
+    m_drill = program().showDrill(DrillExercise::VerbForms);
+    m_drill->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_drill));
+    m_answer = child<ui::AnswerBox>(m_drill, "Answer");
+    m_bar = m_drill->keyHint();
+    child<QPushButton>(m_drill, "Start")->click();
+    m_drill->toggleChar();
+    QVERIFY(m_bar->isVisible() && m_answer->hasFocus());
+}
+
+void AccentBarTest::barAtRestLooksLikeThePlainHint_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addRow("exercise 1") << 1;
+    QTest::addRow("exercise 3") << 3;
+}
+
+// Without the mouse over it or the keyboard in it, the bar is the label it
+// was, pixel for pixel; over a letter it shows that the letter can be clicked.
+void AccentBarTest::barAtRestLooksLikeThePlainHint()
+{
+    QFETCH(int, exercise);
+    ui::AccentBar *bar = shownBar(exercise);
+    // The label that stood there, beside it.
+    auto *plain = new QLabel(bar->text(), bar->parentWidget());
+    plain->setFrameShape(bar->frameShape());
+    plain->setAlignment(bar->alignment());
+    plain->setFont(bar->font());
+    plain->setPalette(bar->palette());
+    plain->setAutoFillBackground(bar->autoFillBackground());
+    plain->setGeometry(bar->geometry());
+    QCOMPARE(picture(bar), picture(plain));
+    delete plain;
+    const QImage atRest = picture(bar);
+
+    hover(bar, bar->spotRect(3).center());
+    QCOMPARE(bar->hoveredSpot(), 3);
+    QCOMPARE(bar->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(picture(bar) != atRest);
+    hover(bar, QPoint(2, 2)); // on the border, between no letters
+    QCOMPARE(bar->hoveredSpot(), -1);
+    QCOMPARE(bar->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(picture(bar), atRest);
+}
+
+void AccentBarTest::spotsLieOverTheirLetters_data()
+{
+    barAtRestLooksLikeThePlainHint_data();
+}
+
+// What the learner clicks is what they see: taking the accent off a spot's
+// letter changes pixels inside that spot only. (The plain letter is as wide
+// as the accented one, so the centred line does not move.)
+void AccentBarTest::spotsLieOverTheirLetters()
+{
+    QFETCH(int, exercise);
+    ui::AccentBar *bar = shownBar(exercise);
+    const QString text = bar->text();
+    const QImage shown = picture(bar);
+    const std::vector<ui::AccentBar::Spot> spots = bar->spots();
+    QCOMPARE(int(spots.size()), smallLetters.size());
+    const QFontMetricsF metrics(bar->font(), bar);
+    for (int spot = 0; spot < int(spots.size()); ++spot) {
+        const int at = spots[std::size_t(spot)].position;
+        QCOMPARE(text.at(at), smallLetters.at(spot));
+        // A letter of the same width in its place: the base letter, or for
+        // the hyphen any other of that width.
+        QChar plainLetter = text.at(at).decompositionTag() == QChar::Canonical
+                                ? text.at(at).decomposition().at(0)
+                                : QChar(u'x');
+        for (char16_t c = u'a'; c <= u'z' && metrics.horizontalAdvance(plainLetter) !=
+                                                 metrics.horizontalAdvance(text.at(at));
+             ++c)
+            plainLetter = QChar(c);
+        QCOMPARE(metrics.horizontalAdvance(plainLetter), metrics.horizontalAdvance(text.at(at)));
+        QString changed = text;
+        changed[at] = plainLetter;
+        bar->setText(changed);
+        const auto [first, last] = differingColumns(shown, picture(bar));
+        bar->setText(text);
+        const QRect rect = bar->spotRect(spot);
+        QVERIFY2(first >= rect.left() && last <= rect.right() && first <= last,
+                 qPrintable(QStringLiteral("%1: pixels %2..%3, spot %4..%5")
+                                .arg(text.at(at))
+                                .arg(first)
+                                .arg(last)
+                                .arg(rect.left())
+                                .arg(rect.right())));
+    }
+}
+
+void AccentBarTest::clickTypesTheLetterAtTheCaret_data()
+{
+    QTest::addColumn<int>("spot");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<QString>("letter");
+    for (int spot = 0; spot < smallLetters.size(); ++spot) {
+        const QString small = smallLetters.at(spot);
+        if (small == u"-") {
+            QTest::addRow("hyphen") << spot << false << small;
+            continue;
+        }
+        QTest::addRow("%s", qPrintable(small)) << spot << false << small;
+        QTest::addRow("Shift+click, %s", qPrintable(QString(capitals.at(spot))))
+            << spot << true << QString(capitals.at(spot));
+    }
+}
+
+// The letter goes in at the caret of the answer box that last had the
+// focus, or over its selection, and the box has the focus again with the
+// caret after the letter, as if the learner had typed it.
+void AccentBarTest::clickTypesTheLetterAtTheCaret()
+{
+    QFETCH(int, spot);
+    QFETCH(bool, shift);
+    QFETCH(QString, letter);
+    startDrill();
+    m_answer->setText(QStringLiteral("abcd"));
+    m_answer->setCursorPosition(2);
+    child<QTextEdit>(m_drill, "Transcript")->setFocus(Qt::MouseFocusReason);
+    clickSpot(m_bar, spot, shift);
+    QCOMPARE(m_answer->text(), "ab" + letter + "cd");
+    QCOMPARE(QApplication::focusWidget(), m_answer);
+    QCOMPARE(m_answer->cursorPosition(), 3);
+
+    m_answer->setSelection(1, 3);
+    clickSpot(m_bar, spot, shift);
+    QCOMPARE(m_answer->text(), "a" + letter + "d");
+    QCOMPARE(m_answer->cursorPosition(), 2);
+    QVERIFY(!m_answer->hasSelectedText());
+    QCOMPARE(QApplication::focusWidget(), m_answer);
+}
+
+// The boxes around the gap have no key map: they never take a letter from
+// the bar, and before any answer box has had the focus, none does. A bar in
+// a window without an answer box says what was chosen and types nowhere.
+void AccentBarTest::onlyAnAnswerBoxOfTheWindowTakesTheLetter()
+{
+    m_drill = program().showDrill(DrillExercise::VerbForms);
+    m_drill->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_drill));
+    m_answer = child<ui::AnswerBox>(m_drill, "Answer");
+    m_bar = m_drill->keyHint();
+    m_drill->toggleChar();
+    auto *before = child<ui::AnswerBox>(m_drill, "BeforeGap");
+    const QString beforeText = before->text();
+    clickSpot(m_bar, 0);
+    QCOMPARE(m_answer->text(), QString());
+    QVERIFY(!m_bar->lastAnswer());
+
+    m_answer->setFocus();
+    before->setFocus();
+    clickSpot(m_bar, 1);
+    QCOMPARE(m_answer->text(), QStringLiteral("é"));
+    QCOMPARE(before->text(), beforeText);
+    QCOMPARE(QApplication::focusWidget(), m_answer);
+
+    QWidget bare;
+    auto *bar = new ui::AccentBar(keyHintText(), &bare);
+    bar->resize(m_bar->size());
+    connect(bar, &ui::AccentBar::letterChosen, bar, &ui::AccentBar::typeIntoLastAnswer);
+    QSignalSpy chosen(bar, &ui::AccentBar::letterChosen);
+    bare.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bare));
+    m_answer->setFocus(); // an answer box, but another window's
+    clickSpot(bar, 2);
+    QCOMPARE(chosen.count(), 1);
+    QVERIFY(!bar->lastAnswer());
+    QCOMPARE(m_answer->text(), QStringLiteral("é"));
+}
+
+// An open gap takes the letter; a solved one is locked and takes nothing,
+// as for a typed key. What the bar typed is checked as typed text is.
+void AccentBarTest::gapTakesTheLetterUnlessSolved()
+{
+    m_story = program().showDayOut();
+    m_story->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_story));
+    m_bar = m_story->keyHint();
+    m_story->toggleChar();
+    child<QPushButton>(m_story, "Start")->click();
+    ui::AnswerBox *first = m_story->gapBox(0);
+    QVERIFY(first->hasFocus());
+    QTest::keyClicks(first, QStringLiteral("kor"));
+    child<QPushButton>(m_story, "Next")->click();
+    QVERIFY(first->isReadOnly());
+
+    first->setFocus(Qt::MouseFocusReason);
+    clickSpot(m_bar, 0);
+    QCOMPARE(first->text(), QStringLiteral("Kilenckor"));
+    QCOMPARE(QApplication::focusWidget(), first);
+
+    ui::AnswerBox *third = m_story->gapBox(2);
+    third->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(third, Qt::Key_Backspace);
+    QTest::keyClick(third, Qt::Key_Backspace);
+    clickSpot(m_bar, 0);
+    QTest::keyClicks(third, QStringLiteral("sb"));
+    clickSpot(m_bar, 3);
+    QTest::keyClicks(third, QStringLiteral("l"));
+    QCOMPARE(third->text(), QStringLiteral("a lakásból"));
+    QTest::keyClick(third, Qt::Key_Return);
+    QCOMPARE(m_record.beeps, 0);
+    QVERIFY(third->isReadOnly());
+}
+
+// One tab stop for the bar; the arrow keys go from letter to letter, Enter
+// or Space types the current one (Shift the capital) and the focus goes
+// back to the answer box.
+void AccentBarTest::keyboardReachesEveryLetter()
+{
+    startDrill();
+    auto *charButton = child<QPushButton>(m_drill, "Char");
+    charButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(charButton, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_bar);
+    QTest::keyClick(m_bar, Qt::Key_Left); // stays on the first
+    QTest::keyClick(m_bar, Qt::Key_Right);
+    QTest::keyClick(m_bar, Qt::Key_Return);
+    QCOMPARE(m_answer->text(), QStringLiteral("é"));
+    QCOMPARE(QApplication::focusWidget(), m_answer);
+
+    charButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(charButton, Qt::Key_Tab);
+    QCOMPARE(m_bar->currentSpot(), 1);
+    QTest::keyClick(m_bar, Qt::Key_End);
+    QTest::keyClick(m_bar, Qt::Key_Right); // stays on the last
+    QTest::keyClick(m_bar, Qt::Key_Space, Qt::ShiftModifier);
+    QTest::keyClick(m_bar, Qt::Key_Tab);
+    QCOMPARE(m_answer->text(), QStringLiteral("éŰ"));
+
+    m_bar->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(m_bar, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != m_bar);
+    m_drill->toggleChar();
+    charButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(charButton, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != m_bar); // a hidden bar is no tab stop
+}
+
+// The bar reads as the hint it was; each of its spots is a button named for
+// what it does, at its place on screen, and its press types the letter.
+void AccentBarTest::screenReaderSeesNamedButtons()
+{
+    startDrill();
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(m_bar);
+    QVERIFY(bar);
+    QCOMPARE(bar->role(), QAccessible::StaticText);
+    QCOMPARE(bar->text(QAccessible::Name), keyHintText());
+    QCOMPARE(bar->childCount(), smallLetters.size());
+    for (int spot = 0; spot < bar->childCount(); ++spot) {
+        QAccessibleInterface *button = bar->child(spot);
+        const QChar letter = smallLetters.at(spot);
+        QVERIFY(button && button->isValid());
+        QCOMPARE(button->role(), QAccessible::Button);
+        QCOMPARE(button->text(QAccessible::Name), letter == u'-'
+                                                      ? QStringLiteral("insert hyphen")
+                                                      : QStringLiteral("insert ") + letter);
+        QCOMPARE(button->parent(), bar);
+        QCOMPARE(bar->indexOfChild(button), spot);
+        QVERIFY(bar->rect().contains(button->rect()));
+        QCOMPARE(bar->childAt(button->rect().center().x(), button->rect().center().y()), button);
+        QVERIFY(!button->state().invisible && button->state().focusable);
+        QAccessibleActionInterface *actions = button->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(actions->actionNames().size(), letter == u'-' ? 1 : 2);
+    }
+
+    m_answer->clear();
+    bar->child(4)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    bar->child(5)->actionInterface()->doAction(ui::insertCapitalAction());
+    bar->child(8)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(m_answer->text(), QStringLiteral("öŐ-"));
+
+    m_bar->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(m_bar, Qt::Key_Right);
+    QCOMPARE(bar->focusChild(), bar->child(1));
+    QVERIFY(bar->child(1)->state().focused && !bar->child(0)->state().focused);
+    m_drill->toggleChar();
+    QVERIFY(bar->child(1)->state().invisible);
+}
+
+void AccentBarTest::leftWindowTakesNoLetter_data()
+{
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<bool>("byScreenReader");
+    QTest::addRow("Close, then a click") << Way::Close << false;
+    QTest::addRow("window manager's close, then a click") << Way::WindowManager << false;
+    QTest::addRow("Go to 3, then a screen reader's press") << Way::Navigation << true;
+    QTest::addRow("window manager's close, then a screen reader's press")
+        << Way::WindowManager << true;
+    QTest::addRow("a message open, a screen reader's press") << Way::MessageOpen << true;
+}
+
+// A letter that reaches a window after it was left, or while its message
+// box is open, types nothing, and the window still goes.
+void AccentBarTest::leftWindowTakesNoLetter()
+{
+    QFETCH(Way, way);
+    QFETCH(bool, byScreenReader);
+    startDrill();
+    QPointer<ui::AccentBar> bar = m_bar;
+    const auto press = [&] {
+        if (byScreenReader)
+            spotInterface(bar, 0)->actionInterface()->doAction(
+                QAccessibleActionInterface::pressAction());
+        else
+            clickSpot(bar, 0);
+    };
+    switch (way) {
+    case Way::Close:
+        child<QPushButton>(m_drill, "Close")->click();
+        break;
+    case Way::WindowManager: {
+        QCloseEvent event;
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        QCoreApplication::instance()->notify(m_drill->windowHandle(), &event);
+        break;
+    }
+    case Way::Navigation:
+        child<QPushButton>(m_drill, "GoTo3")->click();
+        break;
+    case Way::MessageOpen:
+        m_record.whileShown = press;
+        child<QPushButton>(m_drill, "Next")->click(); // an empty answer is wrong
+        QCOMPARE(m_record.shown.size(), std::size_t(1));
+        break;
+    }
+    if (way != Way::MessageOpen)
+        press();
+    QCOMPARE(m_answer->text(), QString());
+    if (way == Way::MessageOpen)
+        return;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!m_drill && !bar);
+}
+
+QTEST_MAIN(AccentBarTest)
+#include "tst_accentbar.moc"
