@@ -642,6 +642,100 @@ def fast_keys(s):
     check(code == 0, f"the program ended with {code} when its last window closed")
 
 
+# ------------------------------------------------------------ the accent bar
+
+BAR_LETTERS = "áéíóöőúü-ű"  # the key hint's spots, in their order
+
+
+def bar_name(letter):
+    return "insert hyphen" if letter == "-" else f"insert {letter.lower()}"
+
+
+def bar_button(win, letter):
+    return win.get("push button", bar_name(letter))
+
+
+def bar_type(s, win, text):
+    """Types text into the box with the focus: every letter of the key hint
+    (and the hyphen) by clicking it there, with Shift for a capital, the rest
+    with keys."""
+    for ch in text:
+        if ch.lower() not in BAR_LETTERS:
+            s.type(ch)
+        elif ch.isupper():
+            button = bar_button(win, ch)
+            run("xdotool", "keydown", "shift")
+            try:
+                s.click(button)
+            finally:
+                run("xdotool", "keyup", "shift")
+        else:
+            s.click(bar_button(win, ch))
+
+
+def accented(text):
+    return any(ch in BAR_LETTERS for ch in text.lower())
+
+
+def accent_bar(s):
+    """The key hint's letters clicked instead of typed: one item of
+    exercise 1 and one gap of exercise 3, every accented letter from the bar."""
+    step("the key hint's letters, clicked: an item of exercise 1")
+    s.restart()
+    menu = s.window(L.MENU_TITLE)
+    s.gone(L.ABOUT_TITLE)
+    s.click(menu.get("push button", "1"))
+    d = Drill(s, 1)
+    s.click(d.button("Char"))
+    hint = d.win.get("label", L.KEY_HINT)
+    names = [n.name for n in hint.find_all("push button")]
+    check(names == [bar_name(ch) for ch in BAR_LETTERS],
+          f"the key hint should hold a button for each letter and the hyphen: {names}")
+    s.click(d.button("Start"))
+    lines = []
+    while True:
+        d.ready_for_answer()
+        key, answer = read_basic_item(d)
+        if accented(answer):
+            break
+        d.type_answer(answer)  # an item without accents: on to the next
+        line = f"{key[0]} {answer} {key[1]}"
+        d.accepted(lines, line)
+        lines.append(line)
+    box = d.box("Answer")
+    bar_type(s, d.win, "Ő-")
+    wait_until(lambda: box.focused and box.text == "Ő-",
+               "Shift+click and the hyphen to type Ő- into the focused answer box",
+               describe=s.describe)
+    s.key("BackSpace", "BackSpace")
+    wait_until(lambda: box.text == "", "the answer box to be emptied")
+    bar_type(s, d.win, answer)
+    wait_until(lambda: box.focused and box.text == answer,
+               f"the answer box to show {answer!r}", describe=s.describe)
+    s.key("Return")
+    d.accepted(lines, f"{key[0]} {answer} {key[1]}")
+    log(f"  {answer!r}, its accents clicked")
+
+    step("the key hint's letters, clicked: a gap of exercise 3")
+    navigate(s, d.win, "3", 3)
+    st = Story(s, 3)
+    s.click(st.win.get("push button", "Char"))
+    s.click(st.win.get("push button", "Start"))
+    st.focused_gap(0)
+    s.click(st.gap(2))
+    st.focused_gap(2)
+    s.key("ctrl+a", "BackSpace")
+    wait_until(lambda: st.gap(2).text == "", "gap 2 to be emptied")
+    bar_type(s, st.win, "a lakásból")
+    st.solve(2, "", "a lakásból")
+
+    s.click(st.win.get("push button", "Close"))
+    menu = s.window(L.MENU_TITLE)
+    s.click(menu.get("push button", "End"))
+    code = s.exited()
+    check(code == 0, f"the program ended with {code}, expected 0")
+
+
 # --------------------------------------------------------------------- the run
 
 
@@ -673,6 +767,7 @@ def learner(s, _rest):
     check(code == 0, f"the program ended with {code}, expected 0")
     closed_by_window_manager(s)
     fast_keys(s)
+    accent_bar(s)
 
 
 if __name__ == "__main__":
