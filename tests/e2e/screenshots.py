@@ -164,6 +164,13 @@ def shoot(s, rest):
         s.click(st.win.get("push button", "Char"))
         wait_until(lambda: st.win.find("label", L.KEY_HINT), "the key hint")
         cam.window(st.title, "exercise3-key-hint")
+        # The key hint in use: a gap half typed, the mouse still on the letter just clicked.
+        s.click(st.gap(2))
+        st.focused_gap(2)
+        s.key("End")
+        learner.bar_type(s, st.win, "bó")
+        wait_until(lambda: st.gap(2).text == "a lakásbó", "the clicked letter in gap 2")
+        cam.window(st.title, "accent-bar")
         s.click(st.win.get("push button", "4"))
         st = Story(s, 4)
         s.click(st.win.get("push button", "Start"))
