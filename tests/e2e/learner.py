@@ -716,6 +716,26 @@ def accent_bar(s):
     d.accepted(lines, f"{key[0]} {answer} {key[1]}")
     log(f"  {answer!r}, its accents clicked")
 
+    step("the key hint from the keyboard: one tab stop, arrows, Enter")
+    first = bar_button(d.win, "á")
+    for _ in range(20):
+        s.key("shift+Tab")
+        try:  # each press its time, so that none goes past the bar
+            wait_until(lambda: first.focused, "the first letter to have the focus", timeout=1)
+            break
+        except Failure:
+            continue
+    check(first.focused, f"Shift+Tab should reach the key hint's first letter\n{s.describe()}")
+    s.key("Right")
+    second = bar_button(d.win, "é")
+    wait_until(lambda: second.focused and not first.focused,
+               "the right arrow to move to the second letter", describe=s.describe)
+    s.key("Return")
+    wait_until(lambda: box.focused and box.text == "é",
+               "Enter to type é into the answer box and give it the focus back",
+               describe=s.describe)
+    s.key("BackSpace")
+
     step("the key hint's letters, clicked: a gap of exercise 3")
     navigate(s, d.win, "3", 3)
     st = Story(s, 3)
