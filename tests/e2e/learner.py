@@ -717,15 +717,20 @@ def accent_bar(s):
     log(f"  {answer!r}, its accents clicked")
 
     step("the key hint from the keyboard: one tab stop, arrows, Enter")
-    first = bar_button(d.win, "á")
+    def in_bar():
+        return any(b.focused for b in hint.find_all("push button"))
+
     for _ in range(20):
         s.key("shift+Tab")
         try:  # each press its time, so that none goes past the bar
-            wait_until(lambda: first.focused, "the first letter to have the focus", timeout=1)
+            wait_until(in_bar, "a letter of the key hint to have the focus", timeout=1)
             break
         except Failure:
             continue
-    check(first.focused, f"Shift+Tab should reach the key hint's first letter\n{s.describe()}")
+    check(in_bar(), f"Shift+Tab should reach the key hint\n{s.describe()}")
+    first = bar_button(d.win, "á")
+    s.key("Home")
+    wait_until(lambda: first.focused, "Home to move to the first letter", describe=s.describe)
     s.key("Right")
     second = bar_button(d.win, "é")
     wait_until(lambda: second.focused and not first.focused,
@@ -735,6 +740,16 @@ def accent_bar(s):
                "Enter to type é into the answer box and give it the focus back",
                describe=s.describe)
     s.key("BackSpace")
+    wait_until(lambda: box.text == "", "the answer box to be emptied")
+    step("the key hint for a screen reader: each letter a button with an action")
+    action = bar_button(d.win, "ú").acc.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    check(names == ["Press", "Insert capital"], f"the actions of 'insert ú' are {names}")
+    action.doAction(1)
+    action.doAction(0)
+    wait_until(lambda: box.focused and box.text == "Úú",
+               "the screen reader's actions to type Úú", describe=s.describe)
+    s.key("BackSpace", "BackSpace")
 
     step("the key hint's letters, clicked: a gap of exercise 3")
     navigate(s, d.win, "3", 3)
