@@ -65,11 +65,8 @@ std::vector<AccentBar::Spot> AccentBar::spots() const
 
 // The label draws its one line centred in its contents; a spot is its
 // character and a blank either side, the whole height of the bar.
-QRect AccentBar::spotRect(int spot) const
+std::vector<QRect> AccentBar::spotRects() const
 {
-    const std::vector<Spot> all = spots();
-    if (spot < 0 || std::size_t(spot) >= all.size())
-        return {};
     QTextLayout layout(text(), font(), this);
     layout.beginLayout();
     QTextLine line = layout.createLine();
@@ -78,10 +75,20 @@ QRect AccentBar::spotRect(int spot) const
     const QRect inner = textRect();
     const qreal left = inner.left() + (inner.width() - line.naturalTextWidth()) / 2;
     const qreal blank = QFontMetricsF(font(), this).horizontalAdvance(u' ');
-    const int at = all[std::size_t(spot)].position;
-    const qreal from = left + line.cursorToX(at) - blank;
-    const qreal to = left + line.cursorToX(at + 1) + blank;
-    return QRect(qRound(from), inner.top(), qRound(to - from), inner.height()) & inner;
+    std::vector<QRect> rects;
+    for (const Spot &spot : spots()) {
+        const qreal from = left + line.cursorToX(spot.position) - blank;
+        const qreal to = left + line.cursorToX(spot.position + 1) + blank;
+        rects.push_back(QRect(qRound(from), inner.top(), qRound(to - from), inner.height()) &
+                        inner);
+    }
+    return rects;
+}
+
+QRect AccentBar::spotRect(int spot) const
+{
+    const std::vector<QRect> rects = spotRects();
+    return spot >= 0 && std::size_t(spot) < rects.size() ? rects[std::size_t(spot)] : QRect();
 }
 
 QRect AccentBar::textRect() const
@@ -91,12 +98,10 @@ QRect AccentBar::textRect() const
 
 int AccentBar::spotAt(const QPoint &point) const
 {
-    const int count = int(spots().size());
-    for (int spot = 0; spot < count; ++spot) {
-        if (spotRect(spot).contains(point))
-            return spot;
-    }
-    return -1;
+    const std::vector<QRect> rects = spotRects();
+    const auto found = std::find_if(rects.begin(), rects.end(),
+                                    [point](const QRect &rect) { return rect.contains(point); });
+    return found == rects.end() ? -1 : int(found - rects.begin());
 }
 
 QString AccentBar::spotName(int spot) const

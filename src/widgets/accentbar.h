@@ -67,6 +67,7 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    std::vector<QRect> spotRects() const;
     // Where the text stands: the contents, centred, no indent.
     QRect textRect() const;
     void setHovered(int spot);
