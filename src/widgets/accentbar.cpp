@@ -13,7 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
+#include <QStyleOption>
 #include <QTextLayout>
 #include <algorithm>
 
@@ -174,16 +174,20 @@ void AccentBar::paintEvent(QPaintEvent *)
     const QColor back = palette().color(backgroundRole());
     const QColor front = palette().color(foregroundRole());
     const int focused = hasFocus() ? m_current : -1;
-    // The face keeps clear of the neighbouring characters; the spot is wider.
-    const qreal inset = QFontMetricsF(font(), this).horizontalAdvance(u' ') * 0.45;
     if (m_hovered >= 0 || focused >= 0) {
+        // The face keeps clear of the neighbouring characters; the spot is wider.
+        const qreal inset = QFontMetricsF(font(), this).horizontalAdvance(u' ') * 0.45;
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
         for (const int spot : {focused, m_hovered}) {
             if (spot < 0)
                 continue;
-            const QRectF face = QRectF(spotRect(spot)).adjusted(inset, 1.5, -inset, -1.5);
-            painter.setPen(QPen(mixed(back, front, 0.6), 1));
+            // The keyboard's letter has the firmer edge: the window's focus
+            // ring is round the whole bar.
+            const qreal edge = spot == focused ? 2 : 1;
+            const QRectF face =
+                QRectF(spotRect(spot)).adjusted(inset, 1 + edge / 2, -inset, -1 - edge / 2);
+            painter.setPen(QPen(mixed(back, front, spot == focused ? 0.9 : 0.6), edge));
             painter.setBrush(mixed(back, front, spot == m_pressed ? 0.4 : 0.22));
             painter.drawRoundedRect(face, 3, 3);
         }
@@ -194,13 +198,6 @@ void AccentBar::paintEvent(QPaintEvent *)
     option.initFrom(this);
     style()->drawItemText(&painter, textRect(), int(alignment()) | Qt::TextForceLeftToRight,
                           option.palette, isEnabled(), text(), foregroundRole());
-    if (focused >= 0) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = spotRect(focused).adjusted(int(inset) + 2, 3, -int(inset) - 2, -3);
-        focus.backgroundColor = back;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
 }
 
 void AccentBar::contextMenuEvent(QContextMenuEvent *event)
