@@ -87,6 +87,15 @@ def tab_cycle(s, win, limit=90):
     raise Failure(f"Tab did not come back to {first} within {limit} presses in {win.name!r}")
 
 
+def in_reached_group(node, reached):
+    """A button of a group that is one Tab stop (the key hint's letters):
+    Tab reaches the group's current button, the arrow keys the others."""
+    parent = node.acc.parent
+    if parent is None or not type(node)(parent).states() >= {"focusable"}:
+        return False
+    return any(key_of(sibling) in reached for sibling in type(node)(parent).children())
+
+
 def audit(s, win, tab=True):
     """Audits one window or message box; fails with every problem found.
     Gives what it walked."""
@@ -129,7 +138,7 @@ def audit(s, win, tab=True):
         reached = tab_cycle(s, win)
         walked.tab_stops = len(reached)
         for node in pressable:
-            if key_of(node) not in reached:
+            if key_of(node) not in reached and not in_reached_group(node, reached):
                 walked.problems.append(f"{node.role} {node.name!r} can be pressed but Tab "
                                        "does not reach it")
     log("  audit " + walked.summary())

@@ -742,6 +742,8 @@ def accent_bar(s):
     s.key("BackSpace")
     wait_until(lambda: box.text == "", "the answer box to be emptied")
     step("the key hint for a screen reader: each letter a button with an action")
+    from audit import audit  # reads the tree: only on the accessibility bus
+    audit(s, d.win)
     action = bar_button(d.win, "ú").acc.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
     check(names == ["Press", "Insert capital"], f"the actions of 'insert ú' are {names}")
