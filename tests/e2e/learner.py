@@ -609,8 +609,21 @@ def fast_keys(s):
     s.window(L.MENU_TITLE)
     s.gone(L.ABOUT_TITLE)
     run("xdotool", "key", "--delay", "0", "alt+1", "alt+3")
-    d = Drill(s, 1)
+    # Both keys reach the menu, unless the machine stalls between them long
+    # enough for the new window to take the focus: then Alt+3 is that
+    # window's own way to exercise 3. Either way one exercise window is left.
+    first, third = L.exercise_title(1), L.exercise_title(3)
+    wait_until(lambda: {first, third} & set(s.titles()), "an exercise window",
+               describe=s.describe)
     s.gone(L.MENU_TITLE)
+    s.stays(L.BACKGROUND_TITLE, seconds=1.0)  # time for a second key to land late
+    shown = wait_until(lambda: [t for t in s.titles() if t in (first, third)],
+                       "an exercise window", describe=s.describe)[0]
+    only_windows(s, shown)
+    if shown == third:
+        log("the second key reached the new window; going to exercise 1 from there")
+        s.key("alt+1")
+    d = Drill(s, 1)
     only_windows(s, d.title)
     s.click(d.box("Transcript"))
     s.key("ctrl+v")  # nothing was ever copied in this X server
