@@ -2,16 +2,23 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: Rivek! developers
 # Installs what building and running need (with --tests, also what the tests
-# need), then configures and builds.
-# Usage: scripts/setup.sh [--tests] PRESET [PRESET...]
+# need; with --bench, what the tests and scripts/bench.sh need), then
+# configures and builds.
+# Usage: scripts/setup.sh [--tests|--bench] PRESET [PRESET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 lists=(packaging/packages/build packaging/packages/runtime)
-if [ "${1:-}" = --tests ]; then
+case "${1:-}" in
+--tests)
   lists+=(packaging/packages/test)
   shift
-fi
+  ;;
+--bench)
+  lists+=(packaging/packages/test packaging/packages/bench)
+  shift
+  ;;
+esac
 
 packages=()
 while read -r p; do

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "app/program.h"
 #include "widgets/ui.h"
+#include "widgets/windowprobe.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -51,6 +52,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     QApplication app(argc, argv);
+    rivek::ui::installWindowProbe(app);
     QApplication::setApplicationName(QStringLiteral("Rivek"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.rivek"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/rivek.svg")));

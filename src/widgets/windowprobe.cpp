@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#include "widgets/windowprobe.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace rivek::ui {
+
+namespace {
+
+const char *const mappedKey = "probeMapped";
+const char *const paintedKey = "probePainted";
+
+long long now()
+{
+    using namespace std::chrono;
+    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+QWidget *widgetOf(const QWindow *window)
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->windowHandle() == window)
+            return w;
+    }
+    return nullptr;
+}
+
+void say(const char *what, long long when, const QWidget *window)
+{
+    std::fprintf(stderr, "probe %s %lld %s %llu\n", what, when,
+                 window ? window->metaObject()->className() : "-",
+                 window ? static_cast<unsigned long long>(window->winId()) : 0ULL);
+    std::fflush(stderr);
+}
+
+class WindowProbe : public QObject
+{
+public:
+    WindowProbe(QObject *parent, bool endAfterFirstPaint)
+        : QObject(parent), m_endAfterFirstPaint(endAfterFirstPaint)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            // Once per key: the window takes it before its widgets do.
+            if (watched->isWindowType())
+                say("key", now(), nullptr);
+            break;
+        case QEvent::Expose:
+            if (watched->isWindowType() && static_cast<QWindow *>(watched)->isExposed()) {
+                QWidget *window = widgetOf(static_cast<QWindow *>(watched));
+                if (window && !window->property(mappedKey).toBool()) {
+                    window->setProperty(mappedKey, true);
+                    say("mapped", now(), window);
+                }
+            }
+            break;
+        case QEvent::Paint:
+            if (watched->isWidgetType())
+                painting(static_cast<QWidget *>(watched)->window());
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // The paint is flushed to the screen before the event loop turns again.
+    void painting(QWidget *window)
+    {
+        if (window->property(paintedKey).toBool())
+            return;
+        window->setProperty(paintedKey, true);
+        QMetaObject::invokeMethod(
+            this,
+            [this, window = QPointer<QWidget>(window)] {
+                say("painted", now(), window);
+                if (m_endAfterFirstPaint)
+                    std::_Exit(0); // no clean-up counted with the paint
+            },
+            Qt::QueuedConnection);
+    }
+
+    bool m_endAfterFirstPaint;
+};
+
+} // namespace
+
+void installWindowProbe(QCoreApplication &app)
+{
+    const QByteArray mode = qgetenv("RIVEK_PROBE");
+    if (mode.isEmpty())
+        return;
+    app.installEventFilter(new WindowProbe(&app, mode == "first-paint"));
+}
+
+} // namespace rivek::ui
