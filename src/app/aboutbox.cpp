@@ -13,7 +13,6 @@
 #include "widgets/ui.h"
 
 #include <QCloseEvent>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
@@ -67,7 +66,6 @@ AboutBox::AboutBox(Program &program, QWidget *parent) : QWidget(parent), m_progr
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     setWindowTitle(QStringLiteral("  About Rivek!"));
     ui::setAccessibleRole(this, QAccessible::Dialog);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/rivek.svg")));
     setFont(designFont(QStringLiteral("MS Sans Serif"), 12, true));
     ui::setBackground(this, grey);
     setCursor(Qt::WaitCursor);

@@ -5,8 +5,6 @@
 #include "widgets/accessibility.h"
 #include "widgets/ui.h"
 
-#include <QIcon>
-
 namespace rivek {
 
 Backdrop::Backdrop(QWidget *parent) : QWidget(parent)
@@ -15,7 +13,6 @@ Backdrop::Backdrop(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("Backdrop"));
     setWindowTitle(QStringLiteral("   R I V E K  !"));
     ui::setAccessibleRole(this, QAccessible::Window);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/rivek.svg")));
     ui::setBackground(this, 0xE0E0E0);
     setWindowState(Qt::WindowMaximized);
 }

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
 #include "app/program.h"
+#include "widgets/drawings.h"
 #include "widgets/ui.h"
 #include "widgets/windowprobe.h"
 
 #include <QApplication>
 #include <QByteArray>
-#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -55,7 +55,8 @@ int main(int argc, char *argv[])
     rivek::ui::installWindowProbe(app);
     QApplication::setApplicationName(QStringLiteral("Rivek"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.rivek"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/rivek.svg")));
+    // One icon for every window, so no window draws its own.
+    QApplication::setWindowIcon(rivek::ui::programIcon());
     rivek::ui::initialise();
     rivek::Program program;
     program.startUp();

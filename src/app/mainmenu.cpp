@@ -12,7 +12,6 @@
 #include "widgets/panel3d.h"
 #include "widgets/ui.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -45,7 +44,6 @@ MainMenu::MainMenu(Program &program, QWidget *parent)
     : ui::ProgramWindow(parent), m_program(program)
 {
     setObjectName(QStringLiteral("MainMenu"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/rivek.svg")));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     auto *c = new QWidget(this);

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "widgets/anibutton.h"
 
+#include "widgets/drawings.h"
+
 #include <QPainter>
 #include <QEvent>
 #include <QStyleOptionButton>
@@ -23,11 +25,8 @@ AniPushButton::AniPushButton(QWidget *parent) : QAbstractButton(parent)
 
 void AniPushButton::setFrames(const QStringList &frames)
 {
+    // Each frame is read when it is first painted, once for all buttons.
     m_frames = frames;
-    qDeleteAll(m_renderers);
-    m_renderers.clear();
-    for (const QString &path : frames)
-        m_renderers.append(new QSvgRenderer(path, this));
     m_frame = 0;
     update();
 }
@@ -49,10 +48,10 @@ void AniPushButton::paintEvent(QPaintEvent *)
 
     const int shift = isDown() ? 1 : 0;
     const QRect picture(6 + shift, (height() - pictureSize) / 2 + shift, pictureSize, pictureSize);
-    if (m_frame < m_renderers.size()) {
+    if (QSvgRenderer *drawn = drawing(m_frames.value(m_frame))) {
         if (!isEnabled())
             p.setOpacity(0.4);
-        m_renderers[m_frame]->render(&p, picture);
+        drawn->render(&p, picture);
         p.setOpacity(1.0);
     }
 

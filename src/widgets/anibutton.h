@@ -6,8 +6,6 @@
 #include <QStringList>
 #include <QTimer>
 
-class QSvgRenderer;
-
 namespace rivek::ui {
 
 // A push button with a caption and a picture. The picture is a short cycle
@@ -41,7 +39,6 @@ private:
     void advanceFrame();
 
     QStringList m_frames;
-    QList<QSvgRenderer *> m_renderers;
     int m_frame = 0;
     bool m_hovered = false;
     // Frames still to show of the one cycle that focus plays.

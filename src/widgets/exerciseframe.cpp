@@ -27,7 +27,6 @@ ExerciseFrame::ExerciseFrame(const FrameLayout &layout, ExerciseNavigator &navig
                              QWidget *parent)
     : ProgramWindow(parent), m_layout(layout), m_navigator(navigator)
 {
-    setWindowIcon(QIcon(QStringLiteral(":/icons/rivek.svg")));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     m_client = new QWidget(this);

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "widgets/picturebox.h"
 
+#include "widgets/drawings.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -18,8 +20,10 @@ void PictureBox::setPicture(const QString &path)
     if (path == m_path)
         return;
     m_path = path;
-    delete m_renderer;
-    m_renderer = path.isEmpty() ? nullptr : new QSvgRenderer(path, this);
+    // A hidden box keeps only the name: the picture is read when it is shown.
+    m_renderer = nullptr;
+    if (isVisible())
+        m_renderer = drawing(m_path);
     update();
 }
 
@@ -33,6 +37,14 @@ void PictureBox::setBorder(bool border)
 {
     setFrameShape(border ? QFrame::Box : QFrame::NoFrame);
     setLineWidth(1);
+}
+
+void PictureBox::showEvent(QShowEvent *event)
+{
+    // Before the window is mapped, so its first paint finds the picture read.
+    if (!m_renderer)
+        m_renderer = drawing(m_path);
+    QFrame::showEvent(event);
 }
 
 void PictureBox::paintEvent(QPaintEvent *event)

@@ -29,11 +29,13 @@ Q_SIGNALS:
     void clicked();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     QString m_path;
+    // Shared with every box that shows the same picture; null until shown.
     QSvgRenderer *m_renderer = nullptr;
     bool m_stretch = true;
 };
