@@ -6,16 +6,20 @@
 #include <QObject>
 #include <QThreadPool>
 #include <functional>
+#include <memory>
 
 struct ca_context;
 
 namespace rivek::ui {
 
+struct SoundLibrary;
+
 // The beep as the desktop's event sound (libcanberra, freedesktop sound
 // theme), or the bell where no sound can be played: no sound server, no
 // sound in the theme, a failed play. The sound server is only ever talked
 // to from a worker thread, so a slow or missing one never holds up the
-// windows; the bell rings in the thread this object lives in.
+// windows; the bell rings in the thread this object lives in. The library
+// itself is opened at the first beep: a run without one maps none of it.
 class EventSound : public QObject
 {
     Q_OBJECT
@@ -40,7 +44,9 @@ private:
     const QByteArray m_appName;
     const QByteArray m_appId;
     Bell m_bell;
-    // One thread: the context is opened lazily there and used by it alone.
+    std::unique_ptr<SoundLibrary> m_library;
+    // One thread: the library and the context are opened lazily there and
+    // used by it alone.
     QThreadPool m_worker;
     ca_context *m_context = nullptr;
     bool m_unavailable = false;
