@@ -4,14 +4,19 @@
 
 #include "shared/placement.h"
 #include "widgets/accessibility.h"
+#include "widgets/drawings.h"
 #include "widgets/eventsound.h"
+#include "widgets/firstshow.h"
 #include "widgets/programwindow.h"
+#include "widgets/sharedpalettes.h"
 #include "widgets/windowframe.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +27,7 @@
 #include <QScreen>
 #include <QShortcutEvent>
 #include <QWidget>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -102,14 +108,7 @@ void initialise()
     // first beep, lasts as long as the program.
     if (!qApp->findChild<EventSound *>(QString(), Qt::FindDirectChildrenOnly))
         new EventSound(qApp);
-    // The design names the fonts of another platform; these carry the
-    // Central European letters (ő, ű) as well.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
-    QFont::insertSubstitutions(QStringLiteral("MS Serif"),
-                               {QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman")});
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif")});
+    prepareWindowsAtFirstShow(*qApp);
 }
 
 void place(QWidget *widget, int left, int top, int width, int height)
@@ -117,9 +116,56 @@ void place(QWidget *widget, int left, int top, int width, int height)
     widget->setGeometry(px(left), px(top), px(width), px(height));
 }
 
+namespace {
+
+// The design names the fonts of another platform; these stand in for them
+// and carry the Central European letters (ő, ű) as well. Best first.
+struct StandIns
+{
+    const char *design;
+    std::array<const char *, 2> standIns;
+};
+constexpr StandIns designFamilies[] = {
+    {"MS Sans Serif", {"Liberation Sans", "Arial"}},
+    {"Arial", {"Liberation Sans", nullptr}},
+    {"MS Serif", {"Liberation Serif", "Times New Roman"}},
+    {"Times New Roman", {"Liberation Serif", nullptr}},
+};
+
+// The family drawn for a design family: the design's own where it is
+// installed, else its first installed stand-in. Chosen once, from the list
+// of families Qt reads anyway: a font asked for by a name that is not
+// installed costs a fontconfig fallback query each time it is loaded.
+QString installedFamily(const QString &design)
+{
+    static const QHash<QString, QString> chosen = [] {
+        const QStringList installed = QFontDatabase::families();
+        const auto isInstalled = [&](const QString &family) {
+            return installed.contains(family, Qt::CaseInsensitive);
+        };
+        QHash<QString, QString> families;
+        for (const StandIns &entry : designFamilies) {
+            QString family = QString::fromLatin1(entry.design);
+            if (!isInstalled(family)) {
+                for (const char *standIn : entry.standIns) {
+                    if (standIn && isInstalled(QString::fromLatin1(standIn))) {
+                        family = QString::fromLatin1(standIn);
+                        break;
+                    }
+                }
+            }
+            families.insert(QString::fromLatin1(entry.design), family);
+        }
+        return families;
+    }();
+    return chosen.value(design, design);
+}
+
+} // namespace
+
 QFont designFont(const QString &family, double points, bool bold, bool italic)
 {
-    QFont f(family);
+    QFont f(installedFamily(family));
     f.setPointSizeF(points);
     f.setBold(bold);
     f.setItalic(italic);
@@ -278,12 +324,16 @@ void setBackground(QWidget *widget, BgrColour bgr)
         if (storedColour(inner, designTextKey) && !storedColour(inner, designBackKey))
             applyDesignText(inner);
     }
+    if (palettesShared(widget->window()))
+        sharePalettes(widget);
 }
 
 void setForeground(QWidget *widget, BgrColour bgr)
 {
     widget->setProperty(designTextKey, colour(bgr));
     applyDesignText(widget);
+    if (palettesShared(widget->window()))
+        sharePalettes(widget);
 }
 
 void fitClient(QMainWindow *window, int outerWidth, int outerHeight)
@@ -349,7 +399,7 @@ void message(QWidget *parent, MessageIcon icon, const QString &title, const QStr
                           : icon == MessageIcon::Exclamation ? QStringLiteral(":/icons/exclamation.svg")
                                                              : QString();
     if (!drawn.isEmpty())
-        box->setIconPixmap(QIcon(drawn).pixmap(QSize(32, 32), box->devicePixelRatio()));
+        box->setIconPixmap(drawnPixmap(drawn, QSize(32, 32), box->devicePixelRatio()));
     if (auto *iconLabel = box->findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label")))
         iconLabel->setAccessibleName(icon == MessageIcon::Exclamation
                                          ? QStringLiteral("Warning")

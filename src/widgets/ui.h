@@ -18,14 +18,15 @@ class QWidget;
 // colours, and the one seam for message boxes and the beep.
 namespace rivek::ui {
 
-// Registers the stand-ins for the design fonts and the built-in pictures.
-// Call once, after the application object exists.
+// Registers the built-in pictures and the program's application-wide
+// helpers. Call once, after the application object exists.
 void initialise();
 
 // Places a widget at a design position given in twips.
 void place(QWidget *widget, int left, int top, int width, int height);
 
-// A design font, e.g. designFont("MS Sans Serif", 9.75, true).
+// A design font, e.g. designFont("MS Sans Serif", 9.75, true): the design's
+// family where it is installed, else the stand-in drawn for it.
 QFont designFont(const QString &family, double points, bool bold = false, bool italic = false);
 
 // A command button of the designs: its design name, an access key in the

@@ -66,7 +66,10 @@ void GapWindowsTest::gapsOpenInTheColourOfTheirKind()
         QCOMPARE(bgr(box->palette().color(QPalette::Text)), black);
         QCOMPARE(box->geometry(), pixels(entry.left, entry.top, entry.width, 405));
         QCOMPARE(box->font().family(),
-                 entry.msSerif ? QStringLiteral("MS Serif") : QStringLiteral("Times New Roman"));
+                 ui::designFont(entry.msSerif ? QStringLiteral("MS Serif")
+                                              : QStringLiteral("Times New Roman"),
+                                12)
+                     .family());
         QVERIFY(box->font().bold() && box->font().pointSizeF() == 12.0);
         QCOMPARE(kindOfOpenColour(m_window->gapLook(i).background), entry.kind);
     }
