@@ -7,6 +7,7 @@
 #include "widgets/drawings.h"
 #include "widgets/eventsound.h"
 #include "widgets/firstshow.h"
+#include "widgets/programstyle.h"
 #include "widgets/programwindow.h"
 #include "widgets/sharedpalettes.h"
 #include "widgets/windowframe.h"
@@ -27,6 +28,7 @@
 #include <QScreen>
 #include <QShortcutEvent>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -109,6 +111,7 @@ void initialise()
     if (!qApp->findChild<EventSound *>(QString(), Qt::FindDirectChildrenOnly))
         new EventSound(qApp);
     prepareWindowsAtFirstShow(*qApp);
+    useProgramStyle();
 }
 
 void place(QWidget *widget, int left, int top, int width, int height)
@@ -189,10 +192,19 @@ namespace {
 const char *const designTextKey = "designText";
 const char *const designBackKey = "designBack";
 
+// Worked out once for the 256 values: every coloured control of every
+// window asks for several.
 double channel(int value)
 {
-    const double c = value / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    static const std::array<double, 256> linear = [] {
+        std::array<double, 256> table{};
+        for (int v = 0; v < 256; ++v) {
+            const double c = v / 255.0;
+            table[std::size_t(v)] = c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return table;
+    }();
+    return linear[std::size_t(std::clamp(value, 0, 255))];
 }
 
 double luminance(const QColor &c)
