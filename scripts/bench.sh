@@ -79,7 +79,9 @@ wait_active() { # X window id
   done
 }
 
-# Instructions up to the first window's first paint, and no further.
+# Instructions up to the first window's first paint, and no further. Offscreen
+# only: in an X server, callgrind slows Rivek! down so much that the About
+# box's 800 ms timer opens the main menu before the box is first painted.
 instructions() { # program binary platform
   local count
   count=$("${clean_env[@]}" RIVEK_PROBE=first-paint QT_QPA_PLATFORM=$3 valgrind --tool=callgrind \
@@ -144,7 +146,6 @@ close_exercise() { # program log main-window
 session() { # program binary class-of-main-window
   local name=$1 binary=$2 main=$3 log=$work/$1.log
   start_x
-  record ir_x "$name" "$(instructions "$name" "$binary" xcb)"
   record ir_offscreen "$name" "$(instructions "$name" "$binary" offscreen)"
 
   : >"$log"
@@ -228,7 +229,6 @@ rows = [
     ("painted", "start → first window painted (ms)", 1, 1),
     ("blank", "first window mapped but blank (ms)", 1, 1),
     ("ir_offscreen", "instructions to first paint, offscreen (M)", 1e-6, 1),
-    ("ir_x", "instructions to first paint, X11 (M)", 1e-6, 1),
     ("rss", "RSS, main menu up (MB)", 1 / 1024, 1),
     ("pss", "PSS, main menu up (MB)", 1 / 1024, 1),
     ("libraries", "shared libraries mapped", 1, 0),
