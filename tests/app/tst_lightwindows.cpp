@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#include "app/mainmenu.h"
+#include "app/program.h"
+#include "gapfill/commutewindow.h"
+#include "gapfill/dayoutwindow.h"
+#include "verbdrill/drill.h"
+#include "verbdrill/drillwindow.h"
+#include "widgets/drawings.h"
+#include "widgets/exerciseframe.h"
+#include "widgets/ui.h"
+#include "widgettest.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QPixmap>
+#include <QSet>
+#include <QTest>
+
+using namespace rivek;
+using namespace widgettest;
+
+namespace {
+
+enum class Window
+{
+    MainMenu,
+    Exercise1,
+    Exercise2a,
+    Exercise3,
+    Exercise4
+};
+
+QWidget *open(Window window)
+{
+    switch (window) {
+    case Window::MainMenu:
+        return program().showMainMenu();
+    case Window::Exercise1:
+        return program().showDrill(DrillExercise::VerbForms);
+    case Window::Exercise2a:
+        return program().showDrill(DrillExercise::Questions);
+    case Window::Exercise3:
+        return program().showDayOut();
+    case Window::Exercise4:
+        return program().showCommute();
+    }
+    return nullptr;
+}
+
+// The palette keys the style files its cached pictures under, of every
+// control of the window itself (a combo box's list is a window of its own).
+QSet<qint64> paletteKeys(const QWidget *window)
+{
+    QSet<qint64> keys{window->palette().cacheKey()};
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->window() == window)
+            keys.insert(w->palette().cacheKey());
+    }
+    return keys;
+}
+
+void closeAndDelete(QWidget *window)
+{
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+// Opening windows costs what they show and no more: no plug-in or library
+// for what nothing shows, the design fonts by names that are installed, and
+// a window opened again drawn with the palettes of the one before, so that
+// what the style cached for it is found again.
+class LightWindowsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { ui::initialise(); }
+    void cleanup() { closeAll(); }
+    void windowsMapNoPluginOrSoundLibrary();
+    void designFontsAreInstalledFamilies_data();
+    void designFontsAreInstalledFamilies();
+    void reopenedWindowSharesThePalettes_data();
+    void reopenedWindowSharesThePalettes();
+};
+
+void LightWindowsTest::windowsMapNoPluginOrSoundLibrary()
+{
+    program().startUp();
+    program().showAboutFromMenu();
+    for (const Window w : {Window::MainMenu, Window::Exercise1, Window::Exercise2a,
+                           Window::Exercise3, Window::Exercise4})
+        open(w);
+    QVERIFY(!ui::programIcon().pixmap(32).isNull());
+    QTest::qWait(50);
+
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    for (const char *unneeded : {"/imageformats/", "/iconengines/", "libcanberra"})
+        QVERIFY2(!mapped.contains(unneeded), unneeded);
+}
+
+void LightWindowsTest::designFontsAreInstalledFamilies_data()
+{
+    QTest::addColumn<QString>("design");
+    for (const char *family : {"MS Sans Serif", "Arial", "MS Serif", "Times New Roman"})
+        QTest::addRow("%s", family) << QString::fromLatin1(family);
+}
+
+// A family that is not installed would cost a fallback query at every load.
+void LightWindowsTest::designFontsAreInstalledFamilies()
+{
+    QFETCH(QString, design);
+    const QString drawn = ui::designFont(design, 12, true).family();
+    QVERIFY2(QFontDatabase::families().contains(drawn), qPrintable(drawn));
+    if (QFontDatabase::families().contains(design))
+        QCOMPARE(drawn, design);
+}
+
+void LightWindowsTest::reopenedWindowSharesThePalettes_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addRow("main menu") << Window::MainMenu;
+    QTest::addRow("exercise 1") << Window::Exercise1;
+    QTest::addRow("exercise 2a") << Window::Exercise2a;
+    QTest::addRow("exercise 3") << Window::Exercise3;
+    QTest::addRow("exercise 4") << Window::Exercise4;
+}
+
+void LightWindowsTest::reopenedWindowSharesThePalettes()
+{
+    QFETCH(Window, window);
+    QWidget *first = open(window);
+    const QSet<qint64> firstKeys = paletteKeys(first);
+    closeAndDelete(first);
+    QWidget *second = open(window);
+    QCOMPARE(paletteKeys(second), firstKeys);
+}
+
+QTEST_MAIN(LightWindowsTest)
+#include "tst_lightwindows.moc"
