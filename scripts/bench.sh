@@ -71,13 +71,17 @@ wait_lines() { # log, extended regex, N
   done
 }
 
-wait_active() { # X window id
+# By its title: the X window the window manager activates need not be the
+# one Qt first made for the widget.
+wait_active() { # title
   local deadline=$((SECONDS + 30))
-  until [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; do
-    ((SECONDS < deadline)) || { echo "window $1 never became active" >&2; exit 1; }
+  until [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]; do
+    ((SECONDS < deadline)) || { echo "window '$1' never became active" >&2; exit 1; }
     sleep 0.005
   done
 }
+
+title_of() { sed -E 's/^probe [a-z]+ [0-9]+ [^ ]+ [0-9]+ //'; } # a probe line's title
 
 # Instructions up to the first window's first paint, and no further. Offscreen
 # only: in an X server, callgrind slows Rivek! down so much that the About
@@ -103,9 +107,9 @@ open_window() { # metric program log key class
   local line
   line=$(awk -v class="$5" -v nth=$((before + 1)) '
     $2 == "key" { key = $3 }
-    $2 == "painted" && $4 == class && ++seen == nth { print ($3 - key) / 1000, $5; exit }' "$log")
-  if [ -n "$1" ]; then record "$1" "$2" "${line% *}"; fi
-  wait_active "${line#* }"
+    $2 == "painted" && $4 == class && ++seen == nth { print ($3 - key) / 1000; print; exit }' "$log")
+  if [ -n "$1" ]; then record "$1" "$2" "$(head -n1 <<<"$line")"; fi
+  wait_active "$(tail -n1 <<<"$line" | title_of)"
 }
 
 rss_kb() { awk '/^Rss:/ { print $2 }' /proc/"$1"/smaps_rollup; }
@@ -134,7 +138,7 @@ open_exercise() { # program log index metric
   fi
 }
 
-close_exercise() { # program log main-window
+close_exercise() { # program log title-of-the-main-window
   if [ "$1" = bare ]; then
     xdotool key Escape
     wait_active "$3"
@@ -165,7 +169,7 @@ session() { # program binary class-of-main-window
 
   wait_lines "$log" "^probe painted [0-9]+ $main " 1
   local menu
-  menu=$(awk -v class="$main" '$2 == "painted" && $4 == class { print $5; exit }' "$log")
+  menu=$(awk -v class="$main" '$2 == "painted" && $4 == class { print; exit }' "$log" | title_of)
   wait_active "$menu"
   sleep 1.5 # Rivek!'s About box hands over to the menu after 800 ms; let both settle
   record rss "$name" "$(rss_kb "$app")"
@@ -185,9 +189,6 @@ session() { # program binary class-of-main-window
     ((cycle <= 4)) && metric=open_${exercises[cycle - 1]}
     open_exercise "$name" "$log" $(((cycle - 1) % 4)) "$metric"
     close_exercise "$name" "$log" "$menu"
-    if [ "$name" = rivek ]; then
-      menu=$(awk '$2 == "painted" && $4 == "rivek::MainMenu" { id = $5 } END { print id }' "$log")
-    fi
     if ((cycle == 4 || cycle == cycles)); then
       sleep 0.3 # the closed window is deleted on the next turn of the event loop
       record "rss_after_$cycle" "$name" "$(rss_kb "$app")"

@@ -36,9 +36,11 @@ QWidget *widgetOf(const QWindow *window)
 
 void say(const char *what, long long when, const QWidget *window)
 {
-    std::fprintf(stderr, "probe %s %lld %s %llu\n", what, when,
+    // The title last: it may hold blanks.
+    std::fprintf(stderr, "probe %s %lld %s %llu %s\n", what, when,
                  window ? window->metaObject()->className() : "-",
-                 window ? static_cast<unsigned long long>(window->winId()) : 0ULL);
+                 window ? static_cast<unsigned long long>(window->winId()) : 0ULL,
+                 window ? qUtf8Printable(window->windowTitle()) : "");
     std::fflush(stderr);
 }
 
