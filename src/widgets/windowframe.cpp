@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QHash>
 #include <QThread>
 #include <QWidget>
 
@@ -75,6 +76,30 @@ bool supports(xcb_connection_t *c, xcb_window_t root, xcb_atom_t wanted)
     return std::find(atoms, atoms + count, wanted) != atoms + count;
 }
 
+// The names the request needs, and whether the window manager takes it:
+// asked once, the first time a window is placed.
+struct FrameRequest
+{
+    xcb_window_t root = XCB_WINDOW_NONE;
+    xcb_atom_t request = XCB_ATOM_NONE;
+    xcb_atom_t extents = XCB_ATOM_NONE;
+    bool offered = false;
+};
+
+FrameRequest frameRequest(xcb_connection_t *c)
+{
+    FrameRequest r;
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    if (!screen)
+        return r;
+    r.root = screen->root;
+    r.request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    r.extents = atom(c, "_NET_FRAME_EXTENTS");
+    r.offered = r.request != XCB_ATOM_NONE && r.extents != XCB_ATOM_NONE &&
+                supports(c, r.root, r.request);
+    return r;
+}
+
 // Asks the window manager what frame it will give the window (the standard
 // request for windows not yet mapped) and waits briefly for the answer.
 QMargins requestedFrame(QWidget *window)
@@ -83,19 +108,22 @@ QMargins requestedFrame(QWidget *window)
     if (!x11 || !x11->connection())
         return {};
     xcb_connection_t *c = x11->connection();
-    const xcb_window_t id = static_cast<xcb_window_t>(window->winId());
-    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
-    if (!screen || request == XCB_ATOM_NONE || !supports(c, screen->root, request))
+    static const FrameRequest r = frameRequest(c);
+    if (!r.offered)
         return {};
+    const xcb_window_t id = static_cast<xcb_window_t>(window->winId());
+    // Windows of one kind get one frame: ask once for each kind.
+    static QHash<int, QMargins> answered;
+    const int kind = int(window->windowType());
+    if (const auto known = answered.constFind(kind); known != answered.cend())
+        return *known;
 
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = id;
-    event.type = request;
-    xcb_send_event(c, 0, screen->root,
+    event.type = r.request;
+    xcb_send_event(c, 0, r.root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&event));
     xcb_flush(c);
@@ -104,11 +132,13 @@ QMargins requestedFrame(QWidget *window)
     // does not must not hold the window up for long.
     const QDeadlineTimer deadline(200);
     do {
-        const auto answer = property(c, id, extents, 4);
+        const auto answer = property(c, id, r.extents, 4);
         if (answer && answer->format == 32 && xcb_get_property_value_length(answer.get()) == 16) {
             const auto *v = static_cast<const uint32_t *>(xcb_get_property_value(answer.get()));
             // left, right, top, bottom
-            return {int(v[0]), int(v[2]), int(v[1]), int(v[3])};
+            const QMargins frame{int(v[0]), int(v[2]), int(v[1]), int(v[3])};
+            answered.insert(kind, frame);
+            return frame;
         }
         QThread::msleep(1);
     } while (!deadline.hasExpired());
@@ -125,6 +155,10 @@ QMargins frameMargins(QWidget *window)
         return shownFrame(window);
 #if QT_CONFIG(xcb)
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        // Made before it is placed, an X11 window is placed by its client
+        // area and stays there; made at show, Qt takes the place for its
+        // frame's and shifts it once the frame is known, a visible jump.
+        window->winId();
         const QMargins asked = requestedFrame(window);
         if (!asked.isNull())
             return asked;
