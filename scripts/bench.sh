@@ -147,7 +147,7 @@ close_exercise() { # program log title-of-the-main-window
   fi
 }
 
-session() { # program binary class-of-main-window
+run_once() { # program binary class-of-main-window
   local name=$1 binary=$2 main=$3 log=$work/$1.log
   start_x
   record ir_offscreen "$name" "$(instructions "$name" "$binary" offscreen)"
@@ -203,11 +203,11 @@ for ((run = 1; run <= runs; run++)); do
   echo "run $run of $runs" >&2
   # Which one goes first alternates, so that a drift of the machine hits both.
   if ((run % 2)); then
-    session bare "$bare" QLineEdit
-    session rivek "$rivek" rivek::MainMenu
+    run_once bare "$bare" QLineEdit
+    run_once rivek "$rivek" rivek::MainMenu
   else
-    session rivek "$rivek" rivek::MainMenu
-    session bare "$bare" QLineEdit
+    run_once rivek "$rivek" rivek::MainMenu
+    run_once bare "$bare" QLineEdit
   fi
 done
 
