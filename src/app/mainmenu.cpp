@@ -166,12 +166,6 @@ void MainMenu::startExercise4()
     close();
 }
 
-void MainMenu::keyPressEvent(QKeyEvent *event)
-{
-    if (!ui::pressFocusedButton(this, event))
-        ui::ProgramWindow::keyPressEvent(event);
-}
-
 void MainMenu::end() { m_program.end(); }
 
 void MainMenu::howTo()

@@ -27,9 +27,6 @@ public:
     void end();
     void howTo();
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     ui::AniPushButton *exerciseButton(const char *name, const QString &caption, int top);
 

@@ -3,7 +3,6 @@
 #include "widgets/accentbar.h"
 
 #include "shared/keymap.h"
-#include "widgets/accentbaraccessible.h"
 #include "widgets/answerbox.h"
 
 #include <QAccessible>
@@ -41,9 +40,6 @@ QColor mixed(const QColor &back, const QColor &front, qreal share)
 
 AccentBar::AccentBar(const QString &text, QWidget *parent) : QLabel(parent)
 {
-    // Before the text: setting it already makes Qt ask for the label's
-    // accessible interface when a screen reader is on.
-    QAccessible::installFactory(accessibleAccentBar);
     setText(text);
     setMouseTracking(true);
     // Keyboard only: a click types its letter and leaves the focus in the box.

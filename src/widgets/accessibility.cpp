@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "widgets/accessibility.h"
 
+#include "widgets/accentbaraccessible.h"
 #include "widgets/picturebox.h"
 #include "widgets/picturebutton.h"
 
@@ -126,6 +127,7 @@ void initialiseAccessibility()
     if (qApp->findChild<QObject *>(ringName, Qt::FindDirectChildrenOnly))
         return;
     QAccessible::installFactory(ownRoles);
+    QAccessible::installFactory(accessibleAccentBar);
     auto *ring = new FocusRing(qApp);
     ring->setObjectName(ringName);
 }

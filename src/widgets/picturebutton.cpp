@@ -5,7 +5,6 @@
 #include "widgets/accessibility.h"
 #include "widgets/picturebox.h"
 
-#include <QKeyEvent>
 
 namespace rivek::ui {
 
@@ -35,18 +34,6 @@ void PictureButton::resizeEvent(QResizeEvent *event)
 {
     m_face->setGeometry(rect());
     QAbstractButton::resizeEvent(event);
-}
-
-void PictureButton::keyPressEvent(QKeyEvent *event)
-{
-    // Enter presses it as Space does, as on every other button of the program.
-    if (isEnterKey(event)) {
-        if (isEnabled())
-            click();
-        event->accept();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
 }
 
 } // namespace rivek::ui

@@ -2,8 +2,11 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "widgets/programwindow.h"
 
+#include "widgets/accessibility.h"
+
 #include <QAccessible>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QTimer>
 
 namespace rivek::ui {
@@ -42,6 +45,12 @@ void ProgramWindow::deleteWhenFree()
         QTimer::singleShot(500, this, &QObject::deleteLater);
     else
         deleteLater();
+}
+
+void ProgramWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (!pressFocusedButton(this, event))
+        QMainWindow::keyPressEvent(event);
 }
 
 } // namespace rivek::ui
