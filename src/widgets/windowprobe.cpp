@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace rivek::ui {
 
@@ -57,9 +59,10 @@ protected:
     {
         switch (event->type()) {
         case QEvent::KeyPress:
-            // Once per key: the window takes it before its widgets do.
-            if (watched->isWindowType())
-                say("key", now(), nullptr);
+        case QEvent::ShortcutOverride:
+            // A key that is an access key never arrives as a key press, only
+            // as a shortcut override; either comes to several receivers.
+            keyArrived(*static_cast<QKeyEvent *>(event));
             break;
         case QEvent::Expose:
             if (watched->isWindowType() && static_cast<QWindow *>(watched)->isExposed()) {
@@ -81,6 +84,15 @@ protected:
     }
 
 private:
+    void keyArrived(const QKeyEvent &key)
+    {
+        const auto seen = std::pair(key.timestamp(), key.key());
+        if (seen == m_lastKey)
+            return;
+        m_lastKey = seen;
+        say("key", now(), nullptr);
+    }
+
     // The paint is flushed to the screen before the event loop turns again.
     void painting(QWidget *window)
     {
@@ -98,6 +110,7 @@ private:
     }
 
     bool m_endAfterFirstPaint;
+    std::pair<quint64, int> m_lastKey{0, 0};
 };
 
 } // namespace
