@@ -4,6 +4,7 @@
 
 #include "widgets/accessibility.h"
 #include "widgets/ui.h"
+#include "widgets/windowfill.h"
 
 namespace rivek {
 
@@ -15,6 +16,7 @@ Backdrop::Backdrop(QWidget *parent) : QWidget(parent)
     ui::setAccessibleRole(this, QAccessible::Window);
     ui::setBackground(this, 0xE0E0E0);
     setWindowState(Qt::WindowMaximized);
+    ui::fillByWindowSystem(this, palette().color(QPalette::Window));
 }
 
 } // namespace rivek

@@ -92,6 +92,30 @@ def check_centred(s, title):
           f"centred on {sw}x{sh} it would be at {(sw - w) / 2},{(sh - h) / 2}")
 
 
+def check_background_colour(s):
+    """The background shows its colour in every corner, also where another
+    window stood before: the window system fills it, not the program."""
+    window_id = s.x_window(L.BACKGROUND_TITLE)
+    info = run("xwininfo", "-id", window_id)
+    x, y, w, h = (int(re.search(rf"{name}:\s+(-?\d+)", info).group(1)) for name in
+                  ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+    points = [(x + 4, y + 4), (x + w - 5, y + 4), (x + 4, y + h - 5), (x + w - 5, y + h - 5)]
+    spec = " ".join(f"%[pixel:p{{{px},{py}}}]" for px, py in points)
+    shown = run("import", "-window", "root", "-format", spec + "\n", "info:").split()
+    check(all(p in ("srgb(224,224,224)", "gray(224)") for p in shown),
+          f"the background's corners show {shown}, expected #E0E0E0")
+    # No image of the background's size shared with the X server.
+    largest = 0
+    with open(f"/proc/{s.proc.pid}/maps") as maps:
+        for line in maps:
+            fields = line.split()
+            if len(fields) >= 6 and ("memfd:xorg" in line or "SYSV" in fields[5]):
+                start, end = (int(a, 16) for a in fields[0].split("-"))
+                largest = max(largest, end - start)
+    check(largest < w * h * 4,
+          f"the program holds a {largest}-byte window image; the background's would be {w * h * 4}")
+
+
 def only_windows(s, *titles):
     """Exactly these windows are open, apart from the background."""
     expected = sorted([L.BACKGROUND_TITLE, *titles])
@@ -136,6 +160,7 @@ def start_up(s):
     background = run("xprop", "-id", s.x_window(L.BACKGROUND_TITLE), "_NET_WM_STATE")
     check("_NET_WM_STATE_MAXIMIZED_VERT" in background and "_NET_WM_STATE_ABOVE" not in background,
           f"the background should be maximised, in the normal layer: {background.strip()}")
+    check_background_colour(s)
     return menu
 
 
@@ -808,6 +833,7 @@ def learner(s, _rest):
     s.key("alt+b")
     s.stays(L.MENU_TITLE)
     only_windows(s, L.MENU_TITLE)
+    check_background_colour(s)
 
     step("End ends the program, even with the About box open")
     menu_command(s, menu, "Help", "About...")
