@@ -279,15 +279,14 @@ bool paintsOnButton(const QWidget *widget)
     return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QComboBox *>(widget);
 }
 
-// Puts the text colours that go with the widget's design colours into its
-// palette, so that no system palette can draw its own text on them.
-void applyDesignText(QWidget *widget)
+// The palette with the text colours that go with the widget's design
+// colours, so that no system palette can draw its own text on them.
+QPalette withDesignText(const QWidget *widget, QPalette p)
 {
     const std::optional<QColor> designText = storedColour(widget, designTextKey);
     const std::optional<QColor> ownBack = storedColour(widget, designBackKey);
-    const std::optional<QColor> back = drawnOn(widget);
+    const std::optional<QColor> back = ownBack ? ownBack : drawnOn(widget);
     const QPalette system = QApplication::palette(widget);
-    QPalette p = widget->palette();
     if (designText) {
         // All the roles a widget of any kind draws its text with.
         for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
@@ -309,7 +308,12 @@ void applyDesignText(QWidget *widget)
             setText(p, system, QPalette::WindowText, text, ownBack);
         }
     }
-    widget->setPalette(p);
+    return p;
+}
+
+void applyDesignText(QWidget *widget)
+{
+    widget->setPalette(withDesignText(widget, widget->palette()));
 }
 
 } // namespace
@@ -328,9 +332,9 @@ void setBackground(QWidget *widget, BgrColour bgr)
         p.setColor(QPalette::Window, colour(bgr));
         widget->setAutoFillBackground(true);
     }
-    widget->setPalette(p);
     widget->setProperty(designBackKey, colour(bgr));
-    applyDesignText(widget);
+    // One palette change, not two: each is passed on to every widget inside.
+    widget->setPalette(withDesignText(widget, p));
     // Design text set inside it before this colour was known greys against it now.
     for (QWidget *inner : widget->findChildren<QWidget *>()) {
         if (storedColour(inner, designTextKey) && !storedColour(inner, designBackKey))
