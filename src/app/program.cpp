@@ -8,6 +8,8 @@
 #include "gapfill/commutewindow.h"
 #include "gapfill/dayoutwindow.h"
 #include "verbdrill/drillwindow.h"
+#include "widgets/fontwarmup.h"
+#include "widgets/ui.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -77,6 +79,24 @@ template <typename W, typename Make> W *Program::showExercise(Make make)
 void Program::startUp()
 {
     show(m_aboutBox, [this] { return new AboutBox(*this); });
+    // The box stands for most of a second with nothing to do: loading the
+    // faces then spares the first opening of each exercise window the wait.
+    ui::warmUpFontsAfterFirstPaint(m_aboutBox, exerciseFonts());
+}
+
+QList<QFont> Program::exerciseFonts()
+{
+    using ui::designFont;
+    const QString msSerif = QStringLiteral("MS Serif");
+    const QString msSansSerif = QStringLiteral("MS Sans Serif");
+    return {QFont(),
+            designFont(msSerif, 12, true),
+            designFont(msSerif, 13.5, true),
+            designFont(QStringLiteral("Times New Roman"), 12, true),
+            designFont(QStringLiteral("Arial"), 12, true),
+            designFont(msSansSerif, 9.75, true),
+            designFont(msSansSerif, 12, true),
+            designFont(msSansSerif, 13.5, true)};
 }
 
 Backdrop *Program::showBackdrop()

@@ -6,6 +6,8 @@
 #include "verbdrill/drill.h"
 #include "widgets/exerciseframe.h"
 
+#include <QFont>
+#include <QList>
 #include <QPointer>
 
 namespace rivek {
@@ -30,8 +32,11 @@ public:
     Program(const Program &) = delete;
     Program &operator=(const Program &) = delete;
 
-    // The first window: the About box in its start-up state.
+    // The first window: the About box in its start-up state. While it is up,
+    // the exercise windows' fonts are made ready.
     void startUp();
+    // Every face the exercise windows draw their texts with.
+    static QList<QFont> exerciseFonts();
     Backdrop *showBackdrop();
     MainMenu *showMainMenu();
     DrillWindow *showDrill(DrillExercise exercise);

@@ -61,6 +61,17 @@ QSet<qint64> paletteKeys(const QWidget *window)
     return keys;
 }
 
+void addWindowRows(bool withMainMenu)
+{
+    QTest::addColumn<Window>("window");
+    if (withMainMenu)
+        QTest::addRow("main menu") << Window::MainMenu;
+    QTest::addRow("exercise 1") << Window::Exercise1;
+    QTest::addRow("exercise 2a") << Window::Exercise2a;
+    QTest::addRow("exercise 3") << Window::Exercise3;
+    QTest::addRow("exercise 4") << Window::Exercise4;
+}
+
 void closeAndDelete(QWidget *window)
 {
     window->close();
@@ -85,6 +96,8 @@ private Q_SLOTS:
     void designFontsAreInstalledFamilies();
     void reopenedWindowSharesThePalettes_data();
     void reopenedWindowSharesThePalettes();
+    void exerciseWindowsDrawWithReadyFonts_data();
+    void exerciseWindowsDrawWithReadyFonts();
 };
 
 void LightWindowsTest::windowsMapNoPluginOrSoundLibrary()
@@ -123,12 +136,7 @@ void LightWindowsTest::designFontsAreInstalledFamilies()
 
 void LightWindowsTest::reopenedWindowSharesThePalettes_data()
 {
-    QTest::addColumn<Window>("window");
-    QTest::addRow("main menu") << Window::MainMenu;
-    QTest::addRow("exercise 1") << Window::Exercise1;
-    QTest::addRow("exercise 2a") << Window::Exercise2a;
-    QTest::addRow("exercise 3") << Window::Exercise3;
-    QTest::addRow("exercise 4") << Window::Exercise4;
+    addWindowRows(true);
 }
 
 void LightWindowsTest::reopenedWindowSharesThePalettes()
@@ -139,6 +147,26 @@ void LightWindowsTest::reopenedWindowSharesThePalettes()
     closeAndDelete(first);
     QWidget *second = open(window);
     QCOMPARE(paletteKeys(second), firstKeys);
+}
+
+void LightWindowsTest::exerciseWindowsDrawWithReadyFonts_data()
+{
+    addWindowRows(false);
+}
+
+// Every face an exercise window draws with is one made ready while the
+// About box stands; a face missing from the list is loaded at the window's
+// first opening instead, while the learner waits.
+void LightWindowsTest::exerciseWindowsDrawWithReadyFonts()
+{
+    QFETCH(Window, window);
+    const QList<QFont> ready = Program::exerciseFonts();
+    QWidget *shown = open(window);
+    for (const QWidget *w : shown->findChildren<QWidget *>()) {
+        if (w->window() == shown)
+            QVERIFY2(ready.contains(w->font()),
+                     qPrintable(w->objectName() + QLatin1Char(' ') + w->font().toString()));
+    }
 }
 
 QTEST_MAIN(LightWindowsTest)
