@@ -35,8 +35,11 @@ private:
 
 const QString programIconPath = QStringLiteral(":/icons/rivek.svg");
 
-// The sizes X11 window managers are handed for a scalable icon.
-const QList<QSize> iconSizes{{16, 16}, {32, 32}, {64, 64}, {128, 128}};
+// The sizes X11 window managers are handed for a scalable icon, with every
+// window: a 128 px one would make it 87 KB instead of 33 KB, which the
+// window manager reads and scales before it shows the window. Desktops that
+// show larger icons take them from the icon theme.
+const QList<QSize> iconSizes{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
 
 class DrawnIconEngine : public QIconEngine
 {
