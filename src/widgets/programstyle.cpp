@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "widgets/programstyle.h"
 
+#include "widgets/panelcache.h"
+
 #include <QApplication>
 #include <QIconEngine>
 #include <QPointer>
@@ -64,6 +66,23 @@ private:
 };
 
 } // namespace
+
+ProgramStyle::ProgramStyle(QStyle *style)
+    : QProxyStyle(style), m_panels(std::make_unique<PanelCache>())
+{
+}
+
+ProgramStyle::~ProgramStyle() = default;
+
+void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
+                                 QPainter *painter, const QWidget *widget) const
+{
+    // Fusion's frame of the panel comes back here through proxy() and is drawn
+    // into the panel's pixmap with it.
+    if (element == PE_PanelLineEdit && m_panels->draw(baseStyle(), option, painter, widget))
+        return;
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
 
 QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
                                  const QWidget *widget) const

@@ -3,23 +3,33 @@
 #pragma once
 
 #include <QProxyStyle>
+#include <memory>
 
 namespace rivek::ui {
+
+class PanelCache;
 
 // The style the desktop chose, drawing everything as it does, except that
 // the icon of a menu bar's overflow button is read only when the button is
 // drawn. Qt reads that icon's PNG whenever a menu bar is made, and reading
 // an image file loads every image-format plug-in installed; no menu bar of
-// the program is ever too narrow for its menus.
+// the program is ever too narrow for its menus. Line-edit panels come from
+// pixmaps wherever that gives the same pixels (see PanelCache).
 class ProgramStyle : public QProxyStyle
 {
     Q_OBJECT
 
 public:
-    using QProxyStyle::QProxyStyle;
+    explicit ProgramStyle(QStyle *style = nullptr);
+    ~ProgramStyle() override;
 
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,
                        const QWidget *widget = nullptr) const override;
+
+private:
+    std::unique_ptr<PanelCache> m_panels;
 };
 
 // Puts the program's style over the application's present one.
