@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 #include <QWindow>
 
@@ -17,9 +18,6 @@
 namespace rivek::ui {
 
 namespace {
-
-const char *const mappedKey = "probeMapped";
-const char *const paintedKey = "probePainted";
 
 long long now()
 {
@@ -67,8 +65,7 @@ protected:
         case QEvent::Expose:
             if (watched->isWindowType() && static_cast<QWindow *>(watched)->isExposed()) {
                 QWidget *window = widgetOf(static_cast<QWindow *>(watched));
-                if (window && !window->property(mappedKey).toBool()) {
-                    window->setProperty(mappedKey, true);
+                if (window && firstTime(m_mapped, window)) {
                     say("mapped", now(), window);
                 }
             }
@@ -84,6 +81,19 @@ protected:
     }
 
 private:
+    // Kept here, not as properties: a property is looked up by name at
+    // every paint of every widget, which would weigh on what is measured.
+    bool firstTime(QSet<const QWidget *> &seen, QWidget *window)
+    {
+        if (seen.contains(window))
+            return false;
+        seen.insert(window);
+        connect(window, &QObject::destroyed, this, [&seen](QObject *gone) {
+            seen.remove(static_cast<QWidget *>(gone));
+        });
+        return true;
+    }
+
     void keyArrived(const QKeyEvent &key)
     {
         const auto seen = std::pair(key.timestamp(), key.key());
@@ -96,9 +106,8 @@ private:
     // The paint is flushed to the screen before the event loop turns again.
     void painting(QWidget *window)
     {
-        if (window->property(paintedKey).toBool())
+        if (!firstTime(m_painted, window))
             return;
-        window->setProperty(paintedKey, true);
         QMetaObject::invokeMethod(
             this,
             [this, window = QPointer<QWidget>(window)] {
@@ -110,6 +119,8 @@ private:
     }
 
     bool m_endAfterFirstPaint;
+    QSet<const QWidget *> m_mapped;
+    QSet<const QWidget *> m_painted;
     std::pair<quint64, int> m_lastKey{0, 0};
 };
 
