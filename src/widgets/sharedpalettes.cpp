@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QPalette>
+#include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 namespace rivek::ui {
@@ -12,7 +14,6 @@ namespace rivek::ui {
 namespace {
 
 const char *const storeName = "sharedPalettes";
-const char *const sharedKey = "palettesShared";
 
 size_t contentHash(const QPalette &p)
 {
@@ -56,16 +57,33 @@ public:
         return complete;
     }
 
+    void markShared(QWidget *window)
+    {
+        if (m_sharedWindows.contains(window))
+            return;
+        m_sharedWindows.insert(window);
+        connect(window, &QObject::destroyed, this,
+                [this](QObject *gone) { m_sharedWindows.remove(static_cast<QWidget *>(gone)); });
+    }
+
+    bool isShared(const QWidget *window) const { return m_sharedWindows.contains(window); }
+
 private:
     QHash<size_t, QList<QPalette>> m_palettes;
+    // Not a property of the window: it is asked for at every colour change.
+    QSet<const QWidget *> m_sharedWindows;
 };
 
 PaletteStore *store()
 {
-    if (!qApp)
-        return nullptr;
-    auto *found = qApp->findChild<QObject *>(QLatin1String(storeName), Qt::FindDirectChildrenOnly);
-    return found ? static_cast<PaletteStore *>(found) : new PaletteStore(qApp);
+    static QPointer<PaletteStore> found;
+    if (!found && qApp) {
+        found = static_cast<PaletteStore *>(
+            qApp->findChild<QObject *>(QLatin1String(storeName), Qt::FindDirectChildrenOnly));
+        if (!found)
+            found = new PaletteStore(qApp);
+    }
+    return found;
 }
 
 } // namespace
@@ -85,12 +103,14 @@ void sharePalettes(QWidget *root)
 void shareWindowPalettes(QWidget *window)
 {
     sharePalettes(window);
-    window->setProperty(sharedKey, true);
+    if (PaletteStore *palettes = store())
+        palettes->markShared(window);
 }
 
 bool palettesShared(const QWidget *window)
 {
-    return window->property(sharedKey).toBool();
+    const PaletteStore *palettes = store();
+    return palettes && palettes->isShared(window);
 }
 
 } // namespace rivek::ui

@@ -187,10 +187,54 @@ QPushButton *designButton(QWidget *parent, const char *name, const QString &capt
 
 namespace {
 
-// Where a widget's design colours are kept: the text drawn on a design
-// colour is worked out from both, whichever of the two comes first.
-const char *const designTextKey = "designText";
-const char *const designBackKey = "designBack";
+// A widget's design colours: the text drawn on a design colour is worked
+// out from both, whichever of the two comes first.
+struct DesignColours
+{
+    std::optional<QColor> text;
+    std::optional<QColor> back;
+};
+
+// Kept by the application rather than as properties of the widgets: every
+// coloured control asks for its own and its parents' several times, and a
+// property is looked up by its name among all of the class's.
+class DesignColourStore : public QObject
+{
+public:
+    static constexpr const char *name = "designColours";
+
+    explicit DesignColourStore(QObject *parent) : QObject(parent)
+    {
+        setObjectName(QLatin1String(name));
+    }
+
+    const DesignColours *find(const QWidget *widget) const
+    {
+        const auto found = m_colours.constFind(widget);
+        return found == m_colours.cend() ? nullptr : &*found;
+    }
+
+    DesignColours &of(QWidget *widget)
+    {
+        const auto found = m_colours.find(widget);
+        if (found != m_colours.end())
+            return *found;
+        connect(widget, &QObject::destroyed, this,
+                [this](QObject *gone) { m_colours.remove(static_cast<QWidget *>(gone)); });
+        return m_colours[widget];
+    }
+
+private:
+    QHash<const QWidget *, DesignColours> m_colours;
+};
+
+DesignColourStore *designColours()
+{
+    static QPointer<DesignColourStore> store;
+    if (!store && qApp)
+        store = new DesignColourStore(qApp);
+    return store;
+}
 
 // Worked out once for the 256 values: every coloured control of every
 // window asks for several.
@@ -236,10 +280,11 @@ QColor greyed(const QColor &text, const QColor &back)
     return best;
 }
 
-std::optional<QColor> storedColour(const QWidget *widget, const char *key)
+DesignColours storedColours(const QWidget *widget)
 {
-    const QVariant v = widget->property(key);
-    return v.isValid() ? std::optional<QColor>(v.value<QColor>()) : std::nullopt;
+    const DesignColourStore *store = designColours();
+    const DesignColours *found = store ? store->find(widget) : nullptr;
+    return found ? *found : DesignColours{};
 }
 
 // The design colour the widget's text lies on: its own, else the nearest
@@ -247,7 +292,7 @@ std::optional<QColor> storedColour(const QWidget *widget, const char *key)
 std::optional<QColor> drawnOn(const QWidget *widget)
 {
     for (const QWidget *w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
-        if (auto back = storedColour(w, designBackKey))
+        if (auto back = storedColours(w).back)
             return back;
     }
     return std::nullopt;
@@ -283,8 +328,7 @@ bool paintsOnButton(const QWidget *widget)
 // colours, so that no system palette can draw its own text on them.
 QPalette withDesignText(const QWidget *widget, QPalette p)
 {
-    const std::optional<QColor> designText = storedColour(widget, designTextKey);
-    const std::optional<QColor> ownBack = storedColour(widget, designBackKey);
+    const auto [designText, ownBack] = storedColours(widget);
     const std::optional<QColor> back = ownBack ? ownBack : drawnOn(widget);
     const QPalette system = QApplication::palette(widget);
     if (designText) {
@@ -332,12 +376,13 @@ void setBackground(QWidget *widget, BgrColour bgr)
         p.setColor(QPalette::Window, colour(bgr));
         widget->setAutoFillBackground(true);
     }
-    widget->setProperty(designBackKey, colour(bgr));
+    if (DesignColourStore *store = designColours())
+        store->of(widget).back = colour(bgr);
     // One palette change, not two: each is passed on to every widget inside.
     widget->setPalette(withDesignText(widget, p));
     // Design text set inside it before this colour was known greys against it now.
     for (QWidget *inner : widget->findChildren<QWidget *>()) {
-        if (storedColour(inner, designTextKey) && !storedColour(inner, designBackKey))
+        if (const DesignColours inside = storedColours(inner); inside.text && !inside.back)
             applyDesignText(inner);
     }
     if (palettesShared(widget->window()))
@@ -346,7 +391,8 @@ void setBackground(QWidget *widget, BgrColour bgr)
 
 void setForeground(QWidget *widget, BgrColour bgr)
 {
-    widget->setProperty(designTextKey, colour(bgr));
+    if (DesignColourStore *store = designColours())
+        store->of(widget).text = colour(bgr);
     applyDesignText(widget);
     if (palettesShared(widget->window()))
         sharePalettes(widget);
