@@ -88,9 +88,8 @@ private:
         if (seen.contains(window))
             return false;
         seen.insert(window);
-        connect(window, &QObject::destroyed, this, [&seen](QObject *gone) {
-            seen.remove(static_cast<QWidget *>(gone));
-        });
+        connect(window, &QObject::destroyed, this,
+                [&seen](QObject *gone) { seen.remove(static_cast<QWidget *>(gone)); });
         return true;
     }
 
