@@ -267,6 +267,11 @@ double contrast(const QColor &a, const QColor &b)
 // visibly greyed, never lost.
 QColor greyed(const QColor &text, const QColor &back)
 {
+    // The same few design colours come back for every control.
+    static QHash<std::pair<quint64, quint64>, QColor> known;
+    const std::pair<quint64, quint64> key(quint64(text.rgba64()), quint64(back.rgba64()));
+    if (const auto found = known.constFind(key); found != known.cend())
+        return *found;
     QColor best = text;
     for (int step = 1; step <= 12; ++step) {
         const double t = step / 20.0;
@@ -277,6 +282,7 @@ QColor greyed(const QColor &text, const QColor &back)
             break;
         best = mixed;
     }
+    known.insert(key, best);
     return best;
 }
 
