@@ -67,12 +67,18 @@ protected:
                 QWidget *window = widgetOf(static_cast<QWindow *>(watched));
                 if (window && firstTime(m_mapped, window)) {
                     say("mapped", now(), window);
+                    // Painted before it was shown: on screen with this expose.
+                    if (m_painted.contains(window))
+                        onScreen(window);
                 }
             }
             break;
         case QEvent::Paint:
-            if (watched->isWidgetType())
-                painting(static_cast<QWidget *>(watched)->window());
+            if (watched->isWidgetType()) {
+                QWidget *window = static_cast<QWidget *>(watched)->window();
+                if (firstTime(m_painted, window) && m_mapped.contains(window))
+                    onScreen(window);
+            }
             break;
         default:
             break;
@@ -102,11 +108,10 @@ private:
         say("key", now(), nullptr);
     }
 
-    // The paint is flushed to the screen before the event loop turns again.
-    void painting(QWidget *window)
+    // Painted and shown: the paint is flushed to the screen before the event
+    // loop turns again.
+    void onScreen(QWidget *window)
     {
-        if (!firstTime(m_painted, window))
-            return;
         QMetaObject::invokeMethod(
             this,
             [this, window = QPointer<QWidget>(window)] {
