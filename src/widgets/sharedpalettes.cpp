@@ -63,7 +63,7 @@ public:
             return;
         m_sharedWindows.insert(window);
         connect(window, &QObject::destroyed, this,
-                [this](QObject *gone) { m_sharedWindows.remove(static_cast<QWidget *>(gone)); });
+                [this](QObject *gone) { m_sharedWindows.remove(gone); });
     }
 
     bool isShared(const QWidget *window) const { return m_sharedWindows.contains(window); }
@@ -71,7 +71,7 @@ public:
 private:
     QHash<size_t, QList<QPalette>> m_palettes;
     // Not a property of the window: it is asked for at every colour change.
-    QSet<const QWidget *> m_sharedWindows;
+    QSet<const QObject *> m_sharedWindows;
 };
 
 PaletteStore *store()

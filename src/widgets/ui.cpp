@@ -220,12 +220,13 @@ public:
         if (found != m_colours.end())
             return *found;
         connect(widget, &QObject::destroyed, this,
-                [this](QObject *gone) { m_colours.remove(static_cast<QWidget *>(gone)); });
+                [this](QObject *gone) { m_colours.remove(gone); });
         return m_colours[widget];
     }
 
 private:
-    QHash<const QWidget *, DesignColours> m_colours;
+    // By the QObject, which is all that is left when it is destroyed.
+    QHash<const QObject *, DesignColours> m_colours;
 };
 
 DesignColourStore *designColours()

@@ -89,13 +89,12 @@ protected:
 private:
     // Kept here, not as properties: a property is looked up by name at
     // every paint of every widget, which would weigh on what is measured.
-    bool firstTime(QSet<const QWidget *> &seen, QWidget *window)
+    bool firstTime(QSet<const QObject *> &seen, QWidget *window)
     {
         if (seen.contains(window))
             return false;
         seen.insert(window);
-        connect(window, &QObject::destroyed, this,
-                [&seen](QObject *gone) { seen.remove(static_cast<QWidget *>(gone)); });
+        connect(window, &QObject::destroyed, this, [&seen](QObject *gone) { seen.remove(gone); });
         return true;
     }
 
@@ -123,8 +122,8 @@ private:
     }
 
     bool m_endAfterFirstPaint;
-    QSet<const QWidget *> m_mapped;
-    QSet<const QWidget *> m_painted;
+    QSet<const QObject *> m_mapped;
+    QSet<const QObject *> m_painted;
     std::pair<quint64, int> m_lastKey{0, 0};
 };
 
