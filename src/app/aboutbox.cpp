@@ -185,6 +185,10 @@ void AboutBox::replaceByMenu()
 
 void AboutBox::showInformation()
 {
+    // One message at a time: a screen reader can press the notebook again
+    // under it, where a click cannot.
+    if (m_informing)
+        return;
     const QString text =
         paragraph(QStringLiteral(
             "Rivek! is the first (trial) version of one part of a larger multimedia package for "

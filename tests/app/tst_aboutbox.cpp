@@ -10,6 +10,7 @@
 #include "widgets/ui.h"
 #include "widgettest.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -240,10 +241,17 @@ void AboutBoxTest::informationDuringStartUpHoldsTheMenuBack()
     QPointer<AboutBox> box = program().openAboutBox();
     bool heldBack = false;
     m_record.whileShown = [&] {
+        // A screen reader presses the notebook again under the message,
+        // where no mouse click could reach it.
+        if (m_record.shown.size() == 1) {
+            QAccessibleInterface *notebook = QAccessible::queryAccessibleInterface(box->notebook());
+            notebook->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        }
         QTest::qWait(1200);
         heldBack = box && !program().openMainMenu();
     };
     box->showInformation();
+    QCOMPARE(m_record.shown.size(), std::size_t(1));
     QVERIFY(heldBack);
     QVERIFY(program().openMainMenu());
     QTRY_VERIFY(!box);
