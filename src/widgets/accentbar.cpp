@@ -4,6 +4,7 @@
 
 #include "shared/keymap.h"
 #include "widgets/answerbox.h"
+#include "widgets/ui.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -29,13 +30,6 @@ bool isHintLetter(QChar c)
            });
 }
 
-QColor mixed(const QColor &back, const QColor &front, qreal share)
-{
-    return QColor::fromRgbF(back.redF() + (front.redF() - back.redF()) * share,
-                            back.greenF() + (front.greenF() - back.greenF()) * share,
-                            back.blueF() + (front.blueF() - back.blueF()) * share);
-}
-
 } // namespace
 
 AccentBar::AccentBar(const QString &text, QWidget *parent) : QLabel(parent)
@@ -48,42 +42,46 @@ AccentBar::AccentBar(const QString &text, QWidget *parent) : QLabel(parent)
             [this](QWidget *, QWidget *now) { noteFocus(now); });
 }
 
-std::vector<AccentBar::Spot> AccentBar::spots() const
+const AccentBar::Layout &AccentBar::laidOut() const
 {
-    std::vector<Spot> found;
-    const QString shown = text();
+    const QRect inner = textRect();
+    const qreal ratio = devicePixelRatioF();
+    if (m_laidOut && m_layout.text == text() && m_layout.font == font() &&
+        m_layout.inner == inner && m_layout.ratio == ratio)
+        return m_layout;
+    m_laidOut = true;
+    m_layout = {text(), font(), inner, ratio, {}, {}};
+    const QString &shown = m_layout.text;
     for (int i = 0; i < shown.size(); ++i) {
         if (shown.at(i) == hyphen || isHintLetter(shown.at(i)))
-            found.push_back({i, shown.at(i)});
+            m_layout.spots.push_back({i, shown.at(i)});
     }
-    return found;
-}
-
-// The label draws its one line centred in its contents; a spot is its
-// character and a blank either side, the whole height of the bar.
-std::vector<QRect> AccentBar::spotRects() const
-{
-    QTextLayout layout(text(), font(), this);
+    // The label draws its one line centred in its contents; a spot is its
+    // character and a blank either side, the whole height of the bar.
+    QTextLayout layout(shown, font(), this);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     line.setLineWidth(1e6);
     layout.endLayout();
-    const QRect inner = textRect();
     const qreal left = inner.left() + (inner.width() - line.naturalTextWidth()) / 2;
     const qreal blank = QFontMetricsF(font(), this).horizontalAdvance(u' ');
-    std::vector<QRect> rects;
-    for (const Spot &spot : spots()) {
+    for (const Spot &spot : m_layout.spots) {
         const qreal from = left + line.cursorToX(spot.position) - blank;
         const qreal to = left + line.cursorToX(spot.position + 1) + blank;
-        rects.push_back(QRect(qRound(from), inner.top(), qRound(to - from), inner.height()) &
-                        inner);
+        m_layout.rects.push_back(
+            QRect(qRound(from), inner.top(), qRound(to - from), inner.height()) & inner);
     }
-    return rects;
+    return m_layout;
+}
+
+const std::vector<AccentBar::Spot> &AccentBar::spots() const
+{
+    return laidOut().spots;
 }
 
 QRect AccentBar::spotRect(int spot) const
 {
-    const std::vector<QRect> rects = spotRects();
+    const std::vector<QRect> &rects = laidOut().rects;
     return spot >= 0 && std::size_t(spot) < rects.size() ? rects[std::size_t(spot)] : QRect();
 }
 
@@ -94,7 +92,7 @@ QRect AccentBar::textRect() const
 
 int AccentBar::spotAt(const QPoint &point) const
 {
-    const std::vector<QRect> rects = spotRects();
+    const std::vector<QRect> &rects = laidOut().rects;
     const auto found = std::find_if(rects.begin(), rects.end(),
                                     [point](const QRect &rect) { return rect.contains(point); });
     return found == rects.end() ? -1 : int(found - rects.begin());
@@ -110,7 +108,7 @@ QString AccentBar::spotName(int spot) const
 
 QChar AccentBar::letterOf(int spot, bool capital) const
 {
-    const std::vector<Spot> all = spots();
+    const std::vector<Spot> &all = spots();
     if (spot < 0 || std::size_t(spot) >= all.size())
         return {};
     const QChar letter = all[std::size_t(spot)].letter;
@@ -152,6 +150,16 @@ void AccentBar::typeIntoLastAnswer(QChar letter)
         box->setCursorPosition(caret);
     }
     box->typeLetter(letter);
+}
+
+void AccentBar::hideEvent(QHideEvent *event)
+{
+    // Hidden under the focus, the bar hands it back to where the learner
+    // was typing, not to whatever comes next in the tab order.
+    AnswerBox *box = m_lastAnswer;
+    if (hasFocus() && box && box->isEnabled() && box->isVisible())
+        box->setFocus(Qt::OtherFocusReason);
+    QLabel::hideEvent(event);
 }
 
 void AccentBar::noteFocus(QWidget *now)

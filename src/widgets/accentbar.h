@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #pragma once
 
+#include <QFont>
 #include <QLabel>
 #include <QPointer>
 #include <QRect>
@@ -29,7 +30,7 @@ public:
         int position; // in the text
         QChar letter; // the small letter, or the hyphen
     };
-    std::vector<Spot> spots() const;
+    const std::vector<Spot> &spots() const;
     // Where a spot is clickable, in the bar's own coordinates.
     QRect spotRect(int spot) const;
     int spotAt(const QPoint &point) const;
@@ -65,9 +66,22 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
-    std::vector<QRect> spotRects() const;
+    // The spots and where they stand, worked out again only when the text,
+    // the font, the bar's size or its screen's pixels have changed: the mouse,
+    // the painting and a screen reader ask for them all the time.
+    struct Layout
+    {
+        QString text;
+        QFont font;
+        QRect inner;
+        qreal ratio = 1.0;
+        std::vector<Spot> spots;
+        std::vector<QRect> rects;
+    };
+    const Layout &laidOut() const;
     // Where the text stands: the contents, centred, no indent.
     QRect textRect() const;
     void setHovered(int spot);
@@ -78,6 +92,8 @@ private:
     int m_current = 0;
     int m_hovered = -1;
     int m_pressed = -1;
+    mutable Layout m_layout;
+    mutable bool m_laidOut = false;
 };
 
 } // namespace rivek::ui

@@ -276,12 +276,10 @@ QColor greyed(const QColor &text, const QColor &back)
     QColor best = text;
     for (int step = 1; step <= 12; ++step) {
         const double t = step / 20.0;
-        const QColor mixed = QColor::fromRgbF(float(text.redF() + (back.redF() - text.redF()) * t),
-                                              float(text.greenF() + (back.greenF() - text.greenF()) * t),
-                                              float(text.blueF() + (back.blueF() - text.blueF()) * t));
-        if (contrast(mixed, back) < 3.0)
+        const QColor towards = mixed(text, back, t);
+        if (contrast(towards, back) < 3.0)
             break;
-        best = mixed;
+        best = towards;
     }
     known.insert(key, best);
     return best;
@@ -403,6 +401,13 @@ void setForeground(QWidget *widget, BgrColour bgr)
     applyDesignText(widget);
     if (palettesShared(widget->window()))
         sharePalettes(widget);
+}
+
+QColor mixed(const QColor &from, const QColor &to, double share)
+{
+    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * share),
+                            float(from.greenF() + (to.greenF() - from.greenF()) * share),
+                            float(from.blueF() + (to.blueF() - from.blueF()) * share));
 }
 
 void fitClient(QMainWindow *window, int outerWidth, int outerHeight)

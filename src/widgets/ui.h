@@ -35,6 +35,8 @@ QPushButton *designButton(QWidget *parent, const char *name, const QString &capt
                           double points = 9.75);
 
 constexpr QColor colour(BgrColour bgr) { return QColor(redOf(bgr), greenOf(bgr), blueOf(bgr)); }
+// The colour the share of the way (0 to 1) from one colour to another.
+QColor mixed(const QColor &from, const QColor &to, double share);
 inline BgrColour bgr(const QColor &c)
 {
     return BgrColour(c.red()) | BgrColour(c.green()) << 8 | BgrColour(c.blue()) << 16;
