@@ -13,11 +13,14 @@
 
 namespace rivek::ui {
 
+const char *const warmUpName = "fontWarmUp";
+
+namespace {
+
+// The letters the lesson's texts and answers are written in.
 const char16_t lessonLetters[] = u"aábcdeéfghiíjklmnoóöőpqrstuúüűvwxyz"
                                  u"AÁBCDEÉFGHIÍJKLMNOÓÖŐPQRSTUÚÜŰVWXYZ"
                                  u"0123456789 .,:;!?-()\"'+&/";
-
-namespace {
 
 class FontWarmUp : public QObject
 {
@@ -25,7 +28,13 @@ public:
     FontWarmUp(QWidget *window, const QList<QFont> &fonts)
         : QObject(QCoreApplication::instance()), m_window(window), m_fonts(fonts)
     {
+        setObjectName(QLatin1String(warmUpName));
         window->installEventFilter(this);
+        // A window closed before it was ever painted leaves nothing behind.
+        connect(window, &QObject::destroyed, this, [this] {
+            if (!m_started)
+                deleteLater();
+        });
     }
 
 protected:
@@ -33,6 +42,7 @@ protected:
     {
         if (watched == m_window && event->type() == QEvent::Paint) {
             m_window->removeEventFilter(this);
+            m_started = true;
             m_ratio = m_window->devicePixelRatioF();
             QTimer::singleShot(0, this, [this] { next(); });
         }
@@ -69,6 +79,7 @@ private:
     QPointer<QWidget> m_window;
     QList<QFont> m_fonts;
     qreal m_ratio = 1.0;
+    bool m_started = false;
 };
 
 } // namespace

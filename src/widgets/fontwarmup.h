@@ -9,8 +9,8 @@ class QWidget;
 
 namespace rivek::ui {
 
-// The letters the lesson's texts and answers are written in.
-extern const char16_t lessonLetters[];
+// The object name of a warm-up still to be done, on the application.
+extern const char *const warmUpName;
 
 // Once the window has been painted for the first time, loads each font and
 // draws the lesson's letters in it, one font per turn of the event loop: the

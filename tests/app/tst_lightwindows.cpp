@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
+#include "app/aboutbox.h"
 #include "app/mainmenu.h"
 #include "app/program.h"
 #include "gapfill/commutewindow.h"
@@ -8,6 +9,7 @@
 #include "verbdrill/drillwindow.h"
 #include "widgets/drawings.h"
 #include "widgets/exerciseframe.h"
+#include "widgets/fontwarmup.h"
 #include "widgets/ui.h"
 #include "widgettest.h"
 
@@ -98,6 +100,7 @@ private Q_SLOTS:
     void reopenedWindowSharesThePalettes();
     void exerciseWindowsDrawWithReadyFonts_data();
     void exerciseWindowsDrawWithReadyFonts();
+    void fontsAreLoadedOnceTheAboutBoxIsPainted();
 };
 
 void LightWindowsTest::windowsMapNoPluginOrSoundLibrary()
@@ -167,6 +170,35 @@ void LightWindowsTest::exerciseWindowsDrawWithReadyFonts()
             QVERIFY2(ready.contains(w->font()),
                      qPrintable(w->objectName() + QLatin1Char(' ') + w->font().toString()));
     }
+}
+
+namespace {
+int warmUpsLeft()
+{
+    return int(qApp->findChildren<QObject *>(QLatin1String(ui::warmUpName),
+                                             Qt::FindDirectChildrenOnly)
+                   .size());
+}
+} // namespace
+
+// The loading starts at the box's first paint and ends by itself; a window
+// closed before it was painted leaves none waiting.
+void LightWindowsTest::fontsAreLoadedOnceTheAboutBoxIsPainted()
+{
+    QTRY_COMPARE(warmUpsLeft(), 0);
+    program().startUp();
+    QCOMPARE(warmUpsLeft(), 1);
+    AboutBox *box = program().openAboutBox();
+    box->handOverTimer().stop(); // the box stays: its closing must not end the loading
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    QTRY_COMPARE(warmUpsLeft(), 0);
+    QVERIFY(program().openAboutBox());
+
+    auto *unpainted = new QWidget;
+    ui::warmUpFontsAfterFirstPaint(unpainted, Program::exerciseFonts());
+    QCOMPARE(warmUpsLeft(), 1);
+    delete unpainted;
+    QTRY_COMPARE(warmUpsLeft(), 0);
 }
 
 QTEST_MAIN(LightWindowsTest)
