@@ -6,12 +6,12 @@
 #include <QWidget>
 
 #if QT_CONFIG(xcb)
+#include "widgets/xcbreply.h"
+
 #include <QGuiApplication>
 #include <xcb/xcb.h>
 
 #include <bit>
-#include <cstdlib>
-#include <memory>
 #endif
 
 namespace rivek::ui {
@@ -57,8 +57,8 @@ bool fillByWindowSystem(QWidget *window, const QColor &colour)
         return false;
     xcb_connection_t *c = x11->connection();
     const auto id = static_cast<xcb_window_t>(window->winId());
-    const std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr), &std::free);
+    const Reply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr));
     const xcb_visualtype_t *visual = attributes ? visualOf(c, attributes->visual) : nullptr;
     if (!visual || visual->_class != XCB_VISUAL_CLASS_TRUE_COLOR)
         return false;

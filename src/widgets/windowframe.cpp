@@ -9,13 +9,13 @@
 #include <QWidget>
 
 #if QT_CONFIG(xcb)
+#include "widgets/xcbreply.h"
+
 #include <QGuiApplication>
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 #endif
 
 namespace rivek::ui {
@@ -45,12 +45,6 @@ QMargins frameOfAShownWindow(const QWidget *except)
 }
 
 #if QT_CONFIG(xcb)
-
-struct FreeReply
-{
-    void operator()(void *reply) const { std::free(reply); }
-};
-template <typename T> using Reply = std::unique_ptr<T, FreeReply>;
 
 xcb_atom_t atom(xcb_connection_t *c, const char *name)
 {
