@@ -139,7 +139,6 @@ public:
         while (m_spots.size() <= std::size_t(index)) {
             // Qt's cache owns the interface from here; the destructor gives it back.
             auto *spot = new SpotAccessible(bar(), int(m_spots.size()));
-            // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
             m_spots.push_back(QAccessible::registerAccessibleInterface(spot));
         }
         return QAccessible::accessibleInterface(m_spots[std::size_t(index)]);

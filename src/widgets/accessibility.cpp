@@ -79,11 +79,10 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::Paint || watched != m_widget || m_painting)
+        if (event->type() != QEvent::Paint || watched != m_widget)
             return false;
-        m_painting = true;
+        // Called directly, the control's own paint passes no filter again.
         static_cast<QObject *>(m_widget)->event(event);
-        m_painting = false;
         QPainter p(m_widget);
         const QRect r = m_widget->rect();
         p.setPen(Qt::NoPen);
@@ -116,7 +115,6 @@ private:
     }
 
     QPointer<QWidget> m_widget;
-    bool m_painting = false;
 };
 
 } // namespace

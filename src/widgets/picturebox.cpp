@@ -4,7 +4,6 @@
 
 #include "widgets/drawings.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -67,13 +66,6 @@ void PictureBox::paintEvent(QPaintEvent *event)
         const QSize own = m_renderer->defaultSize();
         m_renderer->render(&p, QRect(inside.topLeft(), own.boundedTo(inside.size())));
     }
-}
-
-void PictureBox::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Q_EMIT clicked();
-    QFrame::mouseReleaseEvent(event);
 }
 
 } // namespace rivek::ui

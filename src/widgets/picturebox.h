@@ -25,13 +25,9 @@ public:
     void setBorder(bool border);
     bool hasBorder() const { return frameShape() != QFrame::NoFrame; }
 
-Q_SIGNALS:
-    void clicked();
-
 protected:
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     QString m_path;
