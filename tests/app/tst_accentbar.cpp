@@ -114,7 +114,8 @@ private Q_SLOTS:
 
 private:
     // Exercise 1 after Start, the key hint shown.
-    void startDrill();
+    bool openDrill();
+    bool startDrill();
 
     Recorder m_record;
     QPointer<DrillWindow> m_drill;
@@ -131,6 +132,8 @@ void AccentBarTest::initTestCase()
 
 void AccentBarTest::init()
 {
+    m_answer = nullptr;
+    m_bar = nullptr;
     program().aboutBoxClosed();
     program().showBackdrop();
 }
@@ -141,16 +144,27 @@ void AccentBarTest::cleanup()
     m_record.clear();
 }
 
-void AccentBarTest::startDrill()
+// Exercise 1's window, active, with its answer box and bar found. False
+// (so the test stops at the call) if it did not come up.
+bool AccentBarTest::openDrill()
 {
     m_drill = program().showDrill(DrillExercise::VerbForms);
     m_drill->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_drill));
+    if (!QTest::qWaitForWindowActive(m_drill))
+        return false;
     m_answer = child<ui::AnswerBox>(m_drill, "Answer");
     m_bar = m_drill->keyHint();
+    return m_answer && m_bar;
+}
+
+// The same, started, with the bar shown and the answer box focused.
+bool AccentBarTest::startDrill()
+{
+    if (!openDrill())
+        return false;
     child<QPushButton>(m_drill, "Start")->click();
     m_drill->toggleChar();
-    QVERIFY(m_bar->isVisible() && m_answer->hasFocus());
+    return m_bar->isVisible() && m_answer->hasFocus();
 }
 
 void AccentBarTest::barAtRestLooksLikeThePlainHint_data()
@@ -259,7 +273,7 @@ void AccentBarTest::clickTypesTheLetterAtTheCaret()
     QFETCH(int, spot);
     QFETCH(bool, shift);
     QFETCH(QString, letter);
-    startDrill();
+    QVERIFY(startDrill());
     m_answer->setText(QStringLiteral("abcd"));
     m_answer->setCursorPosition(2);
     child<QTextEdit>(m_drill, "Transcript")->setFocus(Qt::MouseFocusReason);
@@ -281,11 +295,7 @@ void AccentBarTest::clickTypesTheLetterAtTheCaret()
 // a window without an answer box says what was chosen and types nowhere.
 void AccentBarTest::onlyAnAnswerBoxOfTheWindowTakesTheLetter()
 {
-    m_drill = program().showDrill(DrillExercise::VerbForms);
-    m_drill->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_drill));
-    m_answer = child<ui::AnswerBox>(m_drill, "Answer");
-    m_bar = m_drill->keyHint();
+    QVERIFY(openDrill());
     m_drill->toggleChar();
     auto *before = child<ui::AnswerBox>(m_drill, "BeforeGap");
     const QString beforeText = before->text();
@@ -347,6 +357,13 @@ void AccentBarTest::gapTakesTheLetterUnlessSolved()
     QTest::keyClick(third, Qt::Key_Return);
     QCOMPARE(m_record.beeps, 0);
     QVERIFY(third->isReadOnly());
+
+    // Char hides the bar under the focus: the focus goes back to the gap.
+    ui::AnswerBox *typing = m_bar->lastAnswer();
+    QVERIFY(typing);
+    m_bar->setFocus(Qt::TabFocusReason);
+    m_story->toggleChar();
+    QCOMPARE(QApplication::focusWidget(), typing);
 }
 
 // One tab stop for the bar; the arrow keys go from letter to letter, Enter
@@ -354,7 +371,7 @@ void AccentBarTest::gapTakesTheLetterUnlessSolved()
 // back to the answer box.
 void AccentBarTest::keyboardReachesEveryLetter()
 {
-    startDrill();
+    QVERIFY(startDrill());
     auto *charButton = child<QPushButton>(m_drill, "Char");
     charButton->setFocus(Qt::TabFocusReason);
     QTest::keyClick(charButton, Qt::Key_Tab);
@@ -374,6 +391,12 @@ void AccentBarTest::keyboardReachesEveryLetter()
     QTest::keyClick(m_bar, Qt::Key_Tab);
     QCOMPARE(m_answer->text(), QStringLiteral("éŰ"));
 
+    // Char hides the bar under the focus: the focus goes back to the answer.
+    m_bar->setFocus(Qt::TabFocusReason);
+    m_drill->toggleChar();
+    QCOMPARE(QApplication::focusWidget(), m_answer);
+    m_drill->toggleChar();
+
     m_bar->setFocus(Qt::TabFocusReason);
     QTest::keyClick(m_bar, Qt::Key_Tab);
     QVERIFY(QApplication::focusWidget() != m_bar);
@@ -387,7 +410,7 @@ void AccentBarTest::keyboardReachesEveryLetter()
 // what it does, at its place on screen, and its press types the letter.
 void AccentBarTest::screenReaderSeesNamedButtons()
 {
-    startDrill();
+    QVERIFY(startDrill());
     QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(m_bar);
     QVERIFY(bar);
     QCOMPARE(bar->role(), QAccessible::StaticText);
@@ -443,7 +466,7 @@ void AccentBarTest::leftWindowTakesNoLetter()
 {
     QFETCH(Way, way);
     QFETCH(bool, byScreenReader);
-    startDrill();
+    QVERIFY(startDrill());
     QPointer<ui::AccentBar> bar = m_bar;
     const auto press = [&] {
         if (byScreenReader)

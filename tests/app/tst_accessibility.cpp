@@ -127,80 +127,49 @@ void AccessibilityTest::controlsAreNamedForWhatTheyDo_data()
     QTest::addColumn<int>("role");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description"); // checked where not empty
+    // A row: the window, the control's object name (empty: the window), its
+    // role, name and, where one is given, description.
+    const auto row = [](const char *tag, const char *window, const char *control, int role,
+                        const QString &name, const QString &description = {}) {
+        QTest::newRow(tag) << QString::fromLatin1(window) << QString::fromLatin1(control) << role
+                           << name << description;
+    };
     const int button = QAccessible::Button;
     const int graphic = QAccessible::Graphic;
-    QTest::addRow("About box") << "about"
-                               << "" << int(QAccessible::Dialog) << "  About Rivek!"
-                               << "";
-    QTest::addRow("About box notebook") << "about"
-                                        << "Notebook" << button << "More information"
-                                        << "";
-    QTest::addRow("About box emblem") << "about"
-                                      << "Emblem" << graphic << "Rivek! emblem"
-                                      << "";
-    QTest::addRow("background") << "backdrop"
-                                << "" << int(QAccessible::Window) << "   R I V E K  !"
-                                << "";
-    QTest::addRow("menu 1") << "menu"
-                            << "Exercise1" << button << "1"
-                            << "Put in the right verb form. (Verbal prefixes and suffixes.)";
-    QTest::addRow("menu 2b") << "menu"
-                             << "Exercise2b" << button << "2b"
-                             << "Fill in the gaps with the right verb form.";
-    QTest::addRow("menu 4") << "menu"
-                            << "Exercise4" << button << "4"
-                            << "Put in the missing words, prefixes and/or suffixes.";
-    QTest::addRow("go to 3") << "drill"
-                             << "GoTo3" << button << "3"
-                             << "Go to exercise 3: Fill in the gaps according to the pictures. "
-                                "(Verbal and adverbial suffixes)";
-    QTest::addRow("go to 4")
-        << "story3"
-        << "GoTo4" << button << "4"
-        << "Go to exercise 4: Put in the missing words, prefixes and/or suffixes.";
-    QTest::addRow("left arrow") << "story3"
-                                << "Back" << button << "Show the previous picture"
-                                << "";
-    QTest::addRow("right arrow") << "story3"
-                                 << "On" << button << "Show the next picture"
-                                 << "";
-    QTest::addRow("strip, middle")
-        << "story3"
-        << "CurrentPicture" << graphic << "Nine o'clock: Kati and Péter come out of their house"
-        << "";
-    QTest::addRow("strip, left, empty") << "story3"
-                                        << "PreviousPicture" << graphic << "No previous picture"
-                                        << "";
-    QTest::addRow("strip, right") << "story3"
-                                  << "NextPicture" << graphic
-                                  << "Next picture: Kati and Péter go to the car and get in"
-                                  << "";
-    QTest::addRow("first gap of 3")
-        << "story3"
-        << "Gap0" << int(QAccessible::EditableText) << "Gap 1 of 36: [gap] Kati és Péter …"
-        << "";
-    QTest::addRow("gap 2 of 3") << "story3"
-                                << "Gap1" << int(QAccessible::EditableText)
-                                << "Gap 2 of 36: … Kati és Péter [gap] a lakás …"
-                                << "";
-    QTest::addRow("gap before a comma") << "story3"
-                                        << "Gap4" << int(QAccessible::EditableText)
-                                        << "Gap 5 of 36: … A ház előtt beül [gap], és felmegy …"
-                                        << "";
-    QTest::addRow("last gap of 3")
-        << "story3"
-        << "Gap35" << int(QAccessible::EditableText) << "Gap 36 of 36: … Pontosan 3 óra [gap]."
-        << "";
-    QTest::addRow("gap 3 of 4, line break")
-        << "story4"
-        << "Gap2" << int(QAccessible::EditableText) << "Gap 3 of 25: … Sokat [gap], és sokat …"
-        << "";
-    QTest::addRow("fixed text, tidied") << "story3"
-                                        << "Fixed9" << int(QAccessible::EditableText) << ", és"
-                                        << "";
-    QTest::addRow("drill picture") << "drill"
-                                   << "Picture" << graphic << "Picture"
-                                   << "";
+    row("About box", "about", "", QAccessible::Dialog, "  About Rivek!");
+    row("About box notebook", "about", "Notebook", button, "More information");
+    row("About box emblem", "about", "Emblem", graphic, "Rivek! emblem");
+    row("background", "backdrop", "", QAccessible::Window, "   R I V E K  !");
+    row("menu 1", "menu", "Exercise1", button, "1",
+        "Put in the right verb form. (Verbal prefixes and suffixes.)");
+    row("menu 2b", "menu", "Exercise2b", button, "2b",
+        "Fill in the gaps with the right verb form.");
+    row("menu 4", "menu", "Exercise4", button, "4",
+        "Put in the missing words, prefixes and/or suffixes.");
+    row("go to 3", "drill", "GoTo3", button, "3",
+        "Go to exercise 3: Fill in the gaps according to the pictures. "
+        "(Verbal and adverbial suffixes)");
+    row("go to 4", "story3", "GoTo4", button, "4",
+        "Go to exercise 4: Put in the missing words, prefixes and/or suffixes.");
+    row("left arrow", "story3", "Back", button, "Show the previous picture");
+    row("right arrow", "story3", "On", button, "Show the next picture");
+    row("strip, middle", "story3", "CurrentPicture", graphic,
+        "Nine o'clock: Kati and Péter come out of their house");
+    row("strip, left, empty", "story3", "PreviousPicture", graphic, "No previous picture");
+    row("strip, right", "story3", "NextPicture", graphic,
+        "Next picture: Kati and Péter go to the car and get in");
+    row("first gap of 3", "story3", "Gap0", QAccessible::EditableText,
+        "Gap 1 of 36: [gap] Kati és Péter …");
+    row("gap 2 of 3", "story3", "Gap1", QAccessible::EditableText,
+        "Gap 2 of 36: … Kati és Péter [gap] a lakás …");
+    row("gap before a comma", "story3", "Gap4", QAccessible::EditableText,
+        "Gap 5 of 36: … A ház előtt beül [gap], és felmegy …");
+    row("last gap of 3", "story3", "Gap35", QAccessible::EditableText,
+        "Gap 36 of 36: … Pontosan 3 óra [gap].");
+    row("gap 3 of 4, line break", "story4", "Gap2", QAccessible::EditableText,
+        "Gap 3 of 25: … Sokat [gap], és sokat …");
+    row("fixed text, tidied", "story3", "Fixed9", QAccessible::EditableText, ", és");
+    row("drill picture", "drill", "Picture", graphic, "Picture");
 }
 
 // Role, name and description a screen reader gets, control by control.

@@ -63,6 +63,25 @@ def focused(win):
     return found
 
 
+def tab_until(s, win, reached, what, back=False, limit=80):
+    """Presses Tab (or Shift+Tab) until the control with the focus is one
+    that reached() accepts, and gives it. Each press waits for the focus to
+    move, so that none goes past the control."""
+    key = "shift+Tab" if back else "Tab"
+    for _ in range(limit):
+        now = focused(win)
+        if now is not None and reached(now):
+            return now
+        before = key_of(now) if now is not None else None
+        s.key(key)
+        try:
+            wait_until(lambda: (lambda n: n is not None and (reached(n) or key_of(n) != before))(
+                focused(win)), f"{key} to move the focus", timeout=1.5)
+        except Failure:
+            pass  # the only stop: the focus stays where it is
+    raise Failure(f"{key} does not reach {what} in {win.name!r}\n{s.describe()}")
+
+
 def tab_cycle(s, win, limit=90):
     """Presses Tab until the focus comes back where it started; gives the
     controls it reached. Ends where it began."""

@@ -16,8 +16,8 @@ import sys
 
 import desktop
 import lesson as L
-from audit import audit, focused
-from desktop import Failure, log, wait_until
+from audit import audit, focused, tab_until
+from desktop import log, wait_until
 from learner import Drill, Story, check, menu_command, only_windows, read_basic_item, step
 
 SOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "gapfill")
@@ -63,12 +63,8 @@ class Audits:
 
 def tab_to(s, win, role, name, back=False):
     """Tab (or Shift+Tab) until that control has the focus."""
-    for _ in range(80):
-        now = focused(win)
-        if now is not None and now.role == role and now.name == name:
-            return now
-        s.key("shift+Tab" if back else "Tab")
-    raise Failure(f"Tab does not reach {role} {name!r} in {win.name!r}\n{s.describe()}")
+    return tab_until(s, win, lambda n: n.role == role and n.name == name, f"{role} {name!r}",
+                     back=back)
 
 
 def menu_and_about(s, a):
@@ -171,12 +167,16 @@ def plus(s, a, d):
 def solve_story(s, a, st, answers):
     """Start, then every gap in the order the focus takes them."""
     s.key("alt+s")
+    check(answers, f"no gaps read from the story's table for exercise {st.number}")
     solved = set()
     while len(solved) < len(answers):
         gap = wait_until(lambda: (lambda n: n if n is not None and GAP_NAME.fullmatch(n.name)
                                   and not n.locked else None)(focused(st.win)),
                          "an open gap with the focus", describe=s.describe)
-        index = int(GAP_NAME.fullmatch(gap.name).group(1)) - 1
+        number, total = (int(n) for n in GAP_NAME.fullmatch(gap.name).groups())
+        check(total == len(answers),
+              f"the window names {total} gaps; the story's table gives {len(answers)}")
+        index = number - 1
         check(index not in solved, f"gap {index} has the focus again after it was solved")
         shown, answer = gap.text, answers[index][1]
         if answer.startswith(shown):

@@ -70,11 +70,16 @@ def check_on_top(s, title, win, expected=True):
                f"{title!r} above the others")
 
 
+def client_area(window_id):
+    """Left, top, width and height of a window without its frame."""
+    info = run("xwininfo", "-id", window_id)
+    return tuple(int(re.search(rf"{name}:\s+(-?\d+)", info).group(1)) for name in
+                 ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+
 def outer_frame(window_id):
     """Left, top, width and height of a window with its frame."""
-    info = run("xwininfo", "-id", window_id)
-    x, y, w, h = (int(re.search(rf"{name}:\s+(-?\d+)", info).group(1)) for name in
-                  ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+    x, y, w, h = client_area(window_id)
     extents = re.search(r"= (\d+), (\d+), (\d+), (\d+)",
                         run("xprop", "-id", window_id, "_NET_FRAME_EXTENTS"))
     left, right, top, bottom = (int(n) for n in extents.groups()) if extents else (0, 0, 0, 0)
@@ -95,13 +100,10 @@ def check_centred(s, title):
 def check_background_colour(s):
     """The background shows its colour in every corner, also where another
     window stood before: the window system fills it, not the program."""
-    window_id = s.x_window(L.BACKGROUND_TITLE)
-    info = run("xwininfo", "-id", window_id)
-    x, y, w, h = (int(re.search(rf"{name}:\s+(-?\d+)", info).group(1)) for name in
-                  ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+    x, y, w, h = client_area(s.x_window(L.BACKGROUND_TITLE))
     points = [(x + 4, y + 4), (x + w - 5, y + 4), (x + 4, y + h - 5), (x + w - 5, y + h - 5)]
-    spec = " ".join(f"%[pixel:p{{{px},{py}}}]" for px, py in points)
-    shown = run("import", "-window", "root", "-format", spec + "\n", "info:").split()
+    pixels = " ".join(f"%[pixel:p{{{px},{py}}}]" for px, py in points)
+    shown = run("import", "-window", "root", "-format", pixels + "\n", "info:").split()
     check(all(p in ("srgb(224,224,224)", "gray(224)") for p in shown),
           f"the background's corners show {shown}, expected #E0E0E0")
     # No image of the background's size shared with the X server.
@@ -758,14 +760,8 @@ def accent_bar(s):
     def in_bar():
         return any(b.focused for b in hint.find_all("push button"))
 
-    for _ in range(20):
-        s.key("shift+Tab")
-        try:  # each press its time, so that none goes past the bar
-            wait_until(in_bar, "a letter of the key hint to have the focus", timeout=1)
-            break
-        except Failure:
-            continue
-    check(in_bar(), f"Shift+Tab should reach the key hint\n{s.describe()}")
+    from audit import tab_until  # reads the tree: only on the accessibility bus
+    tab_until(s, d.win, lambda _: in_bar(), "a letter of the key hint", back=True, limit=20)
     first = bar_button(d.win, "á")
     s.key("Home")
     wait_until(lambda: first.focused, "Home to move to the first letter", describe=s.describe)
