@@ -57,9 +57,16 @@ start_x() {
   xdotool mousemove 0 0 # nothing under the pointer that could play
 }
 
+# Stops processes this script started and forgets them: a pid of an ended
+# process may come to another program.
 stop() {
   kill "$@" 2>/dev/null || true
   wait "$@" 2>/dev/null || true
+  local pid kept=()
+  for pid in "${started[@]}"; do
+    [[ " $* " == *" $pid "* ]] || kept+=("$pid")
+  done
+  started=("${kept[@]}")
 }
 
 # Waits until the log has at least N lines that match.
@@ -150,7 +157,9 @@ close_exercise() { # program log title-of-the-main-window
 run_once() { # program binary class-of-main-window
   local name=$1 binary=$2 main=$3 log=$work/$1.log
   start_x
-  record ir_offscreen "$name" "$(instructions "$name" "$binary" offscreen)"
+  local count # on a line of its own, so that a failed count ends the script
+  count=$(instructions "$name" "$binary" offscreen)
+  record ir_offscreen "$name" "$count"
 
   : >"$log"
   (
