@@ -3,7 +3,7 @@
 // One focused line edit in a window: the fewest wake-ups a Qt window with a
 // blinking caret can have. Enter opens a second such window, Escape closes
 // it again: the least a program can do to open a window.
-#include "widgets/windowprobe.h"
+#include "probe/windowprobe.h"
 
 #include <QApplication>
 #include <QKeyEvent>

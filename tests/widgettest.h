@@ -3,8 +3,9 @@
 #pragma once
 
 #include "app/program.h"
+#include "frame/desktop.h"
+#include "frame/feedback.h"
 #include "shared/keymap.h"
-#include "widgets/ui.h"
 
 #include <QApplication>
 #include <QString>
@@ -13,8 +14,8 @@
 #include <memory>
 #include <vector>
 
-// What the widget tests share: recording message boxes and beeps instead of
-// blocking on them, finding controls by their design names, and the keys a
+// What the widget tests share: the program's desktop with message boxes and
+// beeps recorded instead of blocking on them, finding controls by their design names, and the keys a
 // learner on a US keyboard presses.
 namespace widgettest {
 
@@ -25,17 +26,55 @@ struct Shown
     QString text;
 };
 
+// The feedback of every window the tests open: it hands each message box
+// and beep to whatever the test set, and blocks on nothing.
+class TestFeedback : public rivek::ui::Feedback
+{
+public:
+    using MessageHandler = std::function<void(QWidget *parent, rivek::MessageIcon icon,
+                                              const QString &title, const QString &text)>;
+    void message(QWidget *parent, rivek::MessageIcon icon, const QString &title,
+                 const QString &text) override
+    {
+        if (onMessage)
+            onMessage(parent, icon, title, text);
+    }
+    void beep() override
+    {
+        if (onBeep)
+            onBeep();
+    }
+
+    MessageHandler onMessage;
+    std::function<void()> onBeep;
+};
+
+inline TestFeedback &feedback()
+{
+    static TestFeedback recording;
+    return recording;
+}
+
+// The program's place on the desktop, as main() makes it, with the test's
+// feedback; made when a test first asks for it.
+inline rivek::ui::Desktop &desktop()
+{
+    static const std::unique_ptr<rivek::ui::Desktop> made =
+        std::make_unique<rivek::ui::Desktop>(&feedback());
+    return *made;
+}
+
 struct Recorder
 {
     void install()
     {
-        rivek::ui::setMessageHandler([this](QWidget *, rivek::MessageIcon icon,
-                                            const QString &title, const QString &text) {
+        feedback().onMessage = [this](QWidget *, rivek::MessageIcon icon, const QString &title,
+                                      const QString &text) {
             shown.push_back({icon, title, text});
             if (whileShown)
                 whileShown();
-        });
-        rivek::ui::setBeepHandler([this] { ++beeps; });
+        };
+        feedback().onBeep = [this] { ++beeps; };
     }
     void clear()
     {
@@ -60,7 +99,7 @@ inline rivek::Program &program()
 {
     std::unique_ptr<rivek::Program> &running = programSlot();
     if (!running)
-        running = std::make_unique<rivek::Program>();
+        running = std::make_unique<rivek::Program>(desktop().services());
     return *running;
 }
 

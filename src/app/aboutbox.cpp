@@ -5,12 +5,17 @@
 #include "app/program.h"
 #include "shared/placement.h"
 #include "shared/texts.h"
-#include "widgets/accessibility.h"
-#include "widgets/ontop.h"
-#include "widgets/panel3d.h"
-#include "widgets/picturebox.h"
-#include "widgets/picturebutton.h"
-#include "widgets/ui.h"
+#include "controls/accessibility.h"
+#include "platform/keepontop.h"
+#include "controls/panel3d.h"
+#include "controls/picturebox.h"
+#include "controls/picturebutton.h"
+#include "look/designfont.h"
+#include "look/designcolours.h"
+#include "look/designplace.h"
+#include "frame/feedback.h"
+#include "frame/services.h"
+#include "frame/windowplace.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -82,7 +87,7 @@ AboutBox::AboutBox(Program &program, QWidget *parent) : QWidget(parent), m_progr
     m_emblemTimer.start();
 
     // Load.
-    ui::centreOnScreen(this);
+    ui::centreOnScreen(this, m_program.services().frames);
     ui::setTopmost(this, true);
     m_emblem->setPicture(m_emblemFrames[0]->picture());
     show();
@@ -95,8 +100,6 @@ AboutBox::AboutBox(Program &program, QWidget *parent) : QWidget(parent), m_progr
         m_handOverTimer.stop();
     }
 }
-
-AboutBox::~AboutBox() { m_program.aboutBoxClosed(); }
 
 void AboutBox::build()
 {
@@ -205,10 +208,21 @@ void AboutBox::showInformation()
                                    "know that you use Rivek!, please write to us:"))
         + lineBreak + QString(49, u' ') + QStringLiteral("rivek@example.org");
     m_informing = true;
-    ui::message(this, MessageIcon::Information, QStringLiteral("About Rivek!"), text);
+    m_program.services().feedback.message(this, MessageIcon::Information,
+                                          QStringLiteral("About Rivek!"), text);
     m_informing = false;
     if (m_menuDue)
         replaceByMenu();
+}
+
+void AboutBox::waitForOk()
+{
+    m_handOverTimer.stop();
+    unsetCursor();
+    m_ok->setEnabled(true);
+    m_ok->setVisible(true);
+    // Enter closes the box, as OK is the one way out.
+    m_ok->setFocus();
 }
 
 void AboutBox::keyPressEvent(QKeyEvent *event)

@@ -25,7 +25,6 @@ class AboutBox : public QWidget
 
 public:
     explicit AboutBox(Program &program, QWidget *parent = nullptr);
-    ~AboutBox() override;
 
     QTimer &handOverTimer() { return m_handOverTimer; }
     QTimer &emblemTimer() { return m_emblemTimer; }
@@ -38,6 +37,9 @@ public:
 
     // Press of the notebook icon.
     void showInformation();
+    // The box as the Help menu opens it: no hand-over to the main menu; it
+    // waits for OK, which has the focus.
+    void waitForOk();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "app/backdrop.h"
 
-#include "widgets/accessibility.h"
-#include "widgets/ui.h"
-#include "widgets/windowfill.h"
+#include "controls/accessibility.h"
+#include "look/designcolours.h"
+#include "platform/windowfill.h"
 
 namespace rivek {
 

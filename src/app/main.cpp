@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
 #include "app/program.h"
-#include "widgets/drawings.h"
-#include "widgets/ui.h"
-#include "widgets/windowprobe.h"
+#include "look/drawings.h"
+#include "frame/desktop.h"
+#include "probe/windowprobe.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -57,8 +57,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.rivek"));
     // One icon for every window, so no window draws its own.
     QApplication::setWindowIcon(rivek::ui::programIcon());
-    rivek::ui::initialise();
-    rivek::Program program;
+    rivek::ui::Desktop desktop;
+    rivek::Program program(desktop.services());
     program.startUp();
     return QApplication::exec();
 }

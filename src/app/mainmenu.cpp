@@ -6,15 +6,20 @@
 #include "shared/keymap.h"
 #include "shared/texts.h"
 #include "verbdrill/drillwindow.h"
-#include "widgets/accessibility.h"
-#include "widgets/anibutton.h"
-#include "widgets/ontop.h"
-#include "widgets/panel3d.h"
-#include "widgets/ui.h"
+#include "controls/accessibility.h"
+#include "controls/animatedbutton.h"
+#include "platform/keepontop.h"
+#include "controls/panel3d.h"
+#include "look/designfont.h"
+#include "look/designcolours.h"
+#include "look/designplace.h"
+#include "frame/windowplace.h"
 
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <array>
+#include <optional>
 
 namespace rivek {
 
@@ -41,7 +46,7 @@ QLabel *menuLabel(QWidget *parent, const char *name, const QString &text, const 
 } // namespace
 
 MainMenu::MainMenu(Program &program, QWidget *parent)
-    : ui::ProgramWindow(parent), m_program(program)
+    : ui::ProgramWindow(program.services(), parent), m_program(program)
 {
     setObjectName(QStringLiteral("MainMenu"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -59,40 +64,60 @@ MainMenu::MainMenu(Program &program, QWidget *parent)
     ui::setBackground(panel, 0xC0C0C0);
     place(panel, 360, 240, 5175, 750);
 
+    // One row for each exercise, in the order of exerciseSummaries. The
+    // labels say what each exercise is; the button carries only its number.
     const QFont bold12 = designFont(times, 12, true);
     const QFont italic12 = designFont(times, 12, false, true);
     const QFont serif975 = designFont(msSerif, 9.75, true);
-
-    // The rows' labels say what each exercise is; the buttons carry only its number.
-    const auto &rows = exerciseSummaries;
-    auto *exercise1 = exerciseButton("Exercise1", QStringLiteral("&1"), 1560);
-    ui::describeBy(
-        exercise1,
-        {menuLabel(c, "Exercise1Title", rows[0].title.toString(), bold12, 1680, 1560, 4095, 375),
-         menuLabel(c, "Exercise1Note", rows[0].note.toString(), italic12, 1680, 1800, 3255, 375)});
-
-    auto *exercise2a = exerciseButton("Exercise2a", QStringLiteral("&2a"), 2280);
-    ui::describeBy(
-        exercise2a,
-        {menuLabel(c, "Exercise2aTitle", rows[1].title.toString(), bold12, 1680, 2160, 4215, 615),
-         menuLabel(c, "Exercise2aNote", rows[1].note.toString(), italic12, 1680, 2400, 4095, 615)});
-
-    auto *exercise2b = exerciseButton("Exercise2b", QStringLiteral("2&b"), 3000);
-    exercise2b->setEnabled(false);
-    QLabel *title2b =
-        menuLabel(c, "Exercise2bTitle", rows[2].title.toString(), serif975, 1680, 3120, 4335, 495);
-    title2b->setEnabled(false);
-    ui::describeBy(exercise2b, {title2b});
-
-    auto *exercise3 = exerciseButton("Exercise3", QStringLiteral("&3"), 3720);
-    ui::describeBy(
-        exercise3,
-        {menuLabel(c, "Exercise3Title", rows[3].title.toString(), serif975, 1680, 3720, 3975, 375),
-         menuLabel(c, "Exercise3Note", rows[3].note.toString(), italic12, 1680, 3960, 4215, 375)});
-
-    auto *exercise4 = exerciseButton("Exercise4", QStringLiteral("&4"), 4440);
-    ui::describeBy(exercise4, {menuLabel(c, "Exercise4Title", rows[4].title.toString(), serif975,
-                                         1680, 4440, 4215, 495)});
+    struct Text
+    {
+        const char *name;
+        const QFont &font;
+        int top;
+        int width;
+        int height;
+    };
+    struct Row
+    {
+        const char *button;
+        const char *caption;
+        int buttonTop;
+        Text title;
+        std::optional<Text> note;
+        bool offered = true;
+    };
+    const std::array<Row, 5> rows{{
+        {"Exercise1", "&1", 1560, {"Exercise1Title", bold12, 1560, 4095, 375},
+         Text{"Exercise1Note", italic12, 1800, 3255, 375}},
+        {"Exercise2a", "&2a", 2280, {"Exercise2aTitle", bold12, 2160, 4215, 615},
+         Text{"Exercise2aNote", italic12, 2400, 4095, 615}},
+        // 2b is not built into this version: shown, not offered.
+        {"Exercise2b", "2&b", 3000, {"Exercise2bTitle", serif975, 3120, 4335, 495}, {}, false},
+        {"Exercise3", "&3", 3720, {"Exercise3Title", serif975, 3720, 3975, 375},
+         Text{"Exercise3Note", italic12, 3960, 4215, 375}},
+        {"Exercise4", "&4", 4440, {"Exercise4Title", serif975, 4440, 4215, 495}, {}},
+    }};
+    std::array<ui::AnimatedButton *, 5> buttons{};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row &row = rows[i];
+        const ExerciseSummary &summary = exerciseSummaries[i];
+        auto *button = exerciseButton(row.button, QString::fromLatin1(row.caption), row.buttonTop);
+        const auto label = [&](const Text &t, QStringView text) {
+            return menuLabel(c, t.name, text.toString(), t.font, 1680, t.top, t.width, t.height);
+        };
+        QLabel *title = label(row.title, summary.title);
+        if (row.note) {
+            ui::describeBy(button, {title, label(*row.note, summary.note)});
+        } else {
+            ui::describeBy(button, {title});
+        }
+        if (!row.offered) {
+            button->setEnabled(false);
+            title->setEnabled(false);
+        }
+        buttons[i] = button;
+    }
+    auto *exercise1 = buttons[0];
 
     auto *endButton = new QPushButton(QStringLiteral("&End"), c);
     endButton->setObjectName(QStringLiteral("End"));
@@ -108,26 +133,25 @@ MainMenu::MainMenu(Program &program, QWidget *parent)
 
     // The menu is left with the first exercise chosen; keys still queued for
     // it open nothing more.
-    connect(exercise1, &QAbstractButton::clicked, this, guarded([this] { startExercise1(); }));
-    connect(exercise2a, &QAbstractButton::clicked, this, guarded([this] { startExercise2a(); }));
-    connect(exercise3, &QAbstractButton::clicked, this, guarded([this] { startExercise3(); }));
-    connect(exercise4, &QAbstractButton::clicked, this, guarded([this] { startExercise4(); }));
+    connect(buttons[0], &QAbstractButton::clicked, this, guarded([this] { startExercise1(); }));
+    connect(buttons[1], &QAbstractButton::clicked, this, guarded([this] { startExercise2a(); }));
+    connect(buttons[3], &QAbstractButton::clicked, this, guarded([this] { startExercise3(); }));
+    connect(buttons[4], &QAbstractButton::clicked, this, guarded([this] { startExercise4(); }));
     connect(endButton, &QPushButton::clicked, this, guarded([this] { end(); }));
     connect(about, &QAction::triggered, this, guarded([this] { m_program.showAboutFromMenu(); }));
     connect(how, &QAction::triggered, this, guarded([this] { howTo(); }));
 
     // Load.
-    m_program.showBackdrop();
     ui::fitClient(this, 5985, 6915);
-    ui::centreOnScreen(this);
+    ui::centreOnScreen(this, services().frames);
     ui::setTopmost(this, true);
     setWindowTitle(lessonTitle());
     exercise1->setFocus();
 }
 
-ui::AniPushButton *MainMenu::exerciseButton(const char *name, const QString &caption, int top)
+ui::AnimatedButton *MainMenu::exerciseButton(const char *name, const QString &caption, int top)
 {
-    auto *button = new ui::AniPushButton(centralWidget());
+    auto *button = new ui::AnimatedButton(centralWidget());
     button->setObjectName(QString::fromLatin1(name));
     button->setText(caption);
     button->setFont(designFont(QStringLiteral("MS Sans Serif"), 13.5, true));
@@ -170,7 +194,7 @@ void MainMenu::end() { m_program.end(); }
 
 void MainMenu::howTo()
 {
-    ui::message(this, MessageIcon::Information, QStringLiteral("How to ..."), keyHowToText());
+    message(MessageIcon::Information, QStringLiteral("How to ..."), keyHowToText());
 }
 
 } // namespace rivek

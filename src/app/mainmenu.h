@@ -2,12 +2,12 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #pragma once
 
-#include "widgets/programwindow.h"
+#include "frame/programwindow.h"
 
 namespace rivek {
 
 namespace ui {
-class AniPushButton;
+class AnimatedButton;
 }
 
 class Program;
@@ -28,7 +28,7 @@ public:
     void howTo();
 
 private:
-    ui::AniPushButton *exerciseButton(const char *name, const QString &caption, int top);
+    ui::AnimatedButton *exerciseButton(const char *name, const QString &caption, int top);
 
     Program &m_program;
 };

@@ -8,11 +8,8 @@
 #include "gapfill/commutewindow.h"
 #include "gapfill/dayoutwindow.h"
 #include "verbdrill/drillwindow.h"
-#include "widgets/fontwarmup.h"
-#include "widgets/ui.h"
 
 #include <QCoreApplication>
-#include <QPushButton>
 
 namespace rivek {
 
@@ -48,7 +45,10 @@ template <typename W, typename Make> W *show(QPointer<W> &slot, Make make)
 } // namespace
 
 // One generator for the whole run, seeded once.
-Program::Program() : m_random(SeededRandom::freshSeed()) {}
+Program::Program(ui::Services &services)
+    : m_services(services), m_random(SeededRandom::freshSeed())
+{
+}
 
 // Windows hold on to the program: none may outlive it.
 Program::~Program()
@@ -79,24 +79,6 @@ template <typename W, typename Make> W *Program::showExercise(Make make)
 void Program::startUp()
 {
     show(m_aboutBox, [this] { return new AboutBox(*this); });
-    // The box stands for most of a second with nothing to do: loading the
-    // faces then spares the first opening of each exercise window the wait.
-    ui::warmUpFontsAfterFirstPaint(m_aboutBox, exerciseFonts());
-}
-
-QList<QFont> Program::exerciseFonts()
-{
-    using ui::designFont;
-    const QString msSerif = QStringLiteral("MS Serif");
-    const QString msSansSerif = QStringLiteral("MS Sans Serif");
-    return {QFont(),
-            designFont(msSerif, 12, true),
-            designFont(msSerif, 13.5, true),
-            designFont(QStringLiteral("Times New Roman"), 12, true),
-            designFont(QStringLiteral("Arial"), 12, true),
-            designFont(msSansSerif, 9.75, true),
-            designFont(msSansSerif, 12, true),
-            designFont(msSansSerif, 13.5, true)};
 }
 
 Backdrop *Program::showBackdrop()
@@ -111,6 +93,9 @@ Backdrop *Program::showBackdrop()
 
 MainMenu *Program::showMainMenu()
 {
+    // The background comes up behind the menu's first opening.
+    if (!openMainMenu())
+        showBackdrop();
     return show(m_mainMenu, [this] { return new MainMenu(*this); });
 }
 
@@ -155,13 +140,7 @@ void Program::backToMenu() { showMainMenu(); }
 // The box is topmost itself, so it stays above the window it was opened from.
 void Program::showAboutFromMenu()
 {
-    AboutBox *box = show(m_aboutBox, [this] { return new AboutBox(*this); });
-    box->handOverTimer().stop();
-    box->unsetCursor();
-    box->okButton()->setEnabled(true);
-    box->okButton()->setVisible(true);
-    // Enter closes the box, as OK is the one way out.
-    box->okButton()->setFocus();
+    show(m_aboutBox, [this] { return new AboutBox(*this); })->waitForOk();
 }
 
 void Program::end()

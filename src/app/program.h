@@ -4,10 +4,8 @@
 
 #include "shared/random.h"
 #include "verbdrill/drill.h"
-#include "widgets/exerciseframe.h"
+#include "frame/exerciseframe.h"
 
-#include <QFont>
-#include <QList>
 #include <QPointer>
 
 namespace rivek {
@@ -22,21 +20,18 @@ class MainMenu;
 // The running program: the windows that are open, the one random source
 // every draw takes from, and whether the About box has been closed once.
 // Showing a window loads it afresh when it is not open; showing an open one
-// only brings it to the front. Windows that are left are deleted, not
+// only brings it to the front. Every window is handed the program's services. Windows that are left are deleted, not
 // hidden. There is one exercise window at most: opening another closes it.
 class Program : public ui::ExerciseNavigator
 {
 public:
-    Program();
+    explicit Program(ui::Services &services);
     ~Program() override;
     Program(const Program &) = delete;
     Program &operator=(const Program &) = delete;
 
-    // The first window: the About box in its start-up state. While it is up,
-    // the exercise windows' fonts are made ready.
+    // The first window: the About box in its start-up state.
     void startUp();
-    // Every face the exercise windows draw their texts with.
-    static QList<QFont> exerciseFonts();
     Backdrop *showBackdrop();
     MainMenu *showMainMenu();
     DrillWindow *showDrill(DrillExercise exercise);
@@ -63,10 +58,12 @@ public:
     void goTo(ui::GoTo exercise) override;
     void backToMenu() override;
     void showAboutFromMenu() override;
+    ui::Services &services() override { return m_services; }
 
 private:
     template <typename W, typename Make> W *showExercise(Make make);
 
+    ui::Services &m_services;
     SeededRandom m_random;
     QPointer<Backdrop> m_backdrop;
     QPointer<MainMenu> m_mainMenu;

@@ -3,10 +3,11 @@
 #include "gapfill/dayoutwindow.h"
 
 #include "gapfill/dayoutstory.h"
-#include "widgets/accessibility.h"
-#include "widgets/picturebox.h"
-#include "widgets/picturebutton.h"
-#include "widgets/ui.h"
+#include "controls/accessibility.h"
+#include "controls/picturebox.h"
+#include "controls/picturebutton.h"
+#include "look/designcolours.h"
+#include "look/designplace.h"
 
 namespace rivek {
 

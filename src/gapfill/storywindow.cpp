@@ -5,9 +5,12 @@
 #include "gapfill/dayoutstory.h"
 #include "gapfill/framelines.h"
 #include "gapfill/story.h"
-#include "widgets/answerbox.h"
-#include "widgets/picturebox.h"
-#include "widgets/ui.h"
+#include "controls/answerbox.h"
+#include "controls/picturebox.h"
+#include "look/designfont.h"
+#include "look/designcolours.h"
+#include "look/designplace.h"
+#include "controls/designbutton.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -314,12 +317,12 @@ void StoryWindow::setStripFrame(StripFrame frame, int picture)
 
 void StoryWindow::beep()
 {
-    ui::beep();
+    ProgramWindow::beep();
 }
 
 void StoryWindow::message(MessageIcon icon, const QString &title, const QString &text)
 {
-    ui::message(this, icon, title, text);
+    ProgramWindow::message(icon, title, text);
 }
 
 } // namespace rivek

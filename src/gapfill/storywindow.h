@@ -6,7 +6,7 @@
 #include "gapfill/gapfill.h"
 #include "gapfill/gapview.h"
 #include "gapfill/storyreading.h"
-#include "widgets/exerciseframe.h"
+#include "frame/exerciseframe.h"
 
 #include <array>
 #include <memory>

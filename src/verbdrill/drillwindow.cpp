@@ -2,10 +2,14 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "verbdrill/drillwindow.h"
 
-#include "widgets/answerbox.h"
-#include "widgets/picturebox.h"
-#include "widgets/textbox.h"
-#include "widgets/ui.h"
+#include "controls/answerbox.h"
+#include "controls/picturebox.h"
+#include "controls/textbox.h"
+#include "look/designfont.h"
+#include "look/designcolours.h"
+#include "look/designplace.h"
+#include "controls/designbutton.h"
+#include "look/drawings.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -304,11 +308,11 @@ void DrillWindow::focus(DrillControl ctl)
         w->setFocus(Qt::OtherFocusReason);
 }
 
-void DrillWindow::beep() { ui::beep(); }
+void DrillWindow::beep() { ProgramWindow::beep(); }
 
 void DrillWindow::message(MessageIcon icon, const QString &title, const QString &text)
 {
-    ui::message(this, icon, title, text);
+    ProgramWindow::message(icon, title, text);
 }
 
 } // namespace rivek

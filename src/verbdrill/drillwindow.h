@@ -4,7 +4,7 @@
 
 #include "verbdrill/drill.h"
 #include "verbdrill/drillview.h"
-#include "widgets/exerciseframe.h"
+#include "frame/exerciseframe.h"
 
 #include <array>
 

@@ -4,10 +4,9 @@
 #include "app/backdrop.h"
 #include "app/mainmenu.h"
 #include "shared/texts.h"
-#include "widgets/ontop.h"
-#include "widgets/picturebox.h"
-#include "widgets/picturebutton.h"
-#include "widgets/ui.h"
+#include "platform/keepontop.h"
+#include "controls/picturebox.h"
+#include "controls/picturebutton.h"
 #include "widgettest.h"
 
 #include <QAccessible>
@@ -82,7 +81,7 @@ private:
 
 void AboutBoxTest::initTestCase()
 {
-    ui::initialise();
+    widgettest::desktop();
     m_record.install();
 }
 

@@ -3,9 +3,9 @@
 #include "gapfill/dayoutwindow.h"
 #include "shared/keymap.h"
 #include "verbdrill/drillwindow.h"
-#include "widgets/accentbar.h"
-#include "widgets/accentbaraccessible.h"
-#include "widgets/answerbox.h"
+#include "controls/accentbar.h"
+#include "controls/accentbaraccessible.h"
+#include "controls/answerbox.h"
 #include "widgettest.h"
 
 #include <QAccessible>
@@ -126,7 +126,7 @@ private:
 
 void AccentBarTest::initTestCase()
 {
-    ui::initialise();
+    widgettest::desktop();
     m_record.install();
 }
 

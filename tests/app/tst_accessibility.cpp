@@ -7,9 +7,9 @@
 #include "gapfill/dayoutstory.h"
 #include "gapfill/dayoutwindow.h"
 #include "verbdrill/drillwindow.h"
-#include "widgets/answerbox.h"
-#include "widgets/picturebox.h"
-#include "widgets/picturebutton.h"
+#include "controls/answerbox.h"
+#include "controls/picturebox.h"
+#include "controls/picturebutton.h"
 #include "widgettest.h"
 
 #include <QAccessible>
@@ -49,7 +49,7 @@ class AccessibilityTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        ui::initialise();
+        widgettest::desktop();
         m_record.install();
     }
     void init() { m_record.clear(); }

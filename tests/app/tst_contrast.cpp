@@ -10,9 +10,9 @@
 #include "gapfill/story.h"
 #include "shared/texts.h"
 #include "verbdrill/drillwindow.h"
-#include "widgets/answerbox.h"
-#include "widgets/panel3d.h"
-#include "widgets/ui.h"
+#include "controls/answerbox.h"
+#include "controls/panel3d.h"
+#include "look/designcolours.h"
 #include "widgettest.h"
 
 #include <QAbstractButton>
@@ -155,7 +155,7 @@ private:
 
 void ContrastTest::initTestCase()
 {
-    ui::initialise();
+    widgettest::desktop();
     m_record.install();
     m_systemPalette = QApplication::palette();
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
-#include "widgets/eventsound.h"
+#include "platform/eventsound.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

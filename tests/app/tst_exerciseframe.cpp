@@ -7,8 +7,7 @@
 #include "gapfill/dayoutwindow.h"
 #include "shared/texts.h"
 #include "verbdrill/drillwindow.h"
-#include "widgets/ontop.h"
-#include "widgets/ui.h"
+#include "platform/keepontop.h"
 #include "widgettest.h"
 
 #include <QAction>
@@ -69,7 +68,7 @@ private:
 
 void ExerciseFrameTest::initTestCase()
 {
-    ui::initialise();
+    widgettest::desktop();
     m_record.install();
 }
 

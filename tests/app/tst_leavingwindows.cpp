@@ -7,10 +7,9 @@
 #include "gapfill/storywindow.h"
 #include "shared/texts.h"
 #include "verbdrill/drillwindow.h"
-#include "widgets/answerbox.h"
-#include "widgets/exerciseframe.h"
-#include "widgets/textbox.h"
-#include "widgets/ui.h"
+#include "controls/answerbox.h"
+#include "frame/exerciseframe.h"
+#include "controls/textbox.h"
 #include "widgettest.h"
 
 #include <QApplication>
@@ -135,7 +134,7 @@ private:
 
 void LeavingWindowsTest::initTestCase()
 {
-    ui::initialise();
+    widgettest::desktop();
     m_record.install();
 }
 

@@ -7,10 +7,10 @@
 #include "gapfill/dayoutwindow.h"
 #include "verbdrill/drill.h"
 #include "verbdrill/drillwindow.h"
-#include "widgets/drawings.h"
-#include "widgets/exerciseframe.h"
-#include "widgets/fontwarmup.h"
-#include "widgets/ui.h"
+#include "look/drawings.h"
+#include "frame/exerciseframe.h"
+#include "look/designfont.h"
+#include "look/drawings.h"
 #include "widgettest.h"
 
 #include <QApplication>
@@ -91,16 +91,13 @@ class LightWindowsTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { ui::initialise(); }
+    void initTestCase() { widgettest::desktop(); }
     void cleanup() { closeAll(); }
     void windowsMapNoPluginOrSoundLibrary();
     void designFontsAreInstalledFamilies_data();
     void designFontsAreInstalledFamilies();
     void reopenedWindowSharesThePalettes_data();
     void reopenedWindowSharesThePalettes();
-    void exerciseWindowsDrawWithReadyFonts_data();
-    void exerciseWindowsDrawWithReadyFonts();
-    void fontsAreLoadedOnceTheAboutBoxIsPainted();
 };
 
 void LightWindowsTest::windowsMapNoPluginOrSoundLibrary()
@@ -150,55 +147,6 @@ void LightWindowsTest::reopenedWindowSharesThePalettes()
     closeAndDelete(first);
     QWidget *second = open(window);
     QCOMPARE(paletteKeys(second), firstKeys);
-}
-
-void LightWindowsTest::exerciseWindowsDrawWithReadyFonts_data()
-{
-    addWindowRows(false);
-}
-
-// Every face an exercise window draws with is one made ready while the
-// About box stands; a face missing from the list is loaded at the window's
-// first opening instead, while the learner waits.
-void LightWindowsTest::exerciseWindowsDrawWithReadyFonts()
-{
-    QFETCH(Window, window);
-    const QList<QFont> ready = Program::exerciseFonts();
-    QWidget *shown = open(window);
-    for (const QWidget *w : shown->findChildren<QWidget *>()) {
-        if (w->window() == shown)
-            QVERIFY2(ready.contains(w->font()),
-                     qPrintable(w->objectName() + QLatin1Char(' ') + w->font().toString()));
-    }
-}
-
-namespace {
-int warmUpsLeft()
-{
-    return int(qApp->findChildren<QObject *>(QLatin1String(ui::warmUpName),
-                                             Qt::FindDirectChildrenOnly)
-                   .size());
-}
-} // namespace
-
-// The loading starts at the box's first paint and ends by itself; a window
-// closed before it was painted leaves none waiting.
-void LightWindowsTest::fontsAreLoadedOnceTheAboutBoxIsPainted()
-{
-    QTRY_COMPARE(warmUpsLeft(), 0);
-    program().startUp();
-    QCOMPARE(warmUpsLeft(), 1);
-    AboutBox *box = program().openAboutBox();
-    box->handOverTimer().stop(); // the box stays: its closing must not end the loading
-    QVERIFY(QTest::qWaitForWindowExposed(box));
-    QTRY_COMPARE(warmUpsLeft(), 0);
-    QVERIFY(program().openAboutBox());
-
-    auto *unpainted = new QWidget;
-    ui::warmUpFontsAfterFirstPaint(unpainted, Program::exerciseFonts());
-    QCOMPARE(warmUpsLeft(), 1);
-    delete unpainted;
-    QTRY_COMPARE(warmUpsLeft(), 0);
 }
 
 QTEST_MAIN(LightWindowsTest)

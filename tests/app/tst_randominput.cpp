@@ -4,8 +4,7 @@
 #include "app/backdrop.h"
 #include "app/mainmenu.h"
 #include "shared/texts.h"
-#include "widgets/exerciseframe.h"
-#include "widgets/ui.h"
+#include "frame/exerciseframe.h"
 #include "widgettest.h"
 
 #include <QAbstractButton>
@@ -180,7 +179,7 @@ public:
     explicit RandomInput(unsigned long long seed) : m_engine(seed)
     {
         qApp->installEventFilter(this);
-        ui::setMessageHandler(
+        widgettest::feedback().onMessage =
             [this](QWidget *parent, MessageIcon, const QString &title, const QString &) {
                 ++m_messages;
                 const auto *owner =
@@ -192,13 +191,13 @@ public:
                 QEventLoop box;
                 QTimer::singleShot(0, &box, &QEventLoop::quit);
                 box.exec();
-            });
-        ui::setBeepHandler([this] { ++m_beeps; });
+            };
+        widgettest::feedback().onBeep = [this] { ++m_beeps; };
     }
     ~RandomInput() override
     {
-        ui::setMessageHandler(nullptr);
-        ui::setBeepHandler(nullptr);
+        widgettest::feedback().onMessage = nullptr;
+        widgettest::feedback().onBeep = nullptr;
     }
 
     // The program as it starts: the About box alone, the menu 800 ms later.
@@ -611,7 +610,7 @@ private Q_SLOTS:
 
 void RandomInputTest::initTestCase()
 {
-    ui::initialise();
+    widgettest::desktop();
     testLogHandler = qInstallMessageHandler(filterLog);
 #if defined(__SANITIZE_ADDRESS__)
     __sanitizer_set_death_callback(printRecent);

@@ -2,13 +2,13 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #pragma once
 
+#include "look/designcolours.h"
 #include "gapfill/commutestory.h"
 #include "gapfill/commutewindow.h"
 #include "gapfill/dayoutstory.h"
 #include "gapfill/dayoutwindow.h"
 #include "shared/placement.h"
 #include "shared/texts.h"
-#include "widgets/ui.h"
 #include "widgettest.h"
 
 #include <QApplication>

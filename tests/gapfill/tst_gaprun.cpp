@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
 #include "gapwindowtest.h"
-#include "widgets/answerbox.h"
-#include "widgets/picturebox.h"
-#include "widgets/picturebutton.h"
+#include "controls/answerbox.h"
+#include "controls/picturebox.h"
+#include "controls/picturebutton.h"
 
 #include <QComboBox>
 #include <QPointer>
@@ -19,7 +19,7 @@ class GapRunTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        ui::initialise();
+        widgettest::desktop();
         m_record.install();
     }
     void init() { m_record.clear(); }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
+#include "look/designfont.h"
 #include "gapwindowtest.h"
-#include "widgets/answerbox.h"
+#include "controls/answerbox.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -18,7 +19,7 @@ class GapWindowsTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        ui::initialise();
+        widgettest::desktop();
         m_record.install();
     }
     void init() { m_record.clear(); }

@@ -5,7 +5,6 @@
 #include "shared/texts.h"
 #include "verbdrill/basicset.h"
 #include "verbdrill/drillwindow.h"
-#include "widgets/ui.h"
 #include "widgettest.h"
 
 #include <QLabel>
@@ -38,7 +37,7 @@ private:
 
 void DrillWindowTest::initTestCase()
 {
-    ui::initialise();
+    widgettest::desktop();
     m_record.install();
 }
 

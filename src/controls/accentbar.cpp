@@ -1,0 +1,321 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#include "controls/accentbar.h"
+
+#include "shared/keymap.h"
+#include "controls/answerbox.h"
+#include "look/designcolours.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextLayout>
+#include <algorithm>
+
+namespace rivek::ui {
+
+namespace {
+
+constexpr QChar hyphen = u'-';
+
+bool isHintLetter(QChar c)
+{
+    return c.isLower() && std::any_of(keymap.begin(), keymap.end(), [c](const KeyPair &pair) {
+               return pair.letter == c.unicode();
+           });
+}
+
+} // namespace
+
+AccentBar::AccentBar(const QString &text, QWidget *parent) : QLabel(parent)
+{
+    setText(text);
+    setMouseTracking(true);
+    // Keyboard only: a click types its letter and leaves the focus in the box.
+    setFocusPolicy(Qt::TabFocus);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *, QWidget *now) { noteFocus(now); });
+}
+
+const AccentBar::Layout &AccentBar::laidOut() const
+{
+    const QRect inner = textRect();
+    const qreal ratio = devicePixelRatioF();
+    if (m_laidOut && m_layout.text == text() && m_layout.font == font() &&
+        m_layout.inner == inner && m_layout.ratio == ratio)
+        return m_layout;
+    m_laidOut = true;
+    m_layout = {text(), font(), inner, ratio, {}, {}};
+    const QString &shown = m_layout.text;
+    for (int i = 0; i < shown.size(); ++i) {
+        if (shown.at(i) == hyphen || isHintLetter(shown.at(i)))
+            m_layout.spots.push_back({i, shown.at(i)});
+    }
+    // The label draws its one line centred in its contents; a spot is its
+    // character and a blank either side, the whole height of the bar.
+    QTextLayout layout(shown, font(), this);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    const qreal left = inner.left() + (inner.width() - line.naturalTextWidth()) / 2;
+    const qreal blank = QFontMetricsF(font(), this).horizontalAdvance(u' ');
+    for (const Spot &spot : m_layout.spots) {
+        const qreal from = left + line.cursorToX(spot.position) - blank;
+        const qreal to = left + line.cursorToX(spot.position + 1) + blank;
+        m_layout.rects.push_back(
+            QRect(qRound(from), inner.top(), qRound(to - from), inner.height()) & inner);
+    }
+    return m_layout;
+}
+
+const std::vector<AccentBar::Spot> &AccentBar::spots() const
+{
+    return laidOut().spots;
+}
+
+QRect AccentBar::spotRect(int spot) const
+{
+    const std::vector<QRect> &rects = laidOut().rects;
+    return spot >= 0 && std::size_t(spot) < rects.size() ? rects[std::size_t(spot)] : QRect();
+}
+
+QRect AccentBar::textRect() const
+{
+    return contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+}
+
+int AccentBar::spotAt(const QPoint &point) const
+{
+    const std::vector<QRect> &rects = laidOut().rects;
+    const auto found = std::find_if(rects.begin(), rects.end(),
+                                    [point](const QRect &rect) { return rect.contains(point); });
+    return found == rects.end() ? -1 : int(found - rects.begin());
+}
+
+QString AccentBar::spotName(int spot) const
+{
+    const QChar letter = letterOf(spot, false);
+    if (letter.isNull())
+        return {};
+    return letter == hyphen ? QStringLiteral("insert hyphen") : QStringLiteral("insert ") + letter;
+}
+
+QChar AccentBar::letterOf(int spot, bool capital) const
+{
+    const std::vector<Spot> &all = spots();
+    if (spot < 0 || std::size_t(spot) >= all.size())
+        return {};
+    const QChar letter = all[std::size_t(spot)].letter;
+    return capital ? letter.toUpper() : letter;
+}
+
+void AccentBar::setCurrentSpot(int spot)
+{
+    spot = std::clamp(spot, 0, std::max(0, int(spots().size()) - 1));
+    if (spot == m_current)
+        return;
+    m_current = spot;
+    update();
+    announceCurrent();
+}
+
+void AccentBar::choose(int spot, bool capital)
+{
+    const QChar letter = letterOf(spot, capital);
+    if (!letter.isNull())
+        Q_EMIT letterChosen(letter);
+}
+
+AnswerBox *AccentBar::lastAnswer() const
+{
+    return m_lastAnswer;
+}
+
+void AccentBar::typeIntoLastAnswer(QChar letter)
+{
+    AnswerBox *box = m_lastAnswer;
+    if (!box || !box->isEnabled() || !box->isVisible())
+        return;
+    if (!box->hasFocus()) {
+        // The box puts the caret at the end when it gets the focus; the
+        // learner's place counts here.
+        const int caret = box->cursorPosition();
+        box->setFocus(Qt::OtherFocusReason);
+        box->setCursorPosition(caret);
+    }
+    box->typeLetter(letter);
+}
+
+void AccentBar::hideEvent(QHideEvent *event)
+{
+    // Hidden under the focus, the bar hands it back to where the learner
+    // was typing, not to whatever comes next in the tab order.
+    AnswerBox *box = m_lastAnswer;
+    if (hasFocus() && box && box->isEnabled() && box->isVisible())
+        box->setFocus(Qt::OtherFocusReason);
+    QLabel::hideEvent(event);
+}
+
+void AccentBar::noteFocus(QWidget *now)
+{
+    auto *box = qobject_cast<AnswerBox *>(now);
+    if (box && box->isKeyMapped() && box->window() == window())
+        m_lastAnswer = box;
+}
+
+// A label that takes the focus lays its text out as a document, a line
+// higher than the plain label of the hint: the bar draws its text the
+// plain way itself.
+void AccentBar::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QColor back = palette().color(backgroundRole());
+    const QColor front = palette().color(foregroundRole());
+    const int focused = hasFocus() ? m_current : -1;
+    if (m_hovered >= 0 || focused >= 0) {
+        // The face keeps clear of the neighbouring characters; the spot is wider.
+        const qreal inset = QFontMetricsF(font(), this).horizontalAdvance(u' ') * 0.45;
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (const int spot : {focused, m_hovered}) {
+            if (spot < 0)
+                continue;
+            // The keyboard's letter has the firmer edge: the window's focus
+            // ring is round the whole bar.
+            const qreal edge = spot == focused ? 2 : 1;
+            const QRectF face =
+                QRectF(spotRect(spot)).adjusted(inset, 1 + edge / 2, -inset, -1 - edge / 2);
+            painter.setPen(QPen(mixed(back, front, spot == focused ? 0.9 : 0.6), edge));
+            painter.setBrush(mixed(back, front, spot == m_pressed ? 0.4 : 0.22));
+            painter.drawRoundedRect(face, 3, 3);
+        }
+        painter.restore();
+    }
+    drawFrame(&painter);
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawItemText(&painter, textRect(), int(alignment()) | Qt::TextForceLeftToRight,
+                          option.palette, isEnabled(), text(), foregroundRole());
+}
+
+void AccentBar::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The plain hint had no menu; the label's own would offer an empty one.
+    event->ignore();
+}
+
+void AccentBar::setHovered(int spot)
+{
+    if (spot == m_hovered)
+        return;
+    m_hovered = spot;
+    if (spot >= 0)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+    update();
+}
+
+void AccentBar::mouseMoveEvent(QMouseEvent *event)
+{
+    setHovered(spotAt(event->position().toPoint()));
+    QLabel::mouseMoveEvent(event);
+}
+
+void AccentBar::mousePressEvent(QMouseEvent *event)
+{
+    const int spot = spotAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || spot < 0) {
+        QLabel::mousePressEvent(event);
+        return;
+    }
+    m_pressed = spot;
+    update();
+    event->accept();
+}
+
+// As on a button, the letter comes with the release over the spot pressed.
+void AccentBar::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || m_pressed < 0) {
+        QLabel::mouseReleaseEvent(event);
+        return;
+    }
+    const int pressed = std::exchange(m_pressed, -1);
+    update();
+    event->accept();
+    if (spotAt(event->position().toPoint()) != pressed)
+        return;
+    m_current = pressed;
+    choose(pressed, event->modifiers() & Qt::ShiftModifier);
+}
+
+void AccentBar::leaveEvent(QEvent *event)
+{
+    setHovered(-1);
+    QLabel::leaveEvent(event);
+}
+
+void AccentBar::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        setCurrentSpot(m_current - 1);
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        setCurrentSpot(m_current + 1);
+        break;
+    case Qt::Key_Home:
+        setCurrentSpot(0);
+        break;
+    case Qt::Key_End:
+        setCurrentSpot(int(spots().size()) - 1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        choose(m_current, event->modifiers() & Qt::ShiftModifier);
+        break;
+    default:
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void AccentBar::focusInEvent(QFocusEvent *event)
+{
+    QLabel::focusInEvent(event);
+    update();
+    announceCurrent();
+}
+
+void AccentBar::focusOutEvent(QFocusEvent *event)
+{
+    QLabel::focusOutEvent(event);
+    update();
+}
+
+// A screen reader follows the keyboard from letter to letter.
+void AccentBar::announceCurrent()
+{
+    if (!hasFocus() || !QAccessible::isActive())
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(m_current);
+    QAccessible::updateAccessibility(&focus);
+}
+
+} // namespace rivek::ui

@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#include "controls/accessibility.h"
+
+#include "controls/accentbaraccessible.h"
+#include "controls/picturebox.h"
+#include "controls/picturebutton.h"
+
+#include <QAbstractButton>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+
+namespace rivek::ui {
+
+namespace {
+
+const char *const roleKey = "accessibleRole";
+
+// A push button whose picture is a child of its own: pressed like any
+// button, with nothing inside it for a screen reader to wander into.
+class PictureButtonInterface : public QAccessibleWidget
+{
+public:
+    explicit PictureButtonInterface(PictureButton *button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (widget()->isEnabled())
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString &action) override
+    {
+        auto *button = static_cast<PictureButton *>(widget());
+        if (action == pressAction() && button->isEnabled())
+            button->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface *ownRoles(const QString &className, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    // Asked once for each class up the hierarchy: answer for the object's own.
+    if (!widget || className != QLatin1String(object->metaObject()->className()))
+        return nullptr;
+    const QVariant role = widget->property(roleKey);
+    if (role.isValid())
+        return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
+    if (auto *button = qobject_cast<PictureButton *>(widget))
+        return new PictureButtonInterface(button);
+    if (qobject_cast<PictureBox *>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
+// A ring inside the focused control, dark outside and light inside, so it
+// shows on every design colour and under a dark palette alike. Drawn after
+// the control has painted itself; the control's unfocused look is untouched.
+class FocusRing : public QObject
+{
+public:
+    FocusRing()
+    {
+        connect(qApp, &QApplication::focusChanged, this, &FocusRing::follow);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint || watched != m_widget)
+            return false;
+        // Called directly, the control's own paint passes no filter again.
+        static_cast<QObject *>(m_widget)->event(event);
+        QPainter p(m_widget);
+        const QRect r = m_widget->rect();
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::NoBrush);
+        const QRegion outer = QRegion(r).subtracted(QRegion(r.adjusted(2, 2, -2, -2)));
+        const QRegion inner =
+            QRegion(r.adjusted(2, 2, -2, -2)).subtracted(QRegion(r.adjusted(3, 3, -3, -3)));
+        for (const QRect &part : outer)
+            p.fillRect(part, QColor(0x10, 0x10, 0x10));
+        for (const QRect &part : inner)
+            p.fillRect(part, Qt::white);
+        return true;
+    }
+
+private:
+    void follow(QWidget *, QWidget *now)
+    {
+        if (m_widget) {
+            m_widget->removeEventFilter(this);
+            m_widget->update();
+        }
+        QWidget *face = now ? now->findChild<QWidget *>(QString::fromLatin1(focusFaceName),
+                                                        Qt::FindDirectChildrenOnly)
+                            : nullptr;
+        m_widget = now && !now->isWindow() ? (face ? face : now) : nullptr;
+        if (m_widget) {
+            m_widget->installEventFilter(this);
+            m_widget->update();
+        }
+    }
+
+    QPointer<QWidget> m_widget;
+};
+
+AccessibilitySupport::AccessibilitySupport() : m_ring(std::make_unique<FocusRing>())
+{
+    QAccessible::installFactory(ownRoles);
+    QAccessible::installFactory(accessibleAccentBar);
+}
+
+AccessibilitySupport::~AccessibilitySupport()
+{
+    QAccessible::removeFactory(accessibleAccentBar);
+    QAccessible::removeFactory(ownRoles);
+}
+
+void setAccessibleRole(QWidget *widget, QAccessible::Role role)
+{
+    widget->setProperty(roleKey, int(role));
+}
+
+void describeBy(QWidget *control, std::initializer_list<const QLabel *> labels)
+{
+    QStringList texts;
+    for (const QLabel *label : labels)
+        texts.append(label->text().simplified());
+    control->setAccessibleDescription(texts.join(u' '));
+}
+
+bool isEnterKey(const QKeyEvent *event)
+{
+    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+bool pressFocusedButton(QWidget *window, const QKeyEvent *event)
+{
+    if (!isEnterKey(event))
+        return false;
+    auto *button = qobject_cast<QAbstractButton *>(window->focusWidget());
+    if (!button || !button->isEnabled() || !button->isVisible())
+        return false;
+    button->click();
+    return true;
+}
+
+} // namespace rivek::ui

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#pragma once
+
+#include "controls/focusface.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QString>
+#include <initializer_list>
+#include <memory>
+
+class QLabel;
+class QWidget;
+
+// What a screen reader and a keyboard-only learner need beyond what Qt
+// gives every widget: roles for our own window and picture classes, a
+// focus ring that shows on any background, and Enter on the focused button.
+namespace rivek::ui {
+
+
+class FocusRing;
+
+// While it exists, our own window and picture classes have their roles and
+// the focused control shows the ring. Make one, after the application
+// object and before the first window.
+class AccessibilitySupport
+{
+public:
+    AccessibilitySupport();
+    ~AccessibilitySupport();
+    AccessibilitySupport(const AccessibilitySupport &) = delete;
+    AccessibilitySupport &operator=(const AccessibilitySupport &) = delete;
+
+private:
+    std::unique_ptr<FocusRing> m_ring;
+};
+
+// The role a screen reader announces for this widget, where Qt's own
+// guess is wrong (a plain widget is a "filler" to it). Set before the
+// widget is first shown.
+void setAccessibleRole(QWidget *widget, QAccessible::Role role);
+
+// The labels' texts, in order, as the control's accessible description.
+void describeBy(QWidget *control, std::initializer_list<const QLabel *> labels);
+
+// Enter or Return without Ctrl or Alt.
+bool isEnterKey(const QKeyEvent *event);
+
+// Enter pressed on a focused, enabled button of the window presses it.
+// True when it did.
+bool pressFocusedButton(QWidget *window, const QKeyEvent *event);
+
+} // namespace rivek::ui

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#pragma once
+
+#include "controls/accessibility.h"
+#include "frame/services.h"
+#include "look/firstshow.h"
+#include "look/sharedpalettes.h"
+#include "platform/framemargins.h"
+
+#include <memory>
+
+namespace rivek::ui {
+
+class InstantAccessKeys;
+
+// The program's place on the desktop for as long as it runs: the services
+// every window is handed, the built-in pictures, the program style, the
+// accessibility roles and focus ring, access keys that press at once, and
+// windows prepared at their first show. Make one after the application
+// object and before the first window.
+class Desktop
+{
+public:
+    // Without a feedback of its own, message boxes and the desktop's sound.
+    explicit Desktop(Feedback *feedback = nullptr);
+    ~Desktop();
+    Desktop(const Desktop &) = delete;
+    Desktop &operator=(const Desktop &) = delete;
+
+    Services &services() { return m_services; }
+
+private:
+    std::unique_ptr<Feedback> m_ownFeedback;
+    FrameEstimates m_frames;
+    PaletteStore m_palettes;
+    Services m_services;
+    AccessibilitySupport m_accessibility;
+    FirstShowPreparation m_firstShow;
+    std::unique_ptr<InstantAccessKeys> m_accessKeys;
+};
+
+} // namespace rivek::ui

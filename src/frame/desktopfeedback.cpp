@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#include "frame/desktopfeedback.h"
+
+#include "look/drawings.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+
+namespace rivek::ui {
+
+void DesktopFeedback::message(QWidget *parent, MessageIcon icon, const QString &title,
+                              const QString &text)
+{
+    QMessageBox::Icon boxIcon = QMessageBox::NoIcon;
+    if (icon == MessageIcon::Information)
+        boxIcon = QMessageBox::Information;
+    else if (icon == MessageIcon::Exclamation)
+        boxIcon = QMessageBox::Warning;
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // On the heap: should the box go with its parent after all, exec()
+    // returns and nothing is freed twice.
+    QPointer<QMessageBox> box = new QMessageBox(boxIcon, title, shown, QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    // Drawn icons stay sharp at any scale, where the style's bitmaps blur.
+    const QString drawn = icon == MessageIcon::Information   ? QStringLiteral(":/icons/information.svg")
+                          : icon == MessageIcon::Exclamation ? QStringLiteral(":/icons/exclamation.svg")
+                                                             : QString();
+    if (!drawn.isEmpty())
+        box->setIconPixmap(drawnPixmap(drawn, QSize(32, 32), box->devicePixelRatio()));
+    if (auto *iconLabel = box->findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label")))
+        iconLabel->setAccessibleName(icon == MessageIcon::Exclamation
+                                         ? QStringLiteral("Warning")
+                                         : QStringLiteral("Information"));
+    box->button(QMessageBox::Ok)->setIcon(QIcon());
+    box->exec();
+    delete box.data();
+}
+
+void DesktopFeedback::beep() { m_sound.ring(); }
+
+} // namespace rivek::ui

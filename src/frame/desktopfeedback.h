@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#pragma once
+
+#include "frame/feedback.h"
+#include "platform/eventsound.h"
+
+namespace rivek::ui {
+
+// Message boxes of the desktop with drawn icons, and the beep as the
+// desktop's event sound (the bell where none can be played). The sound
+// server connection, opened at the first beep, lasts as long as this does.
+class DesktopFeedback : public Feedback
+{
+public:
+    void message(QWidget *parent, MessageIcon icon, const QString &title,
+                 const QString &text) override;
+    void beep() override;
+
+private:
+    EventSound m_sound;
+};
+
+} // namespace rivek::ui

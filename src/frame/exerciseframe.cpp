@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#include "frame/exerciseframe.h"
+
+#include "shared/keymap.h"
+#include "shared/texts.h"
+#include "controls/accentbar.h"
+#include "controls/accessibility.h"
+#include "platform/keepontop.h"
+#include "controls/designbutton.h"
+#include "frame/windowplace.h"
+#include "look/designcolours.h"
+#include "look/designfont.h"
+#include "look/designplace.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace rivek::ui {
+
+namespace {
+
+constexpr BgrColour systemWindow = 0xFFFFFF;
+
+} // namespace
+
+ExerciseFrame::ExerciseFrame(const FrameLayout &layout, ExerciseNavigator &navigator,
+                             QWidget *parent)
+    : ProgramWindow(navigator.services(), parent), m_layout(layout), m_navigator(navigator)
+{
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(m_client);
+
+    auto *close = designButton(m_client, "Close", QStringLiteral("Clos&e"), 9.75);
+    place(close, layout.closeLeft, 0, layout.closeWidth, 495);
+    connect(close, &QPushButton::clicked, this, guarded([this] { closeToMenu(); }));
+
+    auto *heading = new QLabel(QStringLiteral("Go to exercise:"), m_client);
+    heading->setObjectName(QStringLiteral("GoToHeading"));
+    heading->setFont(designFont(QStringLiteral("Arial"), 12, true));
+    heading->setAlignment(Qt::AlignCenter);
+    setForeground(heading, layout.headingColour);
+    place(heading, layout.headingLeft, 120, layout.headingWidth, 375);
+
+    for (std::size_t i = 0; i < m_goTo.size(); ++i) {
+        const FrameLayout::Button &row = layout.nav[i];
+        QPushButton *button =
+            designButton(m_client, row.name, QString::fromUtf8(row.caption), 13.5);
+        place(button, row.left, row.top, 615, 495);
+        button->setEnabled(row.enabled);
+        setBackground(button, systemWindow);
+        // The caption names the exercise by its number only; say what it is.
+        const ExerciseSummary &what = exerciseSummaries[i];
+        button->setAccessibleDescription(QStringLiteral("Go to exercise %1: %2 %3")
+                                             .arg(what.number, what.title, what.note)
+                                             .trimmed());
+        const auto exercise = static_cast<GoTo>(i);
+        connect(button, &QPushButton::clicked, this,
+                guarded([this, exercise] { navigate(exercise); }));
+        m_goTo[i] = button;
+    }
+
+    auto *charButton = designButton(m_client, layout.charName, QStringLiteral("&Char"), 9.75);
+    place(charButton, 120, 5400, layout.charWidth, 495);
+    connect(charButton, &QPushButton::clicked, this, guarded([this] { toggleChar(); }));
+
+    m_keyHint = new AccentBar(keyHintText(), m_client);
+    m_keyHint->setObjectName(QString::fromLatin1(layout.hintName));
+    m_keyHint->setFrameShape(QFrame::Box);
+    m_keyHint->setAlignment(Qt::AlignCenter);
+    m_keyHint->setFont(designFont(QStringLiteral("MS Serif"), layout.hintPoints, true));
+    if (layout.hintOwnColours) {
+        setForeground(m_keyHint, layout.hintText);
+        setBackground(m_keyHint, layout.hintBack);
+    } else {
+        setBackground(m_keyHint, 0xFFFFFF);
+    }
+    place(m_keyHint, layout.hintLeft, layout.hintTop, layout.hintWidth, 375);
+    m_keyHint->hide();
+    connect(m_keyHint, &AccentBar::letterChosen, this,
+            guarded([this](QChar letter) { m_keyHint->typeIntoLastAnswer(letter); }));
+
+    QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
+    options->setObjectName(QStringLiteral("OptionsMenu"));
+    m_onTop = options->addAction(QStringLiteral("On&Top"));
+    m_onTop->setObjectName(QStringLiteral("OnTop"));
+    m_onTop->setCheckable(true);
+    // The check mark follows the window, not the other way round.
+    connect(m_onTop, &QAction::triggered, this, [this] {
+        m_onTop->setChecked(!m_onTop->isChecked());
+        if (acceptsInput())
+            toggleOnTop();
+    });
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("HelpMenu"));
+    QAction *how = help->addAction(QStringLiteral("&How to..."));
+    how->setObjectName(QStringLiteral("HowTo"));
+    connect(how, &QAction::triggered, this, guarded([this] { howTo(); }));
+    QAction *about = help->addAction(QStringLiteral("&About"));
+    about->setObjectName(QStringLiteral("About"));
+    connect(about, &QAction::triggered, this, guarded([this] { m_navigator.showAboutFromMenu(); }));
+}
+
+void ExerciseFrame::finishLoad(int outerWidth, int outerHeight)
+{
+    fitClient(this, outerWidth, outerHeight);
+    centreOnScreen(this, services().frames);
+    toggleOnTop();
+}
+
+void ExerciseFrame::closeToMenu()
+{
+    m_navigator.backToMenu();
+    close();
+}
+
+void ExerciseFrame::toggleChar() { m_keyHint->setVisible(m_keyHint->isHidden()); }
+
+void ExerciseFrame::toggleOnTop()
+{
+    const bool on = !m_onTop->isChecked();
+    setTopmost(this, on);
+    m_onTop->setChecked(on);
+}
+
+void ExerciseFrame::howTo()
+{
+    message(MessageIcon::Information, windowTitle(),
+            QString::fromUtf8(m_layout.howToFirst) + lineBreak + lineBreak
+                + QStringLiteral("If you want to see how to type the special Hungarian characters "
+                                 "(á, é etc.) on an English keyboard, click the \"Char\" button. If "
+                                 "you want that information to desappear, click again."));
+    afterHowTo();
+}
+
+void ExerciseFrame::navigate(GoTo exercise)
+{
+    // 2b is not built into this version: the learner stays where they are.
+    if (exercise == GoTo::Exercise2b)
+        return;
+    m_navigator.goTo(exercise);
+    close();
+}
+
+// A window being left has its controls disabled: Enter still queued for it
+// finds nothing to press.
+bool ExerciseFrame::pressDefault()
+{
+    for (QPushButton *button : m_client->findChildren<QPushButton *>()) {
+        if (button->isDefault() && button->isEnabled() && !button->isHidden()) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+void ExerciseFrame::keyPressEvent(QKeyEvent *event)
+{
+    // Enter on a button presses that button; anywhere else, the default one.
+    if (pressFocusedButton(this, event) || (isEnterKey(event) && pressDefault()))
+        return;
+    QMainWindow::keyPressEvent(event);
+}
+
+void ExerciseFrame::routeEnterToDefault(QWidget *box) { box->installEventFilter(this); }
+
+bool ExerciseFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && isEnterKey(static_cast<QKeyEvent *>(event))
+        && pressDefault())
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace rivek::ui

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#pragma once
+
+#include "frame/services.h"
+#include "shared/messageicon.h"
+
+#include <QMainWindow>
+#include <type_traits>
+#include <utility>
+
+namespace rivek::ui {
+
+// A main window of the program that knows when it is being left. Keys and
+// clicks still queued for it after its close (a fast learner's next key
+// arrives before the window manager has focused the next window) find
+// nothing to press, and it opens no message any more. It is deleted only
+// once no message box of its own is open, so a box never loses its parent
+// inside its own event loop.
+class ProgramWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit ProgramWindow(Services &services, QWidget *parent = nullptr);
+
+    Services &services() const { return m_services; }
+
+    // A message box of this window, unless it is being left; the window
+    // takes no input while it is open.
+    void message(MessageIcon icon, const QString &title, const QString &text);
+    void beep();
+
+    // False from the close on, and while a message box of this window is open.
+    bool acceptsInput() const { return !m_leaving && m_openMessages == 0; }
+    bool isLeaving() const { return m_leaving; }
+
+    // A handler for a signal that does nothing while the window takes no
+    // input. The signal's arguments are passed on where the step takes them.
+    template <typename Step> auto guarded(Step step)
+    {
+        return [this, step](auto &&...args) {
+            if (!acceptsInput())
+                return;
+            if constexpr (std::is_invocable_v<Step, decltype(args)...>)
+                step(std::forward<decltype(args)>(args)...);
+            else
+                step();
+        };
+    }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    // Enter presses the focused button, as Space does.
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void messageClosed();
+    void deleteWhenFree();
+
+    Services &m_services;
+    int m_openMessages = 0;
+    bool m_leaving = false;
+};
+
+} // namespace rivek::ui

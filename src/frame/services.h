@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#pragma once
+
+namespace rivek::ui {
+
+class Feedback;
+class FrameEstimates;
+
+// What every window of the program is handed: one set for the whole run,
+// made by Desktop (a test makes its own, with a feedback that records).
+struct Services
+{
+    Feedback &feedback;
+    FrameEstimates &frames;
+};
+
+} // namespace rivek::ui

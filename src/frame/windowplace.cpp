@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#include "frame/windowplace.h"
+
+#include "platform/framemargins.h"
+#include "shared/placement.h"
+
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QScreen>
+#include <algorithm>
+
+namespace rivek::ui {
+
+namespace {
+// Frame, caption and menu bar of a classic window, in pixels at 96 dpi.
+constexpr int frameWidth = 8;
+constexpr int captionHeight = 27;
+constexpr int menuHeight = 19;
+} // namespace
+
+void fitClient(QMainWindow *window, int outerWidth, int outerHeight)
+{
+    QWidget *client = window->centralWidget();
+    const QRect used = client->childrenRect();
+    const int width = std::max(px(outerWidth) - frameWidth, used.right() + 1);
+    const int height = std::max(px(outerHeight) - captionHeight - menuHeight, used.bottom() + 1);
+    client->setFixedSize(width, height);
+    window->setFixedSize(window->sizeHint());
+}
+
+void centreOnScreen(QWidget *window, FrameEstimates &frames)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    // Qt knows a window's frame only once it is shown; centre it by the frame
+    // it will get, so that it is put in its place before it is mapped.
+    const QMargins frame = frames.frameMargins(window);
+    const QSize size = window->size().grownBy(frame);
+    const PlacePoint p = centredPlace(area.width(), area.height(), size.width(), size.height());
+    // move() places the frame as far as Qt knows it, which before the first
+    // show is not at all: then it places the client area.
+    const QPoint known = window->geometry().topLeft() - window->frameGeometry().topLeft();
+    const QPoint outer(area.left() + qRound(p.left), area.top() + qRound(p.top));
+    window->move(outer + QPoint(frame.left(), frame.top()) - known);
+}
+
+} // namespace rivek::ui

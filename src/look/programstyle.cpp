@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#include "look/programstyle.h"
+
+#include <QApplication>
+#include <QIconEngine>
+#include <QPointer>
+
+namespace rivek::ui {
+
+namespace {
+
+// Stands for a standard icon of a style and asks the style for it only
+// when it is first drawn or measured.
+class StandardIconOnDemand : public QIconEngine
+{
+public:
+    StandardIconOnDemand(const QStyle *style, QStyle::StandardPixmap which)
+        : m_style(style), m_which(which)
+    {
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override
+    {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    QIconEngine *clone() const override { return new StandardIconOnDemand(*this); }
+    QString key() const override { return QStringLiteral("RivekStandardIconOnDemand"); }
+
+private:
+    const QIcon &icon()
+    {
+        if (!m_read) {
+            m_read = true;
+            const QStyle *style = m_style ? m_style.data() : QApplication::style();
+            if (auto *program = qobject_cast<const ProgramStyle *>(style))
+                style = program->baseStyle();
+            m_icon = style->standardIcon(m_which);
+        }
+        return m_icon;
+    }
+
+    QPointer<const QStyle> m_style;
+    QStyle::StandardPixmap m_which;
+    QIcon m_icon;
+    bool m_read = false;
+};
+
+} // namespace
+
+ProgramStyle::ProgramStyle(QStyle *style) : QProxyStyle(style) {}
+
+QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
+                                 const QWidget *widget) const
+{
+    if (standardIcon == SP_ToolBarHorizontalExtensionButton && !option)
+        return QIcon(new StandardIconOnDemand(baseStyle(), standardIcon));
+    return QProxyStyle::standardIcon(standardIcon, option, widget);
+}
+
+void useProgramStyle()
+{
+    if (!qobject_cast<ProgramStyle *>(QApplication::style()))
+        QApplication::setStyle(new ProgramStyle(QApplication::style()));
+}
+
+} // namespace rivek::ui

@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#include "platform/framemargins.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QHash>
+#include <QThread>
+#include <QWidget>
+
+#if QT_CONFIG(xcb)
+#include "platform/xcbreply.h"
+
+#include <QGuiApplication>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstring>
+#endif
+
+namespace rivek::ui {
+
+namespace {
+
+QMargins shownFrame(const QWidget *window)
+{
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(),
+            outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+}
+
+// Another shown window's frame: the window manager decorates ours alike.
+QMargins frameOfAShownWindow(const QWidget *except)
+{
+    for (const QWidget *other : QApplication::topLevelWidgets()) {
+        if (other == except || !other->isVisible() || other->isMaximized() ||
+            other->isFullScreen())
+            continue;
+        const QMargins margins = shownFrame(other);
+        if (!margins.isNull())
+            return margins;
+    }
+    return {};
+}
+
+#if QT_CONFIG(xcb)
+
+xcb_atom_t atom(xcb_connection_t *c, const char *name)
+{
+    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+Reply<xcb_get_property_reply_t> property(xcb_connection_t *c, xcb_window_t window,
+                                         xcb_atom_t name, uint32_t length)
+{
+    return Reply<xcb_get_property_reply_t>(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, window, name, XCB_ATOM_ANY, 0, length), nullptr));
+}
+
+bool supports(xcb_connection_t *c, xcb_window_t root, xcb_atom_t wanted)
+{
+    const auto supported = property(c, root, atom(c, "_NET_SUPPORTED"), 4096);
+    if (!supported || supported->format != 32)
+        return false;
+    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(supported.get()));
+    const int count = xcb_get_property_value_length(supported.get()) / 4;
+    return std::find(atoms, atoms + count, wanted) != atoms + count;
+}
+
+// The names the request needs, and whether the window manager takes it:
+// asked once, the first time a window is placed.
+struct FrameRequest
+{
+    xcb_window_t root = XCB_WINDOW_NONE;
+    xcb_atom_t request = XCB_ATOM_NONE;
+    xcb_atom_t extents = XCB_ATOM_NONE;
+    bool offered = false;
+};
+
+FrameRequest frameRequest(xcb_connection_t *c)
+{
+    FrameRequest r;
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    if (!screen)
+        return r;
+    r.root = screen->root;
+    r.request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    r.extents = atom(c, "_NET_FRAME_EXTENTS");
+    r.offered = r.request != XCB_ATOM_NONE && r.extents != XCB_ATOM_NONE &&
+                supports(c, r.root, r.request);
+    return r;
+}
+
+// Asks the window manager what frame it will give the window (the standard
+// request for windows not yet mapped) and waits briefly for the answer.
+QMargins requestedFrame(QWidget *window, QHash<int, QMargins> &answered)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return {};
+    xcb_connection_t *c = x11->connection();
+    static const FrameRequest r = frameRequest(c);
+    if (!r.offered)
+        return {};
+    const xcb_window_t id = static_cast<xcb_window_t>(window->winId());
+    const int kind = int(window->windowType());
+    if (const auto known = answered.constFind(kind); known != answered.cend())
+        return *known;
+
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = id;
+    event.type = r.request;
+    xcb_send_event(c, 0, r.root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&event));
+    xcb_flush(c);
+
+    // A window manager that claims the request answers at once; one that
+    // does not must not hold the window up for long.
+    const QDeadlineTimer deadline(200);
+    do {
+        const auto answer = property(c, id, r.extents, 4);
+        if (answer && answer->format == 32 && xcb_get_property_value_length(answer.get()) == 16) {
+            const auto *v = static_cast<const uint32_t *>(xcb_get_property_value(answer.get()));
+            // left, right, top, bottom
+            const QMargins frame{int(v[0]), int(v[2]), int(v[1]), int(v[3])};
+            answered.insert(kind, frame);
+            return frame;
+        }
+        QThread::msleep(1);
+    } while (!deadline.hasExpired());
+    return {};
+}
+
+#endif
+
+} // namespace
+
+QMargins FrameEstimates::frameMargins(QWidget *window)
+{
+    if (window->isVisible())
+        return shownFrame(window);
+#if QT_CONFIG(xcb)
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        // Made before it is placed, an X11 window is placed by its client
+        // area and stays there; made at show, Qt takes the place for its
+        // frame's and shifts it once the frame is known, a visible jump.
+        window->winId();
+        const QMargins asked = requestedFrame(window, m_answered);
+        if (!asked.isNull())
+            return asked;
+    }
+#endif
+    return frameOfAShownWindow(window);
+}
+
+} // namespace rivek::ui

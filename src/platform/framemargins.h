@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#pragma once
+
+#include <QHash>
+#include <QMargins>
+
+class QWidget;
+
+namespace rivek::ui {
+
+// The frames the window manager puts, or will put, around top-level windows.
+class FrameEstimates
+{
+public:
+    // A shown window's own; for one not yet shown, the window manager's
+    // estimate on X11, else the frame of a window already shown; none where
+    // none is known.
+    QMargins frameMargins(QWidget *window);
+
+private:
+    // Windows of one kind get one frame: the window manager is asked once
+    // for each kind.
+    QHash<int, QMargins> m_answered;
+};
+
+} // namespace rivek::ui
