@@ -56,6 +56,7 @@ QString recentText()
     return text;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
 void printRecent()
 {
     std::fprintf(stderr, "Random input with seed %llu, the last events:\n", currentSeed);
@@ -63,19 +64,10 @@ void printRecent()
         std::fprintf(stderr, "  %s\n", recentEvents[i % recentCount]);
 }
 
-QtMessageHandler testLogHandler = nullptr;
-
-void filterLog(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    // Input to a widget that does not take it is what this test sends on
-    // purpose, and the offscreen screen neither raises nor grabs.
-    if (type == QtWarningMsg && (text.contains(QLatin1String("not accepted by receiving widget")) ||
-                                 text.startsWith(QLatin1String("This plugin does not support"))))
-        return;
-    if (type == QtFatalMsg) // an assertion or the test's own timeout
-        printRecent();
-    testLogHandler(type, context, text);
-}
+// A Qt fatal message (an assertion, Qt Test's own timeout) ends in abort():
+// the sanitizer then reports it and its death callback names the last events.
+extern "C" const char *__asan_default_options() { return "handle_abort=1"; }
+#endif
 
 enum class Kind
 {
@@ -611,7 +603,6 @@ private Q_SLOTS:
 void RandomInputTest::initTestCase()
 {
     widgettest::desktop();
-    testLogHandler = qInstallMessageHandler(filterLog);
 #if defined(__SANITIZE_ADDRESS__)
     __sanitizer_set_death_callback(printRecent);
 #endif
