@@ -10,6 +10,20 @@ namespace rivek {
 
 namespace {
 
+// The kind's pair of colours in gapColours.
+std::size_t colourRow(GapKind kind)
+{
+    switch (kind) {
+    case GapKind::Place:
+        return 0;
+    case GapKind::Verb:
+        return 2;
+    case GapKind::Object:
+        return 3;
+    }
+    return 0;
+}
+
 constexpr std::array<const char16_t *, 4> kinds{u"h", u"a", u"al", u"t"};
 
 int kindIndex(QStringView kind)
@@ -41,6 +55,17 @@ std::optional<BgrColour> colourFromText(QStringView text)
     if (!ok)
         return std::nullopt;
     return static_cast<BgrColour>(value);
+}
+
+GapLook gapLook(GapKind kind, bool solved)
+{
+    const QStringView colour = gapColours[2 * colourRow(kind) + (solved ? 1 : 0)];
+    return {
+        .locked = solved,
+        .text = solved ? brightWhite : black,
+        .background = colourFromText(colour).value_or(brightWhite),
+        .fontSize = 12.0,
+    };
 }
 
 void switchGapLook(GapLook &box, QStringView kind)
