@@ -8,6 +8,8 @@
 #include "widgets/picturebutton.h"
 #include "widgets/ui.h"
 
+#include <utility>
+
 namespace rivek {
 
 namespace {
@@ -31,6 +33,13 @@ constexpr std::array<Corner, 8> lines{{
 }};
 
 const StoryWindowLayout storyLayout{7800, 2775, 615, 120, 1320, 720, 1320, 2175, lines};
+
+// What a frame is called before what it shows, and when it shows nothing.
+constexpr std::array<std::pair<QStringView, QStringView>, 3> frameNames{{
+    {u"Previous picture: ", u"No previous picture"},
+    {u"", u"No picture"},
+    {u"Next picture: ", u"No next picture"},
+}};
 
 ui::PictureBox *picture(QWidget *parent, const char *name, const QString &accessible)
 {
@@ -58,11 +67,6 @@ DayOutWindow::DayOutWindow(ui::ExerciseNavigator &navigator, QWidget *parent)
 {
     buildStrip();
     finishStoryLoad();
-}
-
-DayOutStory &DayOutWindow::dayout()
-{
-    return static_cast<DayOutStory &>(story());
 }
 
 void DayOutWindow::buildStrip()
@@ -94,11 +98,27 @@ void DayOutWindow::buildStrip()
     ui::place(m_onArrow, 8400, 840, 480, 480);
 
     connect(m_backArrow, &QAbstractButton::clicked, this,
-            guarded([this] { dayout().strip().stepBack(*this); }));
-    connect(m_onArrow, &QAbstractButton::clicked, this,
-            guarded([this] { dayout().strip().stepOn(*this); }));
+            guarded([this] { flow().stepStripBack(); }));
+    connect(m_onArrow, &QAbstractButton::clicked, this, guarded([this] { flow().stepStripOn(); }));
+    connect(&flow(), &GapFill::stripMoved, this, &DayOutWindow::drawStrip);
 
-    setStripFrames(previous, current, following);
+    m_frames = {previous, current, following};
+}
+
+void DayOutWindow::drawStrip()
+{
+    const std::array<int, 3> pictures = flow().strip().frames();
+    for (std::size_t frame = 0; frame < m_frames.size(); ++frame) {
+        ui::PictureBox *box = m_frames[frame];
+        const int shown = pictures[frame];
+        box->setPicture(
+            shown == noPicture
+                ? QString()
+                : QStringLiteral(":/story/strip%1.svg").arg(shown, 2, 10, QLatin1Char('0')));
+        const QString tells = dayout::pictureText(shown).toString();
+        const auto &[prefix, none] = frameNames[frame];
+        box->setAccessibleName(tells.isEmpty() ? none.toString() : prefix.toString() + tells);
+    }
 }
 
 } // namespace rivek

@@ -4,8 +4,6 @@
 
 #include "shared/texts.h"
 
-#include <array>
-
 namespace rivek {
 
 namespace {
@@ -22,26 +20,6 @@ std::size_t colourRow(GapKind kind)
         return 3;
     }
     return 0;
-}
-
-constexpr std::array<const char16_t *, 4> kinds{u"h", u"a", u"al", u"t"};
-
-int kindIndex(QStringView kind)
-{
-    for (std::size_t i = 0; i < kinds.size(); ++i) {
-        if (kind == QStringView(kinds[i]))
-            return static_cast<int>(i);
-    }
-    return -1;
-}
-
-QString kindWithColour(BgrColour colour, int offset)
-{
-    for (std::size_t i = 0; i < kinds.size(); ++i) {
-        if (colourFromText(gapColours[2 * i + offset]) == colour)
-            return QString::fromUtf16(kinds[i]);
-    }
-    return {};
 }
 
 } // namespace
@@ -67,26 +45,5 @@ GapLook gapLook(GapKind kind, bool solved)
         .fontSize = 12.0,
     };
 }
-
-void switchGapLook(GapLook &box, QStringView kind)
-{
-    const int found = kindIndex(kind);
-    const auto k = static_cast<std::size_t>(found);
-    if (box.locked) {
-        box.text = black;
-        box.locked = false;
-        box.fontSize = 12.0;
-        if (found >= 0)
-            box.background = colourFromText(gapColours[2 * k]).value_or(box.background);
-    } else {
-        box.text = brightWhite;
-        box.locked = true;
-        if (found >= 0)
-            box.background = colourFromText(gapColours[2 * k + 1]).value_or(box.background);
-    }
-}
-
-QString kindOfOpenColour(BgrColour colour) { return kindWithColour(colour, 0); }
-QString kindOfSolvedColour(BgrColour colour) { return kindWithColour(colour, 1); }
 
 } // namespace rivek

@@ -68,13 +68,4 @@ struct GapLook
 // open colour; a solved one is locked, white on its kind's solved colour.
 GapLook gapLook(GapKind kind, bool solved);
 
-// Switches a gap between its open look and its solved look. An unknown kind
-// leaves the background as it was.
-void switchGapLook(GapLook &box, QStringView kind);
-
-// The kind whose open (or solved) colour is the given one, from gapColours.
-// Empty when no kind has it.
-QString kindOfOpenColour(BgrColour colour);
-QString kindOfSolvedColour(BgrColour colour);
-
 } // namespace rivek
