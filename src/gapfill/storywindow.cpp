@@ -48,10 +48,26 @@ QString shownPart(const QString &text)
 
 ui::FrameLayout storyFrame(int headingLeft, const std::array<ui::FrameLayout::Button, 5> &nav)
 {
-    return {2160, 1095, headingLeft, 1815, black, nav, "Char", 735,
-            "KeyHint", 840, 5400, 8415, true, 0xC0FFFF, 0x404040, 13.5,
-            "Click the \"Start\" button and put your solution in any of the gaps. Then click the "
-            "\"Next\" button or press the \"Enter\" key. Go on."};
+    return {
+        .closeLeft = 2160,
+        .closeWidth = 1095,
+        .headingLeft = headingLeft,
+        .headingWidth = 1815,
+        .headingColour = black,
+        .nav = nav,
+        .charName = "Char",
+        .charWidth = 735,
+        .hintName = "KeyHint",
+        .hintLeft = 840,
+        .hintTop = 5400,
+        .hintWidth = 8415,
+        .hintOwnColours = true,
+        .hintText = 0xC0FFFF,
+        .hintBack = 0x404040,
+        .hintPoints = 13.5,
+        .howToFirst = "Click the \"Start\" button and put your solution in any of the gaps. Then "
+                      "click the \"Next\" button or press the \"Enter\" key. Go on.",
+    };
 }
 
 StoryWindow::StoryWindow(const ui::FrameLayout &frame, const StoryWindowLayout &layout,
