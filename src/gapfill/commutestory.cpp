@@ -6,37 +6,35 @@ namespace rivek {
 
 namespace {
 
-constexpr BgrColour H = openH;
-constexpr BgrColour AL = openAl;
-
 // Gaps 7, 14 and 23 show other runs of blanks at load than after Restart.
+// The story has no strip of drawings.
 // clang-format off
 constexpr std::array<GapEntry, commute::gapCount> gaps{{
-    {u"mérnök", u"mérnök", u"al", AL, {u"mérnök", u"mérnök vagyok", u"mérnök vagy"}, 1440, 1080, 2295},
-    {u"egy budapesti gyár", u"egy budapesti gyár", u"h", H, {u"egy budapesti gyárban", u"egy budapesti gyárban", u"egy budapesti gyárban"}, 3720, 1080, 2655},
-    {u"dolgoz", u"dolgoz", u"al", AL, {u"dolgozik", u"dolgozom", u"dolgozol"}, 7320, 1080, 1455},
-    {u"utaz", u"utaz", u"al", AL, {u"utazik", u"utazom", u"utazol"}, 1440, 1530, 975},
-    {u"lak", u"lak", u"al", AL, {u"lakik", u"lakom", u"laksz"}, 4200, 1530, 1095, true},
-    {u"a gyár", u"a gyár", u"h", H, {u"a gyártól", u"a gyártól", u"a gyártól"}, 5280, 1530, 1455},
-    {u"hét óra", u"hét óra", u"h", H, {u"hét órakor", u"hét órakor", u"hét órakor"}, 120, 2010, 1335},
-    {u"kel   fel", u"kel    fel", u"al", AL, {u"kel fel", u"kelek fel", u"kelsz fel"}, 6240, 2010, 1095},
-    {u"lép", u"lép", u"al", AL, {u"lép ki", u"lépek ki", u"lépsz ki"}, 120, 2475, 1575},
-    {u"a ház", u"a ház", u"h", H, {u"a házból", u"a házból", u"a házból"}, 1680, 2475, 1215},
-    {u". Odamegy", u". Odamegy", u"al", AL, {u". Odamegy", u". Odamegyek", u". Odamész"}, 2880, 2475, 1815},
-    {u"a villamosmegálló", u"a villamosmegálló", u"h", H, {u"a villamosmegállóhoz", u"a villamosmegállóhoz", u"a villamosmegállóhoz"}, 4680, 2475, 2415},
-    {u"száll", u"száll", u"al", AL, {u"felszáll", u"felszállok", u"felszállsz"}, 7680, 2475, 1335},
-    {u"a villamos", u"a villamos", u"h", H, {u"a villamoson", u"a villamoson", u"a villamoson"}, 4560, 2955, 1575},
-    {u"nem ül     le", u"nem ül    le", u"al", AL, {u"nem ül le", u"nem ülök le", u"nem ülsz le"}, 7080, 2955, 1695},
-    {u"A 6-os villamos", u"A 6-os villamos", u"h", H, {u"A 6-os villamosról", u"A 6-os villamosról", u"A 6-os villamosról"}, 120, 3420, 2415, true},
-    {u"a Nyugati pályaudvar", u"a Nyugati pályaudvar", u"h", H, {u"a Nyugati pályaudvarnál", u"a Nyugati pályaudvarnál", u"a Nyugati pályaudvarnál"}, 2520, 3420, 3135, true},
-    {u"átszáll", u"átszáll", u"al", AL, {u"átszáll", u"átszállok", u"átszállsz"}, 5640, 3420, 1335, true},
-    {u"a 3-as metró", u"a 3-as metró", u"h", H, {u"a 3-as metróra", u"a 3-as metróra", u"a 3-as metróra"}, 6960, 3420, 1815, true},
-    {u"száll", u"száll", u"al", AL, {u"átszáll", u"átszállok", u"átszállsz"}, 3360, 3900, 1455},
-    {u"száll", u"száll", u"al", AL, {u"száll le", u"szállok le", u"szállsz le"}, 120, 4320, 1455},
-    {u"a gyár", u"a gyár", u"h", H, {u"a gyárhoz", u"a gyárhoz", u"a gyárhoz"}, 5400, 4320, 1335},
-    {u"megy", u"megy", u"al", AL, {u"megy", u"megyek", u"mész"}, 120, 4845, 1455},
-    {u"lép    be", u"lép   be", u"al", AL, {u"lép be", u"lépek be", u"lépsz be"}, 3810, 4845, 1575},
-    {u"a gyár", u"a gyár", u"h", H, {u"a gyárba", u"a gyárba", u"a gyárba"}, 5370, 4845, 1455},
+    {u"mérnök", u"mérnök", u"al", noPicture, {u"mérnök", u"mérnök vagyok", u"mérnök vagy"}, 1440, 1080, 2295},
+    {u"egy budapesti gyár", u"egy budapesti gyár", u"h", noPicture, {u"egy budapesti gyárban", u"egy budapesti gyárban", u"egy budapesti gyárban"}, 3720, 1080, 2655},
+    {u"dolgoz", u"dolgoz", u"al", noPicture, {u"dolgozik", u"dolgozom", u"dolgozol"}, 7320, 1080, 1455},
+    {u"utaz", u"utaz", u"al", noPicture, {u"utazik", u"utazom", u"utazol"}, 1440, 1530, 975},
+    {u"lak", u"lak", u"al", noPicture, {u"lakik", u"lakom", u"laksz"}, 4200, 1530, 1095, true},
+    {u"a gyár", u"a gyár", u"h", noPicture, {u"a gyártól", u"a gyártól", u"a gyártól"}, 5280, 1530, 1455},
+    {u"hét óra", u"hét óra", u"h", noPicture, {u"hét órakor", u"hét órakor", u"hét órakor"}, 120, 2010, 1335},
+    {u"kel   fel", u"kel    fel", u"al", noPicture, {u"kel fel", u"kelek fel", u"kelsz fel"}, 6240, 2010, 1095},
+    {u"lép", u"lép", u"al", noPicture, {u"lép ki", u"lépek ki", u"lépsz ki"}, 120, 2475, 1575},
+    {u"a ház", u"a ház", u"h", noPicture, {u"a házból", u"a házból", u"a házból"}, 1680, 2475, 1215},
+    {u". Odamegy", u". Odamegy", u"al", noPicture, {u". Odamegy", u". Odamegyek", u". Odamész"}, 2880, 2475, 1815},
+    {u"a villamosmegálló", u"a villamosmegálló", u"h", noPicture, {u"a villamosmegállóhoz", u"a villamosmegállóhoz", u"a villamosmegállóhoz"}, 4680, 2475, 2415},
+    {u"száll", u"száll", u"al", noPicture, {u"felszáll", u"felszállok", u"felszállsz"}, 7680, 2475, 1335},
+    {u"a villamos", u"a villamos", u"h", noPicture, {u"a villamoson", u"a villamoson", u"a villamoson"}, 4560, 2955, 1575},
+    {u"nem ül     le", u"nem ül    le", u"al", noPicture, {u"nem ül le", u"nem ülök le", u"nem ülsz le"}, 7080, 2955, 1695},
+    {u"A 6-os villamos", u"A 6-os villamos", u"h", noPicture, {u"A 6-os villamosról", u"A 6-os villamosról", u"A 6-os villamosról"}, 120, 3420, 2415, true},
+    {u"a Nyugati pályaudvar", u"a Nyugati pályaudvar", u"h", noPicture, {u"a Nyugati pályaudvarnál", u"a Nyugati pályaudvarnál", u"a Nyugati pályaudvarnál"}, 2520, 3420, 3135, true},
+    {u"átszáll", u"átszáll", u"al", noPicture, {u"átszáll", u"átszállok", u"átszállsz"}, 5640, 3420, 1335, true},
+    {u"a 3-as metró", u"a 3-as metró", u"h", noPicture, {u"a 3-as metróra", u"a 3-as metróra", u"a 3-as metróra"}, 6960, 3420, 1815, true},
+    {u"száll", u"száll", u"al", noPicture, {u"átszáll", u"átszállok", u"átszállsz"}, 3360, 3900, 1455},
+    {u"száll", u"száll", u"al", noPicture, {u"száll le", u"szállok le", u"szállsz le"}, 120, 4320, 1455},
+    {u"a gyár", u"a gyár", u"h", noPicture, {u"a gyárhoz", u"a gyárhoz", u"a gyárhoz"}, 5400, 4320, 1335},
+    {u"megy", u"megy", u"al", noPicture, {u"megy", u"megyek", u"mész"}, 120, 4845, 1455},
+    {u"lép    be", u"lép   be", u"al", noPicture, {u"lép be", u"lépek be", u"lépsz be"}, 3810, 4845, 1575},
+    {u"a gyár", u"a gyár", u"h", noPicture, {u"a gyárba", u"a gyárba", u"a gyárba"}, 5370, 4845, 1455},
 }};
 
 // Line by line, left to right. Left, top, width in twips.

@@ -9,11 +9,12 @@ namespace rivek {
 namespace {
 
 // The frame as in exercise 3 but for the heading and the buttons.
-const ui::FrameLayout frameLayout = storyFrame(6240, {{{"GoTo1", "&1", 8040, 0, true},
-                                                       {"GoTo2a", "2&a", 8640, 0, true},
-                                                       {"GoTo2b", "2&b", 7440, 480, false},
-                                                       {"GoTo3", "&3", 8040, 480, true},
-                                                       {"GoTo4", "&4", 8640, 480, false}}});
+const ui::FrameLayout frameLayout = storyFrame(
+    6240, {{{.name = "GoTo1", .caption = "&1", .left = 8040, .top = 0, .enabled = true},
+            {.name = "GoTo2a", .caption = "2&a", .left = 8640, .top = 0, .enabled = true},
+            {.name = "GoTo2b", .caption = "2&b", .left = 7440, .top = 480, .enabled = false},
+            {.name = "GoTo3", .caption = "&3", .left = 8040, .top = 480, .enabled = true},
+            {.name = "GoTo4", .caption = "&4", .left = 8640, .top = 480, .enabled = false}}});
 
 // The frame leaves the bottom right corner to Next.
 constexpr std::array<Corner, 6> lines{{
@@ -25,7 +26,17 @@ constexpr std::array<Corner, 6> lines{{
     {0, 5280},
 }};
 
-const StoryWindowLayout storyLayout{7680, 6375, 375, 3480, 240, 3960, 120, 2295, lines};
+const StoryWindowLayout storyLayout{
+    .nextLeft = 7680,
+    .headingWidth = 6375,
+    .headingHeight = 375,
+    .subjectLabelLeft = 3480,
+    .subjectLabelTop = 240,
+    .subjectsLeft = 3960,
+    .subjectsTop = 120,
+    .subjectsWidth = 2295,
+    .lines = lines,
+};
 
 } // namespace
 

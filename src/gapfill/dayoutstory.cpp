@@ -2,55 +2,50 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "gapfill/dayoutstory.h"
 
-#include "gapfill/gapview.h"
-
 namespace rivek {
 
 namespace {
 
-constexpr BgrColour H = openH;
-constexpr BgrColour AL = openAl;
-constexpr BgrColour T = openT;
-
-// Text at load and base form are the same in this story.
+// Text at load and base form are the same in this story. After the kind, the
+// strip position of the drawing the gap's sentence tells.
 // clang-format off
 constexpr std::array<GapEntry, dayout::gapCount> gaps{{
-    {u"Kilenc", u"Kilenc", u"h", H, {u"Kilenckor", u"Kilenckor", u"Kilenckor"}, 120, 1920, 1215},
-    {u"kilép", u"kilép", u"al", AL, {u"kilép", u"kilépünk", u"kiléptek"}, 2640, 1920, 1215},
-    {u"a lakás", u"a lakás", u"h", H, {u"a lakásból", u"a lakásból", u"a lakásból"}, 3840, 1920, 1215},
-    {u"beül", u"beül", u"al", AL, {u"beülnek", u"beülünk", u"beültök"}, 6360, 1920, 975},
-    {u"az autó", u"az autó", u"h", H, {u"az autóba", u"az autóba", u"az autóba"}, 7320, 1920, 1335},
-    {u"felmegy", u"felmegy", u"al", AL, {u"felmennek", u"felmegyünk", u"felmentek"}, 120, 2400, 1455},
-    {u"a hegy", u"a hegy", u"h", H, {u"a hegyre", u"a hegyre", u"a hegyre"}, 1560, 2400, 1215},
-    {u"kiszáll", u"kiszáll", u"al", AL, {u"kiszállnak", u"kiszállunk", u"kiszálltok"}, 3360, 2400, 1335},
-    {u"az autó", u"az autó", u"h", H, {u"az autóból", u"az autóból", u"az autóból"}, 4680, 2400, 1095},
-    {u"sétál", u"sétál", u"al", AL, {u"sétálnak", u"sétálunk", u"sétáltok"}, 6240, 2400, 1095},
-    {u"a fák", u"a fák", u"h", H, {u"a fák között", u"a fák között", u"a fák között"}, 7320, 2400, 1455},
-    {u"leül", u"leül", u"al", AL, {u"leülnek", u"leülünk", u"leültök"}, 960, 2880, 1095},
-    {u"egy pad", u"egy pad", u"h", H, {u"egy padra", u"egy padra", u"egy padra"}, 2040, 2880, 1335},
-    {u"pihen", u"pihen", u"al", AL, {u"pihennek", u"pihenünk", u"pihentek"}, 3600, 2880, 1215},
-    {u"beszélget", u"beszélget", u"al", AL, {u"beszélgetnek", u"beszélgetünk", u"beszélgettek"}, 6240, 2880, 1455},
-    {u"Dél", u"Dél", u"h", H, {u"Délben", u"Délben", u"Délben"}, 7920, 2880, 1095},
-    {u"bemegy", u"bemegy", u"al", AL, {u"bemennek", u"bemegyünk", u"bementek"}, 120, 3360, 1575},
-    {u"egy büfé", u"egy büfé", u"h", H, {u"egy büfébe", u"egy büfébe", u"egy büfébe"}, 1680, 3360, 1455},
-    {u"eszik", u"eszik", u"al", AL, {u"esznek", u"eszünk", u"esztek"}, 3720, 3360, 1215},
-    {u"egy szendvics", u"egy szendvics", u"t", T, {u"egy szendvicset", u"egy szendvicset", u"egy szendvicset"}, 4920, 3360, 1815},
-    {u"egy kóla", u"egy kóla", u"t", T, {u"egy kólát", u"egy kólát", u"egy kólát"}, 7560, 3360, 1455},
-    {u"kér", u"kér", u"al", AL, {u"kér", u"kér", u"kér"}, 120, 3840, 1335},
-    {u"egy sör", u"egy sör", u"t", T, {u"egy sört", u"egy sört", u"egy sört"}, 3360, 3840, 1335},
-    {u"iszik", u"iszik", u"al", AL, {u"iszik", u"iszom", u"iszol"}, 4680, 3840, 1215},
-    {u"Fél egy", u"Fél egy", u"h", H, {u"Fél egykor", u"Fél egykor", u"Fél egykor"}, 6120, 3840, 1575},
-    {u"kijön", u"kijön", u"al", AL, {u"kijönnek", u"kijövünk", u"kijöttök"}, 7680, 3840, 1335},
-    {u"a büfé", u"a büfé", u"h", H, {u"a büféből", u"a büféből", u"a büféből"}, 120, 4320, 1095},
-    {u"Visszamegy", u"Visszamegy", u"al", AL, {u"Visszamennek", u"Visszamegyünk", u"Visszamentek"}, 1440, 4320, 1695},
-    {u"az autó", u"az autó", u"h", H, {u"az autóhoz", u"az autóhoz", u"az autóhoz"}, 3120, 4320, 1215},
-    {u"beül", u"beül", u"al", AL, {u"beülnek", u"beülünk", u"beültök"}, 4560, 4320, 1215},
-    {u"lejön", u"lejön", u"al", AL, {u"lejönnek", u"lejövünk", u"lejöttök"}, 6240, 4320, 1215},
-    {u"a hegy", u"a hegy", u"h", H, {u"a hegyről", u"a hegyről", u"a hegyről"}, 7440, 4320, 1335},
-    {u"Visszamegy", u"Visszamegy", u"al", AL, {u"Visszamennek", u"Visszamegyünk", u"Visszamentek"}, 120, 4800, 1815},
-    {u"a város", u"a város", u"h", H, {u"a városba", u"a városba", u"a városba"}, 1920, 4800, 1335},
-    {u"3 óra", u"3 óra", u"h", H, {u"3 órakor", u"3 órakor", u"3 órakor"}, 4560, 4800, 975},
-    {u"hazaérkezik", u"hazaérkezik", u"al", AL, {u"érkeznek haza", u"érkezünk haza", u"érkeztek haza"}, 5520, 4800, 1815},
+    {u"Kilenc", u"Kilenc", u"h", 0, {u"Kilenckor", u"Kilenckor", u"Kilenckor"}, 120, 1920, 1215},
+    {u"kilép", u"kilép", u"al", 0, {u"kilép", u"kilépünk", u"kiléptek"}, 2640, 1920, 1215},
+    {u"a lakás", u"a lakás", u"h", 0, {u"a lakásból", u"a lakásból", u"a lakásból"}, 3840, 1920, 1215},
+    {u"beül", u"beül", u"al", 1, {u"beülnek", u"beülünk", u"beültök"}, 6360, 1920, 975},
+    {u"az autó", u"az autó", u"h", 1, {u"az autóba", u"az autóba", u"az autóba"}, 7320, 1920, 1335},
+    {u"felmegy", u"felmegy", u"al", 2, {u"felmennek", u"felmegyünk", u"felmentek"}, 120, 2400, 1455},
+    {u"a hegy", u"a hegy", u"h", 2, {u"a hegyre", u"a hegyre", u"a hegyre"}, 1560, 2400, 1215},
+    {u"kiszáll", u"kiszáll", u"al", 3, {u"kiszállnak", u"kiszállunk", u"kiszálltok"}, 3360, 2400, 1335},
+    {u"az autó", u"az autó", u"h", 3, {u"az autóból", u"az autóból", u"az autóból"}, 4680, 2400, 1095},
+    {u"sétál", u"sétál", u"al", 4, {u"sétálnak", u"sétálunk", u"sétáltok"}, 6240, 2400, 1095},
+    {u"a fák", u"a fák", u"h", 4, {u"a fák között", u"a fák között", u"a fák között"}, 7320, 2400, 1455},
+    {u"leül", u"leül", u"al", 5, {u"leülnek", u"leülünk", u"leültök"}, 960, 2880, 1095},
+    {u"egy pad", u"egy pad", u"h", 5, {u"egy padra", u"egy padra", u"egy padra"}, 2040, 2880, 1335},
+    {u"pihen", u"pihen", u"al", 5, {u"pihennek", u"pihenünk", u"pihentek"}, 3600, 2880, 1215},
+    {u"beszélget", u"beszélget", u"al", 5, {u"beszélgetnek", u"beszélgetünk", u"beszélgettek"}, 6240, 2880, 1455},
+    {u"Dél", u"Dél", u"h", 6, {u"Délben", u"Délben", u"Délben"}, 7920, 2880, 1095},
+    {u"bemegy", u"bemegy", u"al", 6, {u"bemennek", u"bemegyünk", u"bementek"}, 120, 3360, 1575},
+    {u"egy büfé", u"egy büfé", u"h", 6, {u"egy büfébe", u"egy büfébe", u"egy büfébe"}, 1680, 3360, 1455},
+    {u"eszik", u"eszik", u"al", 7, {u"esznek", u"eszünk", u"esztek"}, 3720, 3360, 1215},
+    {u"egy szendvics", u"egy szendvics", u"t", 7, {u"egy szendvicset", u"egy szendvicset", u"egy szendvicset"}, 4920, 3360, 1815},
+    {u"egy kóla", u"egy kóla", u"t", 7, {u"egy kólát", u"egy kólát", u"egy kólát"}, 7560, 3360, 1455},
+    {u"kér", u"kér", u"al", 7, {u"kér", u"kér", u"kér"}, 120, 3840, 1335},
+    {u"egy sör", u"egy sör", u"t", 7, {u"egy sört", u"egy sört", u"egy sört"}, 3360, 3840, 1335},
+    {u"iszik", u"iszik", u"al", 7, {u"iszik", u"iszom", u"iszol"}, 4680, 3840, 1215},
+    {u"Fél egy", u"Fél egy", u"h", 8, {u"Fél egykor", u"Fél egykor", u"Fél egykor"}, 6120, 3840, 1575},
+    {u"kijön", u"kijön", u"al", 8, {u"kijönnek", u"kijövünk", u"kijöttök"}, 7680, 3840, 1335},
+    {u"a büfé", u"a büfé", u"h", 8, {u"a büféből", u"a büféből", u"a büféből"}, 120, 4320, 1095},
+    {u"Visszamegy", u"Visszamegy", u"al", 9, {u"Visszamennek", u"Visszamegyünk", u"Visszamentek"}, 1440, 4320, 1695},
+    {u"az autó", u"az autó", u"h", 9, {u"az autóhoz", u"az autóhoz", u"az autóhoz"}, 3120, 4320, 1215},
+    {u"beül", u"beül", u"al", 9, {u"beülnek", u"beülünk", u"beültök"}, 4560, 4320, 1215},
+    {u"lejön", u"lejön", u"al", 9, {u"lejönnek", u"lejövünk", u"lejöttök"}, 6240, 4320, 1215},
+    {u"a hegy", u"a hegy", u"h", 9, {u"a hegyről", u"a hegyről", u"a hegyről"}, 7440, 4320, 1335},
+    {u"Visszamegy", u"Visszamegy", u"al", 10, {u"Visszamennek", u"Visszamegyünk", u"Visszamentek"}, 120, 4800, 1815},
+    {u"a város", u"a város", u"h", 10, {u"a városba", u"a városba", u"a városba"}, 1920, 4800, 1335},
+    {u"3 óra", u"3 óra", u"h", 11, {u"3 órakor", u"3 órakor", u"3 órakor"}, 4560, 4800, 975},
+    {u"hazaérkezik", u"hazaérkezik", u"al", 11, {u"érkeznek haza", u"érkezünk haza", u"érkeztek haza"}, 5520, 4800, 1815},
 }};
 // clang-format on
 
@@ -79,11 +74,6 @@ constexpr std::array<FixedEntry, 21> fixed{{
     {18, u".\r\n", 7320, 4860, 255},
 }};
 
-constexpr std::array<int, dayout::gapCount> pictures{
-    0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 5, 5,  6,  6,  6,
-    7, 7, 7, 7, 7, 7, 8, 8, 8, 9, 9, 9, 9, 9, 10, 10, 11, 11,
-};
-
 } // namespace
 
 namespace dayout {
@@ -98,11 +88,12 @@ const StoryData data{
     // The blanks make the label break between the two halves.
     u"3.  Put in the missing              words and suffixes.",
     0,
+    pictureCount,
 };
 
 QStringView pictureText(int position)
 {
-    static constexpr std::array<QStringView, PictureStrip::lastPosition + 1> texts{
+    static constexpr std::array<QStringView, pictureCount> texts{
         u"Nine o'clock: Kati and Péter come out of their house",
         u"Kati and Péter go to the car and get in",
         u"The car drives up a wooded hill",
@@ -116,62 +107,18 @@ QStringView pictureText(int position)
         u"The car drives back to the town",
         u"Three o'clock: Kati and Péter go into their house",
     };
-    if (position < 0 || position > PictureStrip::lastPosition)
+    if (position < 0 || position >= pictureCount)
         return {};
     return texts[static_cast<std::size_t>(position)];
 }
 
-int pictureOf(int gap)
-{
-    if (gap < 0 || gap >= gapCount)
-        return noPicture;
-    return pictures[static_cast<std::size_t>(gap)];
-}
-
 } // namespace dayout
-
-void PictureStrip::showStripAround(int position, GapView &view)
-{
-    if (position < 0 || position > lastPosition)
-        return;
-    m_position = position;
-    drawFrames(view);
-}
-
-void PictureStrip::drawFrames(GapView &view)
-{
-    view.setStripFrame(StripFrame::Previous, m_position >= 1 ? m_position - 1 : noPicture);
-    view.setStripFrame(StripFrame::Current, m_position);
-    view.setStripFrame(StripFrame::Following,
-                       m_position <= lastPosition - 1 ? m_position + 1 : noPicture);
-}
-
-void PictureStrip::stepOn(GapView &view)
-{
-    if (m_arrowPosition < lastPosition)
-        ++m_arrowPosition;
-    m_position = m_arrowPosition;
-    drawFrames(view);
-}
-
-void PictureStrip::stepBack(GapView &view)
-{
-    if (m_arrowPosition > 0)
-        --m_arrowPosition;
-    m_position = m_arrowPosition;
-    drawFrames(view);
-}
 
 Recheck DayOutStory::recheck(int gap, int subject, QStringView squeezed) const
 {
     if (gap == 1 && subject == 0 && squeezed == u"kilépnek")
         return {Recheck::Verdict::Accept, {}};
     return {};
-}
-
-void DayOutStory::gapFocused(int gap, GapView &view)
-{
-    m_strip.showStripAround(dayout::pictureOf(gap), view);
 }
 
 } // namespace rivek

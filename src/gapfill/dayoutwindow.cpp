@@ -9,16 +9,19 @@
 #include "look/designcolours.h"
 #include "look/designplace.h"
 
+#include <utility>
+
 namespace rivek {
 
 namespace {
 
 // The frame as in exercise 4 but for the heading and the buttons.
-const ui::FrameLayout frameLayout = storyFrame(4440, {{{"GoTo1", "&1", 6240, 0, true},
-                                                       {"GoTo2a", "2&a", 6840, 0, true},
-                                                       {"GoTo2b", "2&b", 7440, 0, false},
-                                                       {"GoTo3", "&3", 8040, 0, false},
-                                                       {"GoTo4", "&4", 8640, 0, true}}});
+const ui::FrameLayout frameLayout = storyFrame(
+    4440, {{{.name = "GoTo1", .caption = "&1", .left = 6240, .top = 0, .enabled = true},
+            {.name = "GoTo2a", .caption = "2&a", .left = 6840, .top = 0, .enabled = true},
+            {.name = "GoTo2b", .caption = "2&b", .left = 7440, .top = 0, .enabled = false},
+            {.name = "GoTo3", .caption = "&3", .left = 8040, .top = 0, .enabled = false},
+            {.name = "GoTo4", .caption = "&4", .left = 8640, .top = 0, .enabled = true}}});
 
 constexpr std::array<Corner, 8> lines{{
     {3000, 600},
@@ -31,7 +34,24 @@ constexpr std::array<Corner, 8> lines{{
     {3000, 1800},
 }};
 
-const StoryWindowLayout storyLayout{7800, 2775, 615, 120, 1320, 720, 1320, 2175, lines};
+const StoryWindowLayout storyLayout{
+    .nextLeft = 7800,
+    .headingWidth = 2775,
+    .headingHeight = 615,
+    .subjectLabelLeft = 120,
+    .subjectLabelTop = 1320,
+    .subjectsLeft = 720,
+    .subjectsTop = 1320,
+    .subjectsWidth = 2175,
+    .lines = lines,
+};
+
+// What a frame is called before what it shows, and when it shows nothing.
+constexpr std::array<std::pair<QStringView, QStringView>, 3> frameNames{{
+    {u"Previous picture: ", u"No previous picture"},
+    {u"", u"No picture"},
+    {u"Next picture: ", u"No next picture"},
+}};
 
 ui::PictureBox *picture(QWidget *parent, const char *name, const QString &accessible)
 {
@@ -59,11 +79,6 @@ DayOutWindow::DayOutWindow(ui::ExerciseNavigator &navigator, QWidget *parent)
 {
     buildStrip();
     finishStoryLoad();
-}
-
-DayOutStory &DayOutWindow::dayout()
-{
-    return static_cast<DayOutStory &>(story());
 }
 
 void DayOutWindow::buildStrip()
@@ -95,11 +110,27 @@ void DayOutWindow::buildStrip()
     ui::place(m_onArrow, 8400, 840, 480, 480);
 
     connect(m_backArrow, &QAbstractButton::clicked, this,
-            guarded([this] { dayout().strip().stepBack(*this); }));
-    connect(m_onArrow, &QAbstractButton::clicked, this,
-            guarded([this] { dayout().strip().stepOn(*this); }));
+            guarded([this] { flow().stepStripBack(); }));
+    connect(m_onArrow, &QAbstractButton::clicked, this, guarded([this] { flow().stepStripOn(); }));
+    connect(&flow(), &GapFill::stripMoved, this, &DayOutWindow::drawStrip);
 
-    setStripFrames(previous, current, following);
+    m_frames = {previous, current, following};
+}
+
+void DayOutWindow::drawStrip()
+{
+    const std::array<int, 3> pictures = flow().strip().frames();
+    for (std::size_t frame = 0; frame < m_frames.size(); ++frame) {
+        ui::PictureBox *box = m_frames[frame];
+        const int shown = pictures[frame];
+        box->setPicture(
+            shown == noPicture
+                ? QString()
+                : QStringLiteral(":/story/strip%1.svg").arg(shown, 2, 10, QLatin1Char('0')));
+        const QString tells = dayout::pictureText(shown).toString();
+        const auto &[prefix, none] = frameNames[frame];
+        box->setAccessibleName(tells.isEmpty() ? none.toString() : prefix.toString() + tells);
+    }
 }
 
 } // namespace rivek

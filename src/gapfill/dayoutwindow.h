@@ -4,13 +4,14 @@
 
 #include "gapfill/storywindow.h"
 
+#include <array>
+
 namespace rivek {
 
-class DayOutStory;
-
 namespace ui {
+class PictureBox;
 class PictureButton;
-}
+} // namespace ui
 
 // Exercise 3: the story of a day out, with its strip of drawings.
 class DayOutWindow : public StoryWindow
@@ -20,14 +21,20 @@ class DayOutWindow : public StoryWindow
 public:
     explicit DayOutWindow(ui::ExerciseNavigator &navigator, QWidget *parent = nullptr);
 
-    DayOutStory &dayout();
+    // The day out's run, its strip included.
+    const GapFill &dayout() const { return flow(); }
+    ui::PictureBox *stripFrame(StripFrame frame) const { return m_frames[std::size_t(frame)]; }
     // The strip's arrows.
     ui::PictureButton *backArrow() const { return m_backArrow; }
     ui::PictureButton *onArrow() const { return m_onArrow; }
 
 private:
     void buildStrip();
+    // The three frames for where the strip stands, with what each shows for
+    // those who cannot see it.
+    void drawStrip();
 
+    std::array<ui::PictureBox *, 3> m_frames{};
     ui::PictureButton *m_backArrow = nullptr;
     ui::PictureButton *m_onArrow = nullptr;
 };

@@ -2,96 +2,68 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "gapfill/gapfill.h"
 
-#include "gapfill/story.h"
 #include "shared/answertext.h"
 #include "shared/texts.h"
 
 namespace rivek {
 
-namespace {
-const QString restartCaption = QStringLiteral("&Restart");
-} // namespace
-
-GapFill::GapFill(GapView &view, Story &story) : m_view(view), m_story(story) {}
-
-int GapFill::gapCount() const
+GapFill::GapFill(std::unique_ptr<const Story> story, QObject *parent)
+    : QObject(parent), m_story(std::move(story)), m_title(lessonTitle(data().captionSuffix)),
+      m_strip(data().pictures)
 {
-    return static_cast<int>(m_story.data().gaps.size());
+    m_gaps.reserve(data().gaps.size());
+    for (const GapEntry &entry : data().gaps)
+        m_gaps.push_back({entry.kind, false, entry.atLoad.toString()});
 }
 
-void GapFill::load()
+QString GapFill::target() const
 {
-    const auto count = static_cast<std::size_t>(gapCount());
-    m_firstPersonForms.assign(count, QString());
-    m_secondPersonForms.assign(count, QString());
-    m_targets.assign(count, QString());
+    return data().gaps[std::size_t(m_gap)].forms[std::size_t(m_subject)].toString();
+}
 
-    m_subject = 0;
-    fillThirdPersonForms();
-    m_title = lessonTitle(m_story.data().captionSuffix);
-    m_view.setCaption(m_title);
-    fillBases();
-    m_lastGap = gapCount() - 1;
+QString GapFill::fixedText(int box) const
+{
+    if (m_fixedTextsSubject) {
+        for (const SubjectText &named : data().subjectTexts) {
+            if (named.box == box)
+                return named.texts[std::size_t(*m_fixedTextsSubject)].toString();
+        }
+    }
+    for (const FixedEntry &entry : data().fixed) {
+        if (entry.box == box)
+            return entry.text.toString();
+    }
+    return {};
 }
 
 void GapFill::shown()
 {
-    giveFocus(m_story.data().firstGap);
-}
-
-void GapFill::fillForms(std::vector<QString> &list, int subject)
-{
-    list.clear();
-    for (const GapEntry &entry : m_story.data().gaps)
-        list.push_back(entry.forms[static_cast<std::size_t>(subject)].toString());
-}
-
-void GapFill::fillBases()
-{
-    m_bases.clear();
-    for (const GapEntry &entry : m_story.data().gaps)
-        m_bases.push_back(entry.base.toString());
-}
-
-void GapFill::fillThirdPersonForms()
-{
-    fillForms(m_thirdPersonForms, 0);
-}
-void GapFill::fillFirstPersonForms()
-{
-    fillForms(m_firstPersonForms, 1);
-}
-void GapFill::fillSecondPersonForms()
-{
-    fillForms(m_secondPersonForms, 2);
+    giveFocus(data().firstGap);
 }
 
 void GapFill::chooseSubject(int subject)
 {
-    if (subject == 0)
-        fillThirdPersonForms();
-    else if (subject == 1)
-        fillFirstPersonForms();
-    else if (subject == 2)
-        fillSecondPersonForms();
-    else
+    if (subject < 0 || subject >= subjectCount || subject == m_subject)
         return;
     m_subject = subject;
+    Q_EMIT subjectChanged(subject);
 }
 
-const std::vector<QString> &GapFill::subjectForms() const
+void GapFill::start()
 {
-    if (m_subject == 1)
-        return m_firstPersonForms;
-    if (m_subject == 2)
-        return m_secondPersonForms;
-    return m_thirdPersonForms;
-}
-
-void GapFill::takeTargetForm()
-{
-    const auto i = static_cast<std::size_t>(m_gap);
-    m_targets[i] = subjectForms()[i];
+    // Only a run that has been accomplished is reopened; before that Start
+    // only goes back to the first gap.
+    const bool reopen = m_phase == Phase::Accomplished || m_phase == Phase::RunningAgain;
+    m_phase = reopen ? Phase::RunningAgain : Phase::Running;
+    if (reopen) {
+        for (std::size_t i = 0; i < m_gaps.size(); ++i)
+            m_gaps[i] = {m_gaps[i].kind, false, data().gaps[i].base.toString()};
+        m_solved = 0;
+        Q_EMIT gapsReopened();
+    }
+    giveFocus(0);
+    m_fixedTextsSubject = m_subject;
+    Q_EMIT changed();
 }
 
 void GapFill::gapFocused(int gap)
@@ -99,63 +71,27 @@ void GapFill::gapFocused(int gap)
     if (!isGap(gap))
         return;
     m_gap = gap;
-    takeTargetForm();
-    m_story.gapFocused(gap, m_view);
+    followWithStrip();
 }
 
-void GapFill::giveFocus(int gap)
+void GapFill::next(const QString &typed)
 {
-    if (!isGap(gap))
-        return;
-    m_view.focusGap(gap);
-    gapFocused(gap);
-}
+    GapState &current = m_gaps[std::size_t(m_gap)];
+    current.text = squeezeBlanks(typed);
+    if (current.text != typed)
+        Q_EMIT answerSqueezed(m_gap);
 
-void GapFill::start()
-{
-    m_view.setEnabled(GapControl::Next, true);
-    m_view.setDefault(GapControl::Next, true);
-    m_view.setEnabled(GapControl::Solution, true);
-
-    if (m_view.startCaption() == restartCaption) {
-        for (int i = 0; i < gapCount(); ++i) {
-            m_view.setGapText(i, m_bases[static_cast<std::size_t>(i)]);
-            GapLook look = m_view.gapLook(i);
-            if (look.locked) {
-                switchGapLook(look, kindOfSolvedColour(look.background));
-                m_view.setGapLook(i, look);
-            }
-        }
-        m_solved = 0;
-    }
-
-    giveFocus(0);
-    takeTargetForm();
-    for (const SubjectText &fixed : m_story.data().subjectTexts)
-        m_view.setFixedText(fixed.box, fixed.texts[static_cast<std::size_t>(m_subject)].toString());
-}
-
-void GapFill::next()
-{
-    if (!isGap(m_gap))
-        return;
-    const QString typed = m_view.gapText(m_gap);
-    const QString squeezed = squeezeBlanks(typed);
-    if (squeezed != typed)
-        m_view.setGapText(m_gap, squeezed);
-    takeTargetForm();
-
-    if (answerMatches(squeezed, m_targets[static_cast<std::size_t>(m_gap)])) {
+    if (answerMatches(current.text, target())) {
         acceptGap();
         return;
     }
-    const Recheck second = m_story.recheck(m_gap, m_subject, squeezed);
+    const Recheck second = m_story->recheck(m_gap, m_subject, current.text);
     switch (second.verdict) {
     case Recheck::Verdict::Accept:
         acceptGap();
         break;
     case Recheck::Verdict::Advise:
-        m_view.message(MessageIcon::Exclamation, m_title, second.advice.toString());
+        Q_EMIT adviceGiven(second.advice.toString());
         break;
     case Recheck::Verdict::Wrong:
         rejectGap();
@@ -165,18 +101,18 @@ void GapFill::next()
 
 void GapFill::acceptGap()
 {
-    GapLook look = m_view.gapLook(m_gap);
-    if (!look.locked) {
-        switchGapLook(look, kindOfOpenColour(look.background));
-        m_view.setGapLook(m_gap, look);
+    GapState &current = m_gaps[std::size_t(m_gap)];
+    // A solved gap is passed over, not counted again.
+    if (!current.solved) {
+        current.solved = true;
         ++m_solved;
+        Q_EMIT gapSolved(m_gap);
     }
     if (m_solved == gapCount()) {
-        m_view.message(MessageIcon::Exclamation, m_title, accomplishedText);
-        m_view.setStartCaption(restartCaption);
-        m_view.setDefault(GapControl::Next, false);
-        m_view.setEnabled(GapControl::Next, false);
-        m_view.setEnabled(GapControl::Solution, false);
+        m_phase = Phase::Accomplished;
+        // The message comes while the buttons are still those of the run.
+        Q_EMIT runAccomplished();
+        Q_EMIT changed();
     } else {
         focusNextOpenGap();
     }
@@ -184,11 +120,11 @@ void GapFill::acceptGap()
 
 void GapFill::focusNextOpenGap()
 {
-    // One full turn at most: the count says a gap is open, the locks must agree.
-    for (int n = 0; n < gapCount(); ++n) {
-        m_gap = m_gap >= m_lastGap ? 0 : m_gap + 1;
-        if (!m_view.gapLook(m_gap).locked) {
-            giveFocus(m_gap);
+    // One full turn at most: the count says a gap is open.
+    for (int n = 1; n <= gapCount(); ++n) {
+        const int further = (m_gap + n) % gapCount();
+        if (!isSolved(further)) {
+            giveFocus(further);
             return;
         }
     }
@@ -196,21 +132,46 @@ void GapFill::focusNextOpenGap()
 
 void GapFill::rejectGap()
 {
-    m_view.beep();
-    m_view.message(MessageIcon::Exclamation, m_title, wrongAnswerText);
+    Q_EMIT answerRejected(m_gap);
     giveFocus(m_gap);
 }
 
 void GapFill::showSolution()
 {
-    if (!isGap(m_gap))
-        return;
-    // Show what Next would accept now, also right after a change of subject.
-    takeTargetForm();
-    m_view.message(MessageIcon::Exclamation, m_title,
-                   QStringLiteral("The correct solution is: ") +
-                       m_targets[static_cast<std::size_t>(m_gap)]);
+    // What Next would accept now, also right after a change of subject.
+    Q_EMIT solutionShown(target());
     giveFocus(m_gap);
+}
+
+void GapFill::stepStripBack()
+{
+    if (!m_strip.hasPictures())
+        return;
+    m_strip.stepBack();
+    Q_EMIT stripMoved(m_strip.position());
+}
+
+void GapFill::stepStripOn()
+{
+    if (!m_strip.hasPictures())
+        return;
+    m_strip.stepOn();
+    Q_EMIT stripMoved(m_strip.position());
+}
+
+void GapFill::giveFocus(int gap)
+{
+    if (!isGap(gap))
+        return;
+    m_gap = gap;
+    Q_EMIT focusMoved(gap);
+    followWithStrip();
+}
+
+void GapFill::followWithStrip()
+{
+    if (m_strip.follow(data().gaps[std::size_t(m_gap)].picture))
+        Q_EMIT stripMoved(m_strip.position());
 }
 
 } // namespace rivek

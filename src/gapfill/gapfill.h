@@ -2,75 +2,120 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #pragma once
 
-#include "gapfill/gapview.h"
+#include "gapfill/picturestrip.h"
+#include "gapfill/story.h"
+#include "shared/gapstyle.h"
 
+#include <QObject>
 #include <QString>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace rivek {
 
-class Story;
-
 // The flow of both story windows: gaps, subjects, checking one gap at a
-// time, counting and completion. It knows its window only as a GapView and
-// the exercise only as a Story.
-class GapFill
+// time, counting and completion. It owns the run; its window draws the run
+// when told and passes the learner's actions on.
+class GapFill : public QObject
 {
+    Q_OBJECT
+
 public:
-    GapFill(GapView &view, Story &story);
+    // Where the run stands. Next and Solution are offered while it runs;
+    // Start reads "&Restart" once a run has been accomplished.
+    enum class Phase
+    {
+        Ready,        // loaded, not started
+        Running,      // started, never accomplished
+        Accomplished, // every gap solved
+        RunningAgain, // started again after it was accomplished: Start reopens the gaps
+    };
+    Q_ENUM(Phase)
 
-    // The window's load, less placing and keeping on top, which are the window's.
-    void load();
-    // The window was shown: the first gap of the tab order has the focus.
-    void shown();
+    explicit GapFill(std::unique_ptr<const Story> story, QObject *parent = nullptr);
+
+    // The learner's actions.
+    void shown(); // the window came up: the first gap of the tab order takes the focus
     void chooseSubject(int subject);
-    void start();             // Start or Restart
-    void gapFocused(int gap); // the gap took the focus
-    void next();              // Next, also Enter: checks the current gap
+    void start(); // Start or Restart
+    void gapFocused(int gap);
+    void next(const QString &typed); // Next, also Enter: checks the current gap's text
     void showSolution();
+    void stepStripBack(); // the strip's arrows
+    void stepStripOn();
 
-    // The window's caption, also the title of its messages; set by the load.
+    const StoryData &data() const { return m_story->data(); }
+    // The window's caption, also the title of its messages.
     const QString &title() const { return m_title; }
+    Phase phase() const { return m_phase; }
+    bool offersAnswers() const
+    {
+        return m_phase == Phase::Running || m_phase == Phase::RunningAgain;
+    }
     int subject() const { return m_subject; }
-    int gap() const { return m_gap; }
+    int gap() const { return m_gap; } // the current gap
+    int gapCount() const { return int(m_gaps.size()); }
     int solved() const { return m_solved; }
-    int lastGap() const { return m_lastGap; }
-    const std::vector<QString> &bases() const { return m_bases; }
-    const std::vector<QString> &firstPersonForms() const { return m_firstPersonForms; }
-    const std::vector<QString> &secondPersonForms() const { return m_secondPersonForms; }
-    const std::vector<QString> &thirdPersonForms() const { return m_thirdPersonForms; }
-    const std::vector<QString> &targets() const { return m_targets; }
+    GapKind kind(int gap) const { return m_gaps.at(std::size_t(gap)).kind; }
+    bool isSolved(int gap) const { return m_gaps.at(std::size_t(gap)).solved; }
+    GapLook look(int gap) const { return gapLook(kind(gap), isSolved(gap)); }
+    // The gap's text as the flow last left it: at load, its base after
+    // Restart, the squeezed answer after Next. What is typed in between is
+    // the window's until Next.
+    const QString &text(int gap) const { return m_gaps.at(std::size_t(gap)).text; }
+    // What Next accepts in the current gap now: its form for the subject.
+    QString target() const;
+    // A fixed box's whole text, line break included: the design's until
+    // Start writes the subject's texts.
+    QString fixedText(int box) const;
+    const PictureStrip &strip() const { return m_strip; }
+
+Q_SIGNALS:
+    // The flow gave the gap the focus (not when the learner moved it there).
+    void focusMoved(int gap);
+    // Next took the runs of blanks out of the gap's text.
+    void answerSqueezed(int gap);
+    void gapSolved(int gap);
+    void answerRejected(int gap);
+    // The answer is not refused but another form is preferred.
+    void adviceGiven(const QString &advice);
+    void solutionShown(const QString &solution);
+    void runAccomplished();
+    // Restart: every gap is open again with its base text.
+    void gapsReopened();
+    void subjectChanged(int subject);
+    void stripMoved(int position);
+    // The phase or the fixed texts changed: redraw the buttons and the story.
+    void changed();
 
 private:
-    // The current gap's target becomes the chosen subject's form.
-    void takeTargetForm();
+    struct GapState
+    {
+        GapKind kind;
+        bool solved = false;
+        QString text;
+    };
+
+    bool isGap(int gap) const { return gap >= 0 && gap < gapCount(); }
     void acceptGap();
     void rejectGap();
     void focusNextOpenGap();
-    void fillBases();
-    void fillFirstPersonForms();
-    void fillSecondPersonForms();
-    void fillThirdPersonForms();
-    void fillForms(std::vector<QString> &list, int subject);
-    // Moves the focus to a gap and runs gapFocused for it.
+    // Moves the focus to a gap and makes it the current one.
     void giveFocus(int gap);
-    int gapCount() const;
-    bool isGap(int gap) const { return gap >= 0 && gap < gapCount(); }
-    const std::vector<QString> &subjectForms() const;
+    // The strip follows the current gap's drawing.
+    void followWithStrip();
 
-    GapView &m_view;
-    Story &m_story;
-
+    std::unique_ptr<const Story> m_story;
     QString m_title;
+    Phase m_phase = Phase::Ready;
     int m_subject = 0;
     int m_gap = 0;
     int m_solved = 0;
-    int m_lastGap = -1;
-    std::vector<QString> m_bases;
-    std::vector<QString> m_firstPersonForms;
-    std::vector<QString> m_secondPersonForms;
-    std::vector<QString> m_thirdPersonForms;
-    std::vector<QString> m_targets;
+    std::vector<GapState> m_gaps;
+    // The subject the fixed texts name; none until the first Start.
+    std::optional<int> m_fixedTextsSubject;
+    PictureStrip m_strip;
 };
 
 } // namespace rivek

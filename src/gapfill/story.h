@@ -7,32 +7,38 @@
 #include <QStringView>
 #include <array>
 #include <span>
+#include <string_view>
 
 namespace rivek {
 
-class GapView;
-
 inline constexpr int subjectCount = 3;
-
-// Design background of the gap kinds: the open colours of the colour table,
-// given again here because a gap's kind is read back from its colour.
-inline constexpr BgrColour openH = 0xBBCCDD;
-inline constexpr BgrColour openAl = 0xBBC0FF;
-inline constexpr BgrColour openT = 0xC0EEFF;
+// The strip position of a gap in a story without a strip, and of a frame
+// past either end of the strip.
+inline constexpr int noPicture = -1;
 
 // One gap of the story. Places are in twips; every gap is 405 high.
 struct GapEntry
 {
+    // The kind is written as the colour table's word; any other word does
+    // not compile.
+    consteval GapEntry(QStringView atLoad, QStringView base, std::u16string_view kindWord,
+                       int picture, std::array<QStringView, subjectCount> forms, int left, int top,
+                       int width, bool msSerif = false)
+        : atLoad(atLoad), base(base), kind(gapKindNamed(kindWord).value()), picture(picture),
+          forms(forms), left(left), top(top), width(width), msSerif(msSerif)
+    {
+    }
+
     QStringView atLoad; // what the box shows when the window opens
     QStringView base;   // what it shows after Restart
-    QStringView kind;   // "h", "al" or "t"
-    BgrColour colour;   // design background
+    GapKind kind;
+    int picture; // the strip position its sentence is drawn at, or noPicture
     // Expected form by subject: 0 third person, 1 first person, 2 second person.
     std::array<QStringView, subjectCount> forms;
     int left;
     int top;
     int width;
-    bool msSerif = false; // "MS Serif" instead of "Times New Roman"
+    bool msSerif; // "MS Serif" instead of "Times New Roman"
 };
 
 // One fixed piece of the story and its box. Texts that end a line carry the
@@ -63,7 +69,8 @@ struct StoryData
     std::array<QStringView, subjectCount> subjects; // the entries of the subject list
     QStringView captionSuffix;
     QStringView heading;
-    int firstGap; // the first control of the tab order
+    int firstGap;     // the first control of the tab order
+    int pictures = 0; // the drawings of its strip; none in a story without one
 };
 
 // The second look Next takes at an answer that does not match.
@@ -79,7 +86,7 @@ struct Recheck
     QStringView advice; // the message of Advise
 };
 
-// One story: its data and the hooks where the two exercises differ.
+// One story: its data and the second look where the two exercises differ.
 class Story
 {
 public:
@@ -95,12 +102,6 @@ public:
         Q_UNUSED(subject);
         Q_UNUSED(squeezed);
         return {};
-    }
-    // Runs on every gap focus, after the target has been filled.
-    virtual void gapFocused(int gap, GapView &view)
-    {
-        Q_UNUSED(gap);
-        Q_UNUSED(view);
     }
 
 private:

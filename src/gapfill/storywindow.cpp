@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "gapfill/storywindow.h"
 
-#include "gapfill/dayoutstory.h"
 #include "gapfill/framelines.h"
 #include "gapfill/story.h"
+#include "shared/texts.h"
 #include "controls/answerbox.h"
 #include "controls/picturebox.h"
 #include "look/designfont.h"
@@ -16,6 +16,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 namespace rivek {
 
@@ -27,8 +28,6 @@ using ui::place;
 constexpr BgrColour windowBack = 0xF0F0F0;
 constexpr int gapHeight = 405;
 constexpr int fixedHeight = 375;
-// The whole text of a fixed box, line break included.
-constexpr const char *fullText = "fullText";
 
 QFont storyFont(bool msSerif)
 {
@@ -36,28 +35,57 @@ QFont storyFont(bool msSerif)
                       true);
 }
 
+QString startCaption(GapFill::Phase phase)
+{
+    return phase == GapFill::Phase::Accomplished || phase == GapFill::Phase::RunningAgain
+               ? QStringLiteral("&Restart")
+               : QStringLiteral("&Start");
+}
+
+// A one-line box cannot show the line break that ends some of the texts.
+QString shownPart(const QString &text)
+{
+    return text.endsWith(QStringLiteral("\r\n")) ? text.chopped(2) : text;
+}
+
 } // namespace
 
 ui::FrameLayout storyFrame(int headingLeft, const std::array<ui::FrameLayout::Button, 5> &nav)
 {
-    return {2160, 1095, headingLeft, 1815, black, nav, "Char", 735,
-            "KeyHint", 840, 5400, 8415, true, 0xC0FFFF, 0x404040, 13.5,
-            "Click the \"Start\" button and put your solution in any of the gaps. Then click the "
-            "\"Next\" button or press the \"Enter\" key. Go on."};
+    return {
+        .closeLeft = 2160,
+        .closeWidth = 1095,
+        .headingLeft = headingLeft,
+        .headingWidth = 1815,
+        .headingColour = black,
+        .nav = nav,
+        .charName = "Char",
+        .charWidth = 735,
+        .hintName = "KeyHint",
+        .hintLeft = 840,
+        .hintTop = 5400,
+        .hintWidth = 8415,
+        .hintOwnColours = true,
+        .hintText = 0xC0FFFF,
+        .hintBack = 0x404040,
+        .hintPoints = 13.5,
+        .howToFirst = "Click the \"Start\" button and put your solution in any of the gaps. Then "
+                      "click the \"Next\" button or press the \"Enter\" key. Go on.",
+    };
 }
 
 StoryWindow::StoryWindow(const ui::FrameLayout &frame, const StoryWindowLayout &layout,
-                         std::unique_ptr<Story> story, ui::ExerciseNavigator &navigator,
+                         std::unique_ptr<const Story> story, ui::ExerciseNavigator &navigator,
                          QWidget *parent)
-    : ui::ExerciseFrame(frame, navigator, parent), m_story(std::move(story)),
-      m_flow(*this, *m_story)
+    : ui::ExerciseFrame(frame, navigator, parent), m_flow(std::move(story))
 {
     ui::setBackground(client(), windowBack);
     auto *lines = new FrameLines(layout.lines, client());
     lines->lower();
     buildRun(layout);
     buildStory();
-    m_flow.load();
+    setWindowTitle(m_flow.title());
+    followFlow();
 }
 
 StoryWindow::~StoryWindow() = default;
@@ -65,17 +93,15 @@ StoryWindow::~StoryWindow() = default;
 void StoryWindow::buildRun(const StoryWindowLayout &layout)
 {
     QWidget *c = client();
-    const StoryData &data = m_story->data();
+    const StoryData &data = m_flow.data();
 
-    m_start = ui::designButton(c, "Start", QStringLiteral("&Start"));
+    m_start = ui::designButton(c, "Start", startCaption(m_flow.phase()));
     place(m_start, 0, 0, 1095, 495);
     m_solution = ui::designButton(c, "Solution", QStringLiteral("Sol&ution"));
     place(m_solution, 1080, 0, 1095, 495);
-    m_solution->setEnabled(false);
     m_next = ui::designButton(c, "Next", QStringLiteral("&Next"));
     place(m_next, layout.nextLeft, 4920, 1095, 375);
-    m_next->setEnabled(false);
-    m_next->setDefault(true);
+    drawControls();
 
     auto *heading = new QLabel(data.heading.toString(), c);
     heading->setObjectName(QStringLiteral("Heading"));
@@ -95,7 +121,7 @@ void StoryWindow::buildRun(const StoryWindowLayout &layout)
     m_subjects->setFont(designFont(QStringLiteral("Times New Roman"), 12, true));
     for (const QStringView subject : data.subjects)
         m_subjects->addItem(subject.toString());
-    m_subjects->setCurrentIndex(0);
+    m_subjects->setCurrentIndex(m_flow.subject());
     ui::setBackground(m_subjects, 0x00C000);
     place(m_subjects, layout.subjectsLeft, layout.subjectsTop, layout.subjectsWidth, 420);
     subjectLabel->setBuddy(m_subjects);
@@ -103,14 +129,15 @@ void StoryWindow::buildRun(const StoryWindowLayout &layout)
     connect(m_subjects, &QComboBox::activated, this,
             guarded([this](int subject) { m_flow.chooseSubject(subject); }));
     connect(m_start, &QPushButton::clicked, this, guarded([this] { m_flow.start(); }));
-    connect(m_next, &QPushButton::clicked, this, guarded([this] { m_flow.next(); }));
+    connect(m_next, &QPushButton::clicked, this,
+            guarded([this] { m_flow.next(m_gaps[std::size_t(m_flow.gap())]->text()); }));
     connect(m_solution, &QPushButton::clicked, this, guarded([this] { m_flow.showSolution(); }));
 }
 
 void StoryWindow::buildStory()
 {
     QWidget *c = client();
-    const StoryData &data = m_story->data();
+    const StoryData &data = m_flow.data();
 
     for (const FixedEntry &entry : data.fixed) {
         auto *box = new QLineEdit(c);
@@ -125,22 +152,20 @@ void StoryWindow::buildStory()
         if (std::size_t(entry.box) >= m_fixed.size())
             m_fixed.resize(std::size_t(entry.box) + 1, nullptr);
         m_fixed[std::size_t(entry.box)] = box;
-        setFixedText(entry.box, entry.text.toString());
     }
+    drawFixedTexts();
 
     for (const GapEntry &entry : data.gaps) {
         const int i = int(m_gaps.size());
         auto *box = new ui::AnswerBox(c);
         box->setObjectName(QStringLiteral("Gap%1").arg(i));
-        box->setProperty("gap", i);
         box->setFont(storyFont(entry.msSerif));
         box->setAlignment(Qt::AlignCenter);
-        box->setText(entry.atLoad.toString());
-        ui::setForeground(box, black);
-        ui::setBackground(box, entry.colour);
         place(box, entry.left, entry.top, entry.width, gapHeight);
         box->installEventFilter(this);
         m_gaps.push_back(box);
+        drawGapText(i);
+        drawGapLook(i);
     }
 
     m_readingOrder = readingOrder(data);
@@ -159,18 +184,23 @@ void StoryWindow::buildStory()
         setTabOrder(order[n - 1], order[n]);
 }
 
-void StoryWindow::nameGaps()
+void StoryWindow::followFlow()
 {
-    std::vector<QString> texts(m_fixed.size());
-    for (std::size_t box = 0; box < m_fixed.size(); ++box)
-        texts[box] = fixedText(int(box));
-    for (std::size_t gap = 0; gap < m_gaps.size(); ++gap)
-        m_gaps[gap]->setAccessibleName(gapName(m_story->data(), m_readingOrder, int(gap), texts));
-}
-
-void StoryWindow::setStripFrames(ui::PictureBox *left, ui::PictureBox *middle, ui::PictureBox *right)
-{
-    m_frames = {left, middle, right};
+    connect(&m_flow, &GapFill::focusMoved, this, &StoryWindow::focusGap);
+    connect(&m_flow, &GapFill::answerSqueezed, this, &StoryWindow::drawGapText);
+    connect(&m_flow, &GapFill::gapSolved, this, &StoryWindow::drawGapLook);
+    connect(&m_flow, &GapFill::answerRejected, this, [this] {
+        beep();
+        showMessage(wrongAnswerText);
+    });
+    connect(&m_flow, &GapFill::adviceGiven, this, &StoryWindow::showMessage);
+    connect(&m_flow, &GapFill::solutionShown, this, [this](const QString &solution) {
+        showMessage(QStringLiteral("The correct solution is: ") + solution);
+    });
+    connect(&m_flow, &GapFill::runAccomplished, this, [this] { showMessage(accomplishedText); });
+    connect(&m_flow, &GapFill::gapsReopened, this, &StoryWindow::drawGaps);
+    connect(&m_flow, &GapFill::subjectChanged, m_subjects, &QComboBox::setCurrentIndex);
+    connect(&m_flow, &GapFill::changed, this, &StoryWindow::drawControls);
 }
 
 void StoryWindow::finishStoryLoad()
@@ -185,10 +215,10 @@ bool StoryWindow::eventFilter(QObject *watched, QEvent *event)
     // not from the window coming back to the front or a menu closing.
     if (event->type() == QEvent::FocusIn && !m_movingFocus && !isLeaving()) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        const QVariant gap = watched->property("gap");
-        if (gap.isValid() && reason != Qt::ActiveWindowFocusReason &&
+        const auto gap = std::find(m_gaps.begin(), m_gaps.end(), watched);
+        if (gap != m_gaps.end() && reason != Qt::ActiveWindowFocusReason &&
             reason != Qt::PopupFocusReason)
-            m_flow.gapFocused(gap.toInt());
+            m_flow.gapFocused(int(gap - m_gaps.begin()));
     }
     return ui::ExerciseFrame::eventFilter(watched, event);
 }
@@ -203,39 +233,26 @@ QLineEdit *StoryWindow::fixedBox(int box) const
     return box >= 0 && std::size_t(box) < m_fixed.size() ? m_fixed[std::size_t(box)] : nullptr;
 }
 
-QString StoryWindow::fixedText(int box) const
+void StoryWindow::drawControls()
 {
-    const QLineEdit *w = fixedBox(box);
-    return w ? w->property(fullText).toString() : QString();
+    const GapFill::Phase phase = m_flow.phase();
+    m_next->setEnabled(m_flow.offersAnswers());
+    m_next->setDefault(phase != GapFill::Phase::Accomplished);
+    m_solution->setEnabled(m_flow.offersAnswers());
+    m_start->setText(startCaption(phase));
+    if (drawFixedTexts() && !m_readingOrder.empty())
+        nameGaps();
 }
 
-QString StoryWindow::gapText(int gap) const
+void StoryWindow::drawGapText(int gap)
 {
-    const ui::AnswerBox *box = gapBox(gap);
-    return box ? box->text() : QString();
+    m_gaps[std::size_t(gap)]->setText(m_flow.text(gap));
 }
 
-void StoryWindow::setGapText(int gap, const QString &text)
+void StoryWindow::drawGapLook(int gap)
 {
-    if (ui::AnswerBox *box = gapBox(gap))
-        box->setText(text);
-}
-
-GapLook StoryWindow::gapLook(int gap) const
-{
-    const ui::AnswerBox *box = gapBox(gap);
-    if (!box)
-        return {};
-    const QPalette &p = box->palette();
-    return {box->isReadOnly(), ui::bgr(p.color(QPalette::Text)), ui::bgr(p.color(QPalette::Base)),
-            box->font().pointSizeF()};
-}
-
-void StoryWindow::setGapLook(int gap, const GapLook &look)
-{
-    ui::AnswerBox *box = gapBox(gap);
-    if (!box)
-        return;
+    ui::AnswerBox *box = m_gaps[std::size_t(gap)];
+    const GapLook look = m_flow.look(gap);
     box->setReadOnly(look.locked);
     ui::setForeground(box, look.text);
     ui::setBackground(box, look.background);
@@ -244,11 +261,42 @@ void StoryWindow::setGapLook(int gap, const GapLook &look)
     box->setFont(f);
 }
 
+void StoryWindow::drawGaps()
+{
+    for (int gap = 0; gap < int(m_gaps.size()); ++gap) {
+        drawGapText(gap);
+        drawGapLook(gap);
+    }
+}
+
+bool StoryWindow::drawFixedTexts()
+{
+    bool redrawn = false;
+    for (std::size_t box = 0; box < m_fixed.size(); ++box) {
+        QLineEdit *w = m_fixed[box];
+        const QString text = m_flow.fixedText(int(box));
+        if (!w || w->text() == shownPart(text))
+            continue;
+        w->setText(shownPart(text));
+        // Read as the text it shows; the gaps around it are read with it.
+        w->setAccessibleName(readableText(text));
+        redrawn = true;
+    }
+    return redrawn;
+}
+
+void StoryWindow::nameGaps()
+{
+    std::vector<QString> texts(m_fixed.size());
+    for (std::size_t box = 0; box < m_fixed.size(); ++box)
+        texts[box] = m_flow.fixedText(int(box));
+    for (std::size_t gap = 0; gap < m_gaps.size(); ++gap)
+        m_gaps[gap]->setAccessibleName(gapName(m_flow.data(), m_readingOrder, int(gap), texts));
+}
+
 void StoryWindow::focusGap(int gap)
 {
-    ui::AnswerBox *box = gapBox(gap);
-    if (!box)
-        return;
+    ui::AnswerBox *box = m_gaps[std::size_t(gap)];
     m_movingFocus = true;
     box->setFocus(Qt::OtherFocusReason);
     m_movingFocus = false;
@@ -256,73 +304,9 @@ void StoryWindow::focusGap(int gap)
     box->end(false);
 }
 
-void StoryWindow::setFixedText(int box, const QString &text)
+void StoryWindow::showMessage(const QString &text)
 {
-    QLineEdit *w = fixedBox(box);
-    if (!w)
-        return;
-    w->setProperty(fullText, text);
-    // A one-line box cannot show the line break that ends some of the texts.
-    w->setText(text.endsWith(QStringLiteral("\r\n")) ? text.chopped(2) : text);
-    // Read as the text it shows; the gaps around it are read with it.
-    w->setAccessibleName(readableText(text));
-    if (!m_readingOrder.empty())
-        nameGaps();
-}
-
-QPushButton *StoryWindow::button(GapControl control) const
-{
-    return control == GapControl::Next ? m_next : m_solution;
-}
-
-void StoryWindow::setEnabled(GapControl control, bool enabled)
-{
-    button(control)->setEnabled(enabled);
-}
-void StoryWindow::setDefault(GapControl control, bool isDefault)
-{
-    button(control)->setDefault(isDefault);
-}
-QString StoryWindow::startCaption() const
-{
-    return m_start->text();
-}
-void StoryWindow::setStartCaption(const QString &caption)
-{
-    m_start->setText(caption);
-}
-void StoryWindow::setCaption(const QString &caption)
-{
-    setWindowTitle(caption);
-}
-
-void StoryWindow::setStripFrame(StripFrame frame, int picture)
-{
-    ui::PictureBox *box = m_frames[std::size_t(frame)];
-    if (!box)
-        return;
-    box->setPicture(
-        picture == noPicture
-            ? QString()
-            : QStringLiteral(":/story/strip%1.svg").arg(picture, 2, 10, QLatin1Char('0')));
-    const QString shows = dayout::pictureText(picture).toString();
-    static const std::array<std::pair<QString, QString>, 3> framed{{
-        {QStringLiteral("Previous picture: "), QStringLiteral("No previous picture")},
-        {QString(), QStringLiteral("No picture")},
-        {QStringLiteral("Next picture: "), QStringLiteral("No next picture")},
-    }};
-    const auto &[prefix, none] = framed[std::size_t(frame)];
-    box->setAccessibleName(shows.isEmpty() ? none : prefix + shows);
-}
-
-void StoryWindow::beep()
-{
-    ProgramWindow::beep();
-}
-
-void StoryWindow::message(MessageIcon icon, const QString &title, const QString &text)
-{
-    ProgramWindow::message(icon, title, text);
+    message(MessageIcon::Exclamation, m_flow.title(), text);
 }
 
 } // namespace rivek

@@ -4,30 +4,22 @@
 
 #include "shared/texts.h"
 
-#include <array>
-
 namespace rivek {
 
 namespace {
 
-constexpr std::array<const char16_t *, 4> kinds{u"h", u"a", u"al", u"t"};
-
-int kindIndex(QStringView kind)
+// The kind's pair of colours in gapColours.
+std::size_t colourRow(GapKind kind)
 {
-    for (std::size_t i = 0; i < kinds.size(); ++i) {
-        if (kind == QStringView(kinds[i]))
-            return static_cast<int>(i);
+    switch (kind) {
+    case GapKind::Place:
+        return 0;
+    case GapKind::Verb:
+        return 2;
+    case GapKind::Object:
+        return 3;
     }
-    return -1;
-}
-
-QString kindWithColour(BgrColour colour, int offset)
-{
-    for (std::size_t i = 0; i < kinds.size(); ++i) {
-        if (colourFromText(gapColours[2 * i + offset]) == colour)
-            return QString::fromUtf16(kinds[i]);
-    }
-    return {};
+    return 0;
 }
 
 } // namespace
@@ -43,25 +35,15 @@ std::optional<BgrColour> colourFromText(QStringView text)
     return static_cast<BgrColour>(value);
 }
 
-void switchGapLook(GapLook &box, QStringView kind)
+GapLook gapLook(GapKind kind, bool solved)
 {
-    const int found = kindIndex(kind);
-    const auto k = static_cast<std::size_t>(found);
-    if (box.locked) {
-        box.text = black;
-        box.locked = false;
-        box.fontSize = 12.0;
-        if (found >= 0)
-            box.background = colourFromText(gapColours[2 * k]).value_or(box.background);
-    } else {
-        box.text = brightWhite;
-        box.locked = true;
-        if (found >= 0)
-            box.background = colourFromText(gapColours[2 * k + 1]).value_or(box.background);
-    }
+    const QStringView colour = gapColours[2 * colourRow(kind) + (solved ? 1 : 0)];
+    return {
+        .locked = solved,
+        .text = solved ? brightWhite : black,
+        .background = colourFromText(colour).value_or(brightWhite),
+        .fontSize = 12.0,
+    };
 }
-
-QString kindOfOpenColour(BgrColour colour) { return kindWithColour(colour, 0); }
-QString kindOfSolvedColour(BgrColour colour) { return kindWithColour(colour, 1); }
 
 } // namespace rivek

@@ -48,7 +48,8 @@ inline constexpr std::size_t yesSign = 8;
 inline constexpr std::size_t noSign = 9;
 
 // Open and solved colour of the gap kinds "h", "a", "al" and "t", in that
-// order, as "&H" colour texts (0x00BBGGRR).
+// order, as "&H" colour texts (0x00BBGGRR). No gap of the stories is of
+// kind "a"; its colours stay with the table.
 inline constexpr std::array<QStringView, 8> gapColours{
     u"&Hbbccdd", u"&H7799cc", // h
     u"&Hcceecc", u"&H00aa00", // a

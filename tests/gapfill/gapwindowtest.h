@@ -26,10 +26,10 @@ inline QRect pixels(int left, int top, int width, int height)
     return QRect(px(left), px(top), px(width), px(height));
 }
 
-// The open colour of a kind as the colour table gives it.
-inline BgrColour openColourOf(QStringView kind)
+// The open colour of a kind as the colour table gives it ("h", "a", "al", "t").
+inline BgrColour openColourOf(GapKind kind)
 {
-    const int at = kind == u"h" ? 0 : kind == u"al" ? 4 : 6;
+    const int at = kind == GapKind::Place ? 0 : kind == GapKind::Verb ? 4 : 6;
     return colourFromText(gapColours[std::size_t(at)]).value_or(0xFFFFFFFF);
 }
 

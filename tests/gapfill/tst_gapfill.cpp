@@ -1,33 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
-#include "fakegapview.h"
+#include "flowrecorder.h"
 #include "shared/texts.h"
 
 #include <QTest>
 
 using namespace rivek;
-using Control = GapControl;
+using Phase = GapFill::Phase;
 
 namespace {
-
-const QString restart = QStringLiteral("&Restart");
 
 QString titleOf(int exercise)
 {
     return QStringLiteral("  Rivek!   ---   8. lecke: %1.").arg(exercise);
 }
 
-// Chooses the subject, presses Start and types every expected form into the
-// gap that has the focus, as a learner going through the story would.
-void solveAll(StoryWindow &w, int subject)
+// The colour table's colours, as the design gives them.
+BgrColour openColour(GapKind kind)
 {
-    w.flow.chooseSubject(subject);
-    w.flow.start();
-    for (int n = 0; n < w.gapCount(); ++n) {
-        const int gap = w.view.focused;
-        w.view.texts[gap] = w.form(gap, subject);
-        w.flow.next();
-    }
+    return kind == GapKind::Place ? 0xBBCCDD : kind == GapKind::Verb ? 0xBBC0FF : 0xC0EEFF;
+}
+BgrColour solvedColour(GapKind kind)
+{
+    return kind == GapKind::Place ? 0x7799CC : kind == GapKind::Verb ? 0x0000FF : 0x10BBFF;
+}
+
+// Chooses the subject, presses Start and answers every expected form in the
+// gap that has the focus, as a learner going through the story would.
+void solveAll(StoryRun &run, int subject)
+{
+    run.flow.chooseSubject(subject);
+    run.flow.start();
+    for (int n = 0; n < run.gapCount(); ++n)
+        run.flow.next(run.form(run.flow.gap(), subject));
 }
 
 void addStoryRows()
@@ -44,8 +49,8 @@ class GapFillTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void loadPreparesTheWindow_data();
-    void loadPreparesTheWindow();
+    void loadPreparesTheRun_data();
+    void loadPreparesTheRun();
     void wholeRunSolvesEveryGap_data();
     void wholeRunSolvesEveryGap();
     void restartReopensEveryGapWithItsBase_data();
@@ -61,41 +66,46 @@ private Q_SLOTS:
     void startWritesTheSubjectTexts();
 };
 
-void GapFillTest::loadPreparesTheWindow_data()
+void GapFillTest::loadPreparesTheRun_data()
 {
     QTest::addColumn<int>("exercise");
-    QTest::addColumn<int>("lastGap");
+    QTest::addColumn<int>("count");
     QTest::addColumn<int>("firstGap");
-    QTest::addRow("exercise 3") << 3 << 35 << 0;
-    QTest::addRow("exercise 4") << 4 << 24 << 1;
+    QTest::addColumn<QList<int>>("strip");
+    QTest::addRow("exercise 3") << 3 << 36 << 0 << QList<int>{0};
+    QTest::addRow("exercise 4") << 4 << 25 << 1 << QList<int>{};
 }
 
-// Load extends the title, fills the base forms and the third person's
-// forms only; the first showing focuses the first gap of the tab order.
-void GapFillTest::loadPreparesTheWindow()
+// The load gives the title and every gap open with its text at load, the
+// design's fixed texts and the third person; the first showing focuses the
+// first gap of the tab order. Nothing is offered before Start.
+void GapFillTest::loadPreparesTheRun()
 {
     QFETCH(int, exercise);
-    QFETCH(int, lastGap);
+    QFETCH(int, count);
     QFETCH(int, firstGap);
-    StoryWindow w(exercise);
-    QCOMPARE(w.view.caption, titleOf(exercise));
-    QCOMPARE(w.flow.title(), titleOf(exercise));
+    QFETCH(QList<int>, strip);
+    StoryRun run(exercise);
+    QCOMPARE(run.flow.title(), titleOf(exercise));
     QCOMPARE(gapColours[4].toString(), QStringLiteral("&Hbbc0ff"));
-    QCOMPARE(w.flow.lastGap(), lastGap);
-    QCOMPARE(w.flow.subject(), 0);
-    QCOMPARE(w.flow.solved(), 0);
-    QCOMPARE(w.flow.gap(), firstGap);
-    QCOMPARE(w.view.focused, firstGap);
-    for (int i = 0; i <= lastGap; ++i) {
-        const auto at = std::size_t(i);
-        QCOMPARE(w.flow.bases()[at], w.data().gaps[at].base.toString());
-        QCOMPARE(w.flow.thirdPersonForms()[at], w.form(i, 0));
-        QVERIFY(w.flow.firstPersonForms()[at].isEmpty() &&
-                w.flow.secondPersonForms()[at].isEmpty());
-        QCOMPARE(w.flow.targets()[at], i == firstGap ? w.form(i, 0) : QString());
+    QCOMPARE(run.gapCount(), count);
+    QCOMPARE(run.flow.phase(), Phase::Ready);
+    QVERIFY(!run.flow.offersAnswers());
+    QCOMPARE(run.flow.subject(), 0);
+    QCOMPARE(run.flow.solved(), 0);
+    QCOMPARE(run.flow.gap(), firstGap);
+    QCOMPARE(run.flow.target(), run.form(firstGap, 0));
+    QCOMPARE(run.record.events, QStringList{QStringLiteral("focus %1").arg(firstGap)});
+    QCOMPARE(run.record.stripMoves, strip);
+    for (int i = 0; i < count; ++i) {
+        const GapEntry &entry = run.data().gaps[std::size_t(i)];
+        QCOMPARE(run.flow.text(i), entry.atLoad.toString());
+        QCOMPARE(run.flow.kind(i), entry.kind);
+        QVERIFY(!run.flow.isSolved(i));
+        QCOMPARE(run.flow.look(i).background, openColour(entry.kind));
     }
-    QVERIFY(!w.view.enabled[Control::Next] && !w.view.enabled[Control::Solution]);
-    QVERIFY(w.view.messages.empty());
+    for (const FixedEntry &entry : run.data().fixed)
+        QCOMPARE(run.flow.fixedText(entry.box), entry.text.toString());
 }
 
 void GapFillTest::wholeRunSolvesEveryGap_data()
@@ -110,41 +120,37 @@ void GapFillTest::wholeRunSolvesEveryGap_data()
     QTest::addRow("4, te") << 4 << 2;
 }
 
-// Each right form locks its gap in the solved colour of its kind and moves
-// on to the next gap; the last one brings the accomplished message alone.
+// Each right form locks its gap, white on the solved colour of its kind,
+// and moves on to the next gap; the last one ends the run and the focus
+// stays.
 void GapFillTest::wholeRunSolvesEveryGap()
 {
     QFETCH(int, exercise);
     QFETCH(int, subject);
-    StoryWindow w(exercise);
-    w.flow.chooseSubject(subject);
-    w.flow.start();
-    QVERIFY(w.view.enabled[Control::Next] && w.view.defaults[Control::Next]);
-    QVERIFY(w.view.enabled[Control::Solution]);
+    StoryRun run(exercise);
+    run.flow.chooseSubject(subject);
+    run.flow.start();
+    QCOMPARE(run.flow.phase(), Phase::Running);
+    QVERIFY(run.flow.offersAnswers());
 
-    const int count = w.gapCount();
+    const int count = run.gapCount();
     for (int i = 0; i < count; ++i) {
-        QCOMPARE(w.view.focused, i);
-        QCOMPARE(w.flow.gap(), i);
-        QCOMPARE(w.flow.targets()[std::size_t(i)], w.form(i, subject));
-        w.view.texts[i] = w.form(i, subject);
-        w.flow.next();
-        const GapLook look = w.view.looks[std::size_t(i)];
+        QCOMPARE(run.flow.gap(), i);
+        QCOMPARE(run.flow.target(), run.form(i, subject));
+        run.record.take();
+        run.flow.next(run.form(i, subject));
+        const QString then =
+            i + 1 < count ? QStringLiteral("focus %1").arg(i + 1) : QStringLiteral("accomplished");
+        QCOMPARE(run.record.events, (QStringList{QStringLiteral("solved %1").arg(i), then}));
+        const GapLook look = run.flow.look(i);
         QVERIFY(look.locked);
         QCOMPARE(look.text, brightWhite);
-        QCOMPARE(kindOfSolvedColour(look.background), w.data().gaps[std::size_t(i)].kind);
-        QCOMPARE(w.flow.solved(), i + 1);
+        QCOMPARE(look.background, solvedColour(run.flow.kind(i)));
+        QCOMPARE(run.flow.solved(), i + 1);
     }
-    QCOMPARE(w.view.beeps, 0);
-    QCOMPARE(w.view.messages.size(), std::size_t(1));
-    QCOMPARE(w.view.messages[0].text, accomplishedText);
-    QCOMPARE(w.view.messages[0].title, titleOf(exercise));
-    QCOMPARE(w.view.messages[0].icon, MessageIcon::Exclamation);
-    QCOMPARE(w.view.start, restart);
-    QVERIFY(!w.view.enabled[Control::Next] && !w.view.defaults[Control::Next]);
-    QVERIFY(!w.view.enabled[Control::Solution]);
-    QCOMPARE(w.view.log.last(), QStringLiteral("message")); // the focus stays
-    QCOMPARE(w.view.focused, count - 1);
+    QCOMPARE(run.flow.phase(), Phase::Accomplished);
+    QVERIFY(!run.flow.offersAnswers());
+    QCOMPARE(run.flow.gap(), count - 1);
 }
 
 void GapFillTest::restartReopensEveryGapWithItsBase_data()
@@ -158,48 +164,51 @@ void GapFillTest::restartReopensEveryGapWithItsBase_data()
 void GapFillTest::restartReopensEveryGapWithItsBase()
 {
     QFETCH(int, exercise);
-    StoryWindow w(exercise);
+    StoryRun run(exercise);
     if (exercise == 4) {
-        QCOMPARE(w.view.texts[7], QStringLiteral("kel   fel"));
-        QCOMPARE(w.view.texts[14], QStringLiteral("nem ül     le"));
-        QCOMPARE(w.view.texts[23], QStringLiteral("lép    be"));
+        QCOMPARE(run.flow.text(7), QStringLiteral("kel   fel"));
+        QCOMPARE(run.flow.text(14), QStringLiteral("nem ül     le"));
+        QCOMPARE(run.flow.text(23), QStringLiteral("lép    be"));
     }
-    solveAll(w, 1);
-    QCOMPARE(w.view.start, restart);
+    solveAll(run, 1);
+    QCOMPARE(run.flow.phase(), Phase::Accomplished);
 
-    w.flow.start();
-    QCOMPARE(w.flow.solved(), 0);
-    QCOMPARE(w.view.focused, 0);
-    QCOMPARE(w.view.start, restart);
-    QVERIFY(w.view.enabled[Control::Next] && w.view.defaults[Control::Next]);
-    for (int i = 0; i < w.gapCount(); ++i) {
-        const GapEntry &entry = w.data().gaps[std::size_t(i)];
-        const GapLook look = w.view.looks[std::size_t(i)];
-        QCOMPARE(w.view.texts[i], entry.base.toString());
-        QVERIFY(!look.locked);
+    run.record.take();
+    run.flow.start();
+    QCOMPARE(run.record.events, (QStringList{"reopened", "focus 0"}));
+    QCOMPARE(run.flow.solved(), 0);
+    QCOMPARE(run.flow.gap(), 0);
+    QCOMPARE(run.flow.phase(), Phase::RunningAgain);
+    QVERIFY(run.flow.offersAnswers());
+    for (int i = 0; i < run.gapCount(); ++i) {
+        const GapEntry &entry = run.data().gaps[std::size_t(i)];
+        const GapLook look = run.flow.look(i);
+        QCOMPARE(run.flow.text(i), entry.base.toString());
+        QVERIFY(!run.flow.isSolved(i) && !look.locked);
         QCOMPARE(look.text, black);
-        QCOMPARE(look.background, entry.colour);
+        QCOMPARE(look.background, openColour(entry.kind));
         QCOMPARE(look.fontSize, 12.0);
     }
     if (exercise == 4) {
-        QCOMPARE(w.view.texts[7], QStringLiteral("kel    fel"));
-        QCOMPARE(w.view.texts[14], QStringLiteral("nem ül    le"));
-        QCOMPARE(w.view.texts[23], QStringLiteral("lép   be"));
+        QCOMPARE(run.flow.text(7), QStringLiteral("kel    fel"));
+        QCOMPARE(run.flow.text(14), QStringLiteral("nem ül    le"));
+        QCOMPARE(run.flow.text(23), QStringLiteral("lép   be"));
     }
 
-    // A Restart in the middle of the second run resets typed and solved gaps alike.
-    w.answer(0, w.form(0, 1));
-    w.view.texts[1] = QStringLiteral("valami");
-    w.flow.start();
-    QCOMPARE(w.view.texts[1], w.data().gaps[1].base.toString());
-    QVERIFY(!w.view.locked(0));
-    QCOMPARE(w.flow.solved(), 0);
+    // A Restart in the middle of the second run resets solved and refused gaps alike.
+    run.answer(0, run.form(0, 1));
+    run.answer(1, QStringLiteral("valami"));
+    QCOMPARE(run.flow.text(1), QStringLiteral("valami"));
+    run.flow.start();
+    QCOMPARE(run.flow.text(1), run.data().gaps[1].base.toString());
+    QVERIFY(!run.flow.isSolved(0));
+    QCOMPARE(run.flow.solved(), 0);
 
-    w.view.messages.clear();
-    solveAll(w, 2);
-    QCOMPARE(w.flow.solved(), w.gapCount());
-    QCOMPARE(w.view.messages.size(), std::size_t(1));
-    QCOMPARE(w.view.messages[0].text, accomplishedText);
+    run.record.take();
+    solveAll(run, 2);
+    QCOMPARE(run.flow.solved(), run.gapCount());
+    QCOMPARE(run.record.events.count(QStringLiteral("accomplished")), 1);
+    QCOMPARE(run.record.events.last(), QStringLiteral("accomplished"));
 }
 
 void GapFillTest::nextWrapsRoundToGapZero_data()
@@ -212,72 +221,76 @@ void GapFillTest::nextWrapsRoundToGapZero_data()
 void GapFillTest::nextWrapsRoundToGapZero()
 {
     QFETCH(int, exercise);
-    StoryWindow w(exercise);
-    w.flow.start();
-    const int last = w.gapCount() - 1;
-    for (int i = 1; i <= last; ++i)
-        w.answer(i, w.form(i, 0));
-    QCOMPARE(w.flow.solved(), last);
-    QCOMPARE(w.view.focused, 0);
-    QCOMPARE(w.flow.gap(), 0);
-    w.answer(0, w.form(0, 0));
-    QCOMPARE(w.view.messages.back().text, accomplishedText);
+    StoryRun run(exercise);
+    run.flow.start();
+    const int last = run.gapCount() - 1;
+    for (int i = 1; i < last; ++i)
+        run.answer(i, run.form(i, 0));
+    run.record.take();
+    run.answer(last, run.form(last, 0));
+    QCOMPARE(run.record.events, (QStringList{QStringLiteral("solved %1").arg(last), "focus 0"}));
+    QCOMPARE(run.flow.solved(), last);
+    QCOMPARE(run.flow.gap(), 0);
+    run.answer(0, run.form(0, 0));
+    QCOMPARE(run.record.events.last(), QStringLiteral("accomplished"));
 }
 
 // Next on a gap already solved changes and counts nothing and goes on to the
 // next open gap, skipping the solved ones.
 void GapFillTest::nextOnASolvedGapIsNotCountedAgain()
 {
-    StoryWindow w(3);
-    w.flow.start();
-    w.answer(0, QStringLiteral("Kilenckor"));
-    w.answer(1, QStringLiteral("kilép"));
-    const GapLook before = w.view.looks[0];
-    w.answer(0, QStringLiteral("Kilenckor"));
-    QCOMPARE(w.flow.solved(), 2);
-    QCOMPARE(w.view.looks[0].background, before.background);
-    QVERIFY(w.view.locked(0));
-    QCOMPARE(w.view.focused, 2);
-    QCOMPARE(w.view.beeps, 0);
+    StoryRun run(3);
+    run.flow.start();
+    run.answer(0, QStringLiteral("Kilenckor"));
+    run.answer(1, QStringLiteral("kilép"));
+    const GapLook before = run.flow.look(0);
+    run.record.take();
+    run.answer(0, QStringLiteral("Kilenckor"));
+    QCOMPARE(run.record.events, QStringList{"focus 2"});
+    QCOMPARE(run.flow.solved(), 2);
+    QCOMPARE(run.flow.look(0), before);
+    QVERIFY(run.flow.isSolved(0));
 }
 
 // Start before completion only gives gap 0 the focus, solved or not; the
 // first Start does not rewrite the gaps either.
 void GapFillTest::startAgainBeforeCompletionResetsNothing()
 {
-    StoryWindow w(4);
-    w.flow.start();
-    QCOMPARE(w.view.texts[7], QStringLiteral("kel   fel"));
-    w.answer(0, QStringLiteral("mérnök"));
-    w.view.texts[1] = QStringLiteral("valami");
-    w.view.log.clear();
-    w.flow.start();
-    QCOMPARE(w.view.log, QStringList{QStringLiteral("focus 0")});
-    QVERIFY(w.view.locked(0));
-    QCOMPARE(w.view.texts[1], QStringLiteral("valami"));
-    QCOMPARE(w.view.texts[7], QStringLiteral("kel   fel"));
-    QCOMPARE(w.flow.solved(), 1);
-    QCOMPARE(w.view.start, QStringLiteral("&Start"));
+    StoryRun run(4);
+    run.flow.start();
+    QCOMPARE(run.flow.text(7), QStringLiteral("kel   fel"));
+    run.answer(0, QStringLiteral("mérnök"));
+    run.answer(1, QStringLiteral("valami"));
+    run.record.take();
+    run.flow.start();
+    QCOMPARE(run.record.events, QStringList{"focus 0"});
+    QVERIFY(run.flow.isSolved(0));
+    QCOMPARE(run.flow.text(1), QStringLiteral("valami"));
+    QCOMPARE(run.flow.text(7), QStringLiteral("kel   fel"));
+    QCOMPARE(run.flow.solved(), 1);
+    QCOMPARE(run.flow.phase(), Phase::Running);
 }
 
 // A new subject leaves solved gaps and the subject texts alone; the checks
 // that follow use its forms.
 void GapFillTest::subjectChangeActsOnLaterChecksOnly()
 {
-    StoryWindow w(3);
-    w.flow.start();
-    w.answer(0, QStringLiteral("Kilenckor"));
-    w.answer(1, QStringLiteral("kilép"));
-    w.flow.chooseSubject(1);
-    QCOMPARE(w.flow.subject(), 1);
-    QVERIFY(w.view.locked(0) && w.view.locked(1));
-    QCOMPARE(w.flow.solved(), 2);
-    QCOMPARE(w.view.fixedTexts[0], QStringLiteral("Kati és Péter"));
-    w.answer(3, QStringLiteral("beülnek"));
-    QCOMPARE(w.view.beeps, 1);
-    w.answer(3, QStringLiteral("beülünk"));
-    QVERIFY(w.view.locked(3));
-    QCOMPARE(w.flow.solved(), 3);
+    StoryRun run(3);
+    run.flow.start();
+    run.answer(0, QStringLiteral("Kilenckor"));
+    run.answer(1, QStringLiteral("kilép"));
+    run.record.take();
+    run.flow.chooseSubject(1);
+    QCOMPARE(run.record.take(), QStringList{"subject 1"});
+    QCOMPARE(run.flow.subject(), 1);
+    QVERIFY(run.flow.isSolved(0) && run.flow.isSolved(1));
+    QCOMPARE(run.flow.solved(), 2);
+    QCOMPARE(run.flow.fixedText(0), QStringLiteral("Kati és Péter"));
+    run.answer(3, QStringLiteral("beülnek"));
+    QCOMPARE(run.record.take(), (QStringList{"rejected 3", "focus 3"}));
+    run.answer(3, QStringLiteral("beülünk"));
+    QVERIFY(run.flow.isSolved(3));
+    QCOMPARE(run.flow.solved(), 3);
 }
 
 void GapFillTest::solutionShowsWhatNextAccepts_data()
@@ -296,22 +309,19 @@ void GapFillTest::solutionShowsWhatNextAccepts()
     QFETCH(int, exercise);
     QFETCH(int, gap);
     QFETCH(QString, solution);
-    StoryWindow w(exercise);
-    w.flow.start();
-    w.flow.gapFocused(gap);
-    w.flow.chooseSubject(1);
-    w.view.log.clear();
-    w.flow.showSolution();
-    QCOMPARE(w.view.messages.back().text, QStringLiteral("The correct solution is: ") + solution);
-    QCOMPARE(w.view.messages.back().icon, MessageIcon::Exclamation);
-    QCOMPARE(w.view.messages.back().title, titleOf(exercise));
-    QCOMPARE(w.view.log,
-             (QStringList{QStringLiteral("message"), QStringLiteral("focus %1").arg(gap)}));
-    QVERIFY(!w.view.locked(gap));
-    QCOMPARE(w.flow.solved(), 0);
-    w.answer(gap, solution);
-    QVERIFY(w.view.locked(gap));
-    QCOMPARE(w.view.beeps, 0);
+    StoryRun run(exercise);
+    run.flow.start();
+    run.flow.gapFocused(gap);
+    run.flow.chooseSubject(1);
+    run.record.take();
+    run.flow.showSolution();
+    QCOMPARE(run.record.take(), (QStringList{QStringLiteral("solution ") + solution,
+                                             QStringLiteral("focus %1").arg(gap)}));
+    QVERIFY(!run.flow.isSolved(gap));
+    QCOMPARE(run.flow.solved(), 0);
+    run.answer(gap, solution);
+    QVERIFY(run.flow.isSolved(gap));
+    QVERIFY(!run.record.events.contains(QStringLiteral("rejected %1").arg(gap)));
 }
 
 void GapFillTest::startWritesTheSubjectTexts_data()
@@ -344,7 +354,7 @@ void GapFillTest::startWritesTheSubjectTexts_data()
 }
 
 // The boxes that name the subject keep their design text until Start writes
-// the chosen subject's text.
+// the chosen subject's text, and the window is told to redraw.
 void GapFillTest::startWritesTheSubjectTexts()
 {
     QFETCH(int, exercise);
@@ -352,12 +362,14 @@ void GapFillTest::startWritesTheSubjectTexts()
     QFETCH(int, box);
     QFETCH(QString, design);
     QFETCH(QString, written);
-    StoryWindow w(exercise);
-    QCOMPARE(w.view.fixedTexts[box], design);
-    w.flow.chooseSubject(subject);
-    QCOMPARE(w.view.fixedTexts[box], design);
-    w.flow.start();
-    QCOMPARE(w.view.fixedTexts[box], written);
+    StoryRun run(exercise);
+    QCOMPARE(run.flow.fixedText(box), design);
+    run.flow.chooseSubject(subject);
+    QCOMPARE(run.flow.fixedText(box), design);
+    QCOMPARE(run.record.changes, 0);
+    run.flow.start();
+    QCOMPARE(run.flow.fixedText(box), written);
+    QCOMPARE(run.record.changes, 1);
 }
 
 QTEST_GUILESS_MAIN(GapFillTest)

@@ -1,35 +1,55 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
-#include "fakegapview.h"
-#include "shared/texts.h"
-#include "walk.h"
+#include "flowrecorder.h"
 
 #include <QTest>
 
-#include <array>
 #include <climits>
 #include <random>
 #include <utility>
 #include <vector>
 
 using namespace rivek;
-using Control = GapControl;
+using Phase = GapFill::Phase;
 
 namespace {
 
-const QString startCaption = QStringLiteral("&Start");
-const QString restartCaption = QStringLiteral("&Restart");
-const QString solutionPrefix = QStringLiteral("The correct solution is: ");
-
-// Runs of blanks made one blank, as Next leaves the gap; tabs stay.
-QString squeezed(const QString &text)
+enum class Step
 {
-    QString out;
-    for (const QChar c : text) {
-        if (!(c == u' ' && out.endsWith(u' ')))
-            out.append(c);
+    Subject,
+    Start,
+    Focus,
+    StrayFocus,
+    Right,      // the subject's form, with blanks around and between its words
+    Junk,       // digits and signs, no form of any gap
+    SecondLook, // the text the story looks at a second time
+    PassOver,   // Next on a solved gap whose text is still the subject's form
+    Solution,
+};
+
+const char *nameOf(Step step)
+{
+    switch (step) {
+    case Step::Subject:
+        return "subject";
+    case Step::Start:
+        return "start";
+    case Step::Focus:
+        return "focus";
+    case Step::StrayFocus:
+        return "stray";
+    case Step::Right:
+        return "right";
+    case Step::Junk:
+        return "junk";
+    case Step::SecondLook:
+        return "second";
+    case Step::PassOver:
+        return "pass";
+    case Step::Solution:
+        return "solution";
     }
-    return out;
+    return "?";
 }
 
 QString withoutOuterBlanks(QString text)
@@ -41,141 +61,62 @@ QString withoutOuterBlanks(QString text)
     return text;
 }
 
-enum class Verdict
-{
-    Accept,
-    Advise,
-    Wrong
-};
-
-// How Next must judge a gap's text: the subject's form, outer blanks and
-// runs of blanks aside; then the second looks of DayOutStory and CommuteStory.
-Verdict verdictFor(int exercise, int gap, int subject, const QString &expected, const QString &text)
-{
-    const QString s = squeezed(text);
-    if (withoutOuterBlanks(s) == expected)
-        return Verdict::Accept;
-    if (exercise == 3 && gap == 1 && subject == 0 && s == QStringLiteral("kilépnek"))
-        return Verdict::Accept;
-    if (exercise == 4 && gap >= 2 && gap <= 4 && subject == 1 && s.endsWith(QStringLiteral("ok")))
-        return Verdict::Advise;
-    return Verdict::Wrong;
-}
-
-} // namespace
-
-namespace walk {
-QString shown(BgrColour c)
-{
-    return QStringLiteral("0x%1").arg(c, 6, 16, QChar(u'0'));
-}
-} // namespace walk
-
-namespace {
-
-enum class Op
-{
-    Subject,
-    Start,
-    Focus,
-    Right,
-    Other,
-    NextAsIs,
-    Type,
-    Solution
-};
-
-const char *nameOf(Op op)
-{
-    switch (op) {
-    case Op::Subject:
-        return "subject";
-    case Op::Start:
-        return "start";
-    case Op::Focus:
-        return "focus";
-    case Op::Right:
-        return "right";
-    case Op::Other:
-        return "other";
-    case Op::NextAsIs:
-        return "next";
-    case Op::Type:
-        return "type";
-    case Op::Solution:
-        return "solution";
-    }
-    return "?";
-}
-
-// A learner at one story window: clicks into gaps, types and presses what
-// the window offers, with a model of every gap beside it.
+// A learner at one story: picks subjects, presses Start, clicks into gaps
+// and answers with texts whose outcome is known from how they were made. A
+// solved gap is locked: it takes no typing, only Next on its text.
+// Each step is checked against what it must bring; the flow's own state is
+// checked for consistency after every step.
 class GapWalk
 {
 public:
     GapWalk(std::uint64_t seed, int exercise)
-        : m_seed(seed), m_exercise(exercise), m_ops(seed), m_w(exercise)
+        : m_exercise(exercise), m_random(seed), m_run(exercise)
     {
-        const int count = m_w.gapCount();
-        m_locked.assign(std::size_t(count), false);
-        m_targetSubject.assign(std::size_t(count), -1);
-        for (const GapEntry &gap : m_w.data().gaps)
-            m_texts.append(gap.atLoad.toString());
-        // The first showing focused the first gap of the tab order.
-        m_targetSubject[std::size_t(m_w.data().firstGap)] = 0;
     }
 
+    // Stops at the first failure, which QCOMPARE has reported; the caller
+    // adds the trail.
     void run(int steps)
     {
-        checkInvariants();
         for (m_step = 1; m_step <= steps && !QTest::currentTestFailed(); ++m_step) {
-            const Op op = chooseOp();
-            m_trail.append(QString::fromLatin1(nameOf(op)));
+            const Step step = chooseStep();
+            m_trail.append(QString::fromLatin1(nameOf(step)));
             if (m_trail.size() > 12)
                 m_trail.removeFirst();
-            perform(op);
-            if (QTest::currentTestFailed())
-                return;
-            checkInvariants();
+            perform(step);
+            if (!QTest::currentTestFailed())
+                checkState();
         }
     }
 
-    int completed() const { return m_completed; }
-    // How often Next accepted, advised and refused.
-    const std::array<int, 3> &verdicts() const { return m_verdicts; }
+    QString trail() const
+    {
+        return QStringLiteral("step %1 after [%2]").arg(m_step).arg(m_trail.join(u' '));
+    }
+    int accomplished() const { return m_accomplished; }
 
 private:
-    QString where(const QString &what) const
-    {
-        return QStringLiteral("seed %1 step %2 after [%3]: %4")
-            .arg(m_seed)
-            .arg(m_step)
-            .arg(m_trail.join(u' '), what);
-    }
-
-    int count() const { return m_w.gapCount(); }
-    int draw(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_ops); }
-    QString form(int gap, int subject) const { return m_w.form(gap, subject); }
-    bool openFocus() const { return !m_locked[std::size_t(m_w.flow.gap())]; }
+    GapFill &flow() { return m_run.flow; }
+    int count() const { return m_run.gapCount(); }
+    int draw(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+    QString blanks(int most) { return QString(draw(most + 1), u' '); }
 
     // Mostly answers while a run is on; between runs mostly Start.
-    Op chooseOp()
+    Step chooseStep()
     {
-        const bool next = m_w.view.enabled.value(Control::Next);
-        std::vector<std::pair<Op, int>> offered{
-            {Op::Subject, 3}, {Op::Start, next ? 1 : 20}, {Op::Focus, 8}};
-        if (next) {
-            offered.emplace_back(Op::NextAsIs, 5);
-            if (openFocus()) {
-                offered.emplace_back(Op::Right, 40);
-                offered.emplace_back(Op::Other, 10);
-            }
+        const bool running = flow().offersAnswers();
+        std::vector<std::pair<Step, int>> offered{{Step::Subject, 3},
+                                                  {Step::Start, running ? 1 : 20},
+                                                  {Step::Focus, 8},
+                                                  {Step::StrayFocus, 2}};
+        const int gap = flow().gap();
+        if (running && !flow().isSolved(gap)) {
+            offered.insert(offered.end(), {{Step::Right, 40}, {Step::Junk, 8}});
+        } else if (running && withoutOuterBlanks(flow().text(gap)) == flow().target()) {
+            offered.emplace_back(Step::PassOver, 5);
         }
-        // A solved gap takes no typing.
-        if (openFocus())
-            offered.emplace_back(Op::Type, 5);
-        if (m_w.view.enabled.value(Control::Solution))
-            offered.emplace_back(Op::Solution, 4);
+        if (running)
+            offered.insert(offered.end(), {{Step::SecondLook, 3}, {Step::Solution, 4}});
         int total = 0;
         for (const auto &o : offered)
             total += o.second;
@@ -185,263 +126,220 @@ private:
                 return o.first;
             at -= o.second;
         }
-        return Op::Focus;
+        return Step::Focus;
     }
 
-    QString blanks(int most) { return QString(draw(most + 1), u' '); }
-
-    QString rightVariant(const QString &answer)
+    void perform(Step step)
     {
-        switch (draw(3)) {
-        case 0:
-            return answer;
-        case 1:
-            return blanks(3) + answer + blanks(3);
-        default: {
-            QString out = blanks(2);
-            for (const QChar c : answer)
-                out += c == u' ' ? QString(1 + draw(4), u' ') : QString(c);
-            return out + blanks(2);
+        m_run.record.take();
+        const QList<bool> solvedBefore = solvedGaps();
+        const QStringList textsBefore = texts();
+        const Phase phaseBefore = flow().phase();
+        const int gap = flow().gap();
+        switch (step) {
+        case Step::Subject: {
+            const int subject = draw(subjectCount);
+            const bool changes = subject != flow().subject();
+            flow().chooseSubject(subject);
+            QCOMPARE(flow().subject(), subject);
+            QCOMPARE(m_run.record.events,
+                     changes ? QStringList{QStringLiteral("subject %1").arg(subject)}
+                             : QStringList());
+            QCOMPARE(flow().phase(), phaseBefore);
+            QCOMPARE(flow().gap(), gap);
+            break;
         }
+        case Step::Start:
+            flow().start();
+            if (phaseBefore == Phase::Accomplished || phaseBefore == Phase::RunningAgain) {
+                QCOMPARE(m_run.record.events, (QStringList{"reopened", "focus 0"}));
+                QCOMPARE(flow().solved(), 0);
+                for (int i = 0; i < count(); ++i)
+                    QCOMPARE(flow().text(i), m_run.data().gaps[std::size_t(i)].base.toString());
+                QCOMPARE(flow().phase(), Phase::RunningAgain);
+            } else {
+                // Before a run is accomplished Start only goes to gap 0.
+                QCOMPARE(m_run.record.events, QStringList{"focus 0"});
+                QCOMPARE(solvedGaps(), solvedBefore);
+                QCOMPARE(texts(), textsBefore);
+                QCOMPARE(flow().phase(), Phase::Running);
+            }
+            for (const SubjectText &named : m_run.data().subjectTexts)
+                QCOMPARE(flow().fixedText(named.box),
+                         named.texts[std::size_t(flow().subject())].toString());
+            break;
+        case Step::Focus: {
+            const int to = draw(count());
+            flow().gapFocused(to);
+            QCOMPARE(flow().gap(), to);
+            QCOMPARE(m_run.record.events, QStringList());
+            break;
         }
-    }
-
-    // Other subjects' forms, near misses, junk, nothing, a long text, and
-    // the two texts the stories look at a second time.
-    QString otherVariant(int gap, const QString &answer)
-    {
-        static const QString letters = QStringLiteral("0123456789.,;!?-#x ");
-        switch (draw(12)) {
-        case 0:
-            return form(gap, (m_subject + 1) % subjectCount);
-        case 1:
-            return form(gap, (m_subject + 2) % subjectCount);
-        case 2:
-            return QString();
-        case 3:
-            return QString(1 + draw(8), u' ');
-        case 4:
-            return QString(20000, u'x');
-        case 5:
-            return answer + u'x';
-        case 6:
-            return answer.left(answer.size() - 1);
-        case 7:
-            return answer + u'\t';
-        case 8:
-        case 9:
-        case 10:
-            if (m_exercise == 3)
-                return QStringLiteral("kilépnek");
-            // "dolgozom" -> "dolgozok": a form the -ik verbs allow but do not prefer.
-            return form(gap, 1).chopped(1) + u'k';
-        default: {
-            QString out;
+        case Step::StrayFocus: {
+            static constexpr int strays[] = {-1, INT_MIN, INT_MAX};
+            const int to = draw(2) == 0 ? count() : strays[draw(3)];
+            m_trail.last() += QStringLiteral("(%1)").arg(to);
+            flow().gapFocused(to);
+            QCOMPARE(flow().gap(), gap);
+            QCOMPARE(m_run.record.events, QStringList());
+            break;
+        }
+        case Step::Right:
+            answerRight(gap, rightVariant(m_run.form(gap, flow().subject())), solvedBefore);
+            break;
+        case Step::Junk: {
+            static const QString signs = QStringLiteral("0123456789.,;!?-#");
+            QString junk;
             for (int n = 1 + draw(12); n > 0; --n)
-                out += letters[draw(int(letters.size()))];
-            return out;
-        }
-        }
-    }
-
-    // The open gap after `gap` in the order Next moves on, round to gap 0.
-    int nextOpen(int gap) const
-    {
-        for (int k = 1; k <= count(); ++k) {
-            const int i = (gap + k) % count();
-            if (!m_locked[std::size_t(i)])
-                return i;
-        }
-        return -1;
-    }
-
-    void perform(Op op)
-    {
-        FakeGapView &view = m_w.view;
-        const qsizetype logged = view.log.size();
-        switch (op) {
-        case Op::Subject:
-            m_subject = draw(subjectCount);
-            m_w.flow.chooseSubject(m_subject);
-            WALK_COMPARE(view.log.mid(logged), QStringList());
+                junk += signs[draw(int(signs.size()))];
+            flow().next(junk);
+            expectRefused(gap, junk);
             break;
-        case Op::Start:
-            m_w.flow.start();
-            // Only Restart rewrites and reopens the gaps; Start only goes to gap 0.
-            if (m_restart) {
-                for (int i = 0; i < count(); ++i) {
-                    m_texts[i] = m_w.data().gaps[std::size_t(i)].base.toString();
-                    m_locked[std::size_t(i)] = false;
+        }
+        case Step::SecondLook:
+            secondLook();
+            break;
+        case Step::PassOver:
+            answerRight(gap, flow().text(gap), solvedBefore);
+            break;
+        case Step::Solution:
+            flow().showSolution();
+            QCOMPARE(m_run.record.events,
+                     (QStringList{QStringLiteral("solution ") + m_run.form(gap, flow().subject()),
+                                  QStringLiteral("focus %1").arg(gap)}));
+            QCOMPARE(solvedGaps(), solvedBefore);
+            break;
+        }
+        // Nothing but Restart reopens a solved gap or changes its text.
+        if (!m_run.record.events.contains(QStringLiteral("reopened"))) {
+            for (int i = 0; i < count(); ++i) {
+                if (solvedBefore[i]) {
+                    QVERIFY(flow().isSolved(i));
+                    QCOMPARE(flow().text(i), textsBefore[i]);
                 }
-                m_solved = 0;
-                WALK_COMPARE(m_w.flow.solved(), 0);
             }
-            m_running = true;
-            m_targetSubject[0] = m_subject;
-            WALK_COMPARE(view.log.mid(logged), QStringList{QStringLiteral("focus 0")});
-            for (const SubjectText &fixed : m_w.data().subjectTexts)
-                WALK_COMPARE(view.fixedTexts.value(fixed.box),
-                             fixed.texts[std::size_t(m_subject)].toString());
-            break;
-        case Op::Focus: {
-            static const int strays[] = {-1, INT_MIN, INT_MAX};
-            const int gap =
-                draw(5) == 0 ? (draw(2) == 0 ? count() : strays[draw(3)]) : draw(count());
-            m_trail.last() += QStringLiteral("(%1)").arg(gap);
-            if (gap >= 0 && gap < count()) {
-                view.focused = gap;
-                m_targetSubject[std::size_t(gap)] = m_subject;
-            }
-            // No such box: nothing may move.
-            m_w.flow.gapFocused(gap);
-            WALK_COMPARE(view.log.mid(logged), QStringList());
-            break;
-        }
-        case Op::Right:
-        case Op::Other:
-        case Op::Type: {
-            const int gap = m_w.flow.gap();
-            const QString answer = form(gap, m_subject);
-            // Any other text is judged as the window must; most are wrong.
-            const QString typed = op == Op::Other || (op == Op::Type && draw(2) == 0)
-                                      ? otherVariant(gap, answer)
-                                      : rightVariant(answer);
-            view.texts[gap] = typed;
-            m_texts[gap] = typed;
-            if (op == Op::Right)
-                WALK_VERIFY(verdictFor(m_exercise, gap, m_subject, answer, typed) ==
-                            Verdict::Accept);
-            if (op != Op::Type)
-                next(logged);
-            break;
-        }
-        case Op::NextAsIs:
-            next(logged);
-            break;
-        case Op::Solution: {
-            const int gap = m_w.flow.gap();
-            const auto at = std::size_t(gap);
-            // What Next accepts now, also right after a change of subject.
-            const QString want = form(gap, m_subject);
-            m_w.flow.showSolution();
-            m_targetSubject[at] = m_subject;
-            WALK_COMPARE(view.log.mid(logged), (QStringList{QStringLiteral("message"),
-                                                            QStringLiteral("focus %1").arg(gap)}));
-            WALK_COMPARE(view.messages.back().text, solutionPrefix + want);
-            WALK_VERIFY(view.messages.back().icon == MessageIcon::Exclamation);
-            break;
-        }
         }
     }
 
-    void next(qsizetype logged)
+    // Extra blanks around the form and between its words.
+    QString rightVariant(const QString &form)
     {
-        FakeGapView &view = m_w.view;
-        const int gap = m_w.flow.gap();
-        const auto at = std::size_t(gap);
-        const QString typed = view.texts[gap];
-        const Verdict verdict = verdictFor(m_exercise, gap, m_subject, form(gap, m_subject), typed);
+        if (draw(3) == 0)
+            return form;
+        QString out = blanks(3);
+        for (const QChar c : form)
+            out += c == u' ' ? QString(1 + draw(3), u' ') : QString(c);
+        return out + blanks(3);
+    }
+
+    // A right answer: squeezed, solved unless it was, then on to an open gap
+    // further on, or the run is accomplished and the focus stays. Without its
+    // extra blanks it reads as the subject's form, or as the text the story
+    // takes at its second look.
+    void answerRight(int gap, const QString &typed, const QList<bool> &solvedBefore,
+                     const QString &reads = {})
+    {
         m_trail.last() += QStringLiteral("(%1)").arg(gap);
-        m_w.flow.next();
-        ++m_verdicts[std::size_t(verdict)];
-        m_texts[gap] = squeezed(typed);
-        m_targetSubject[at] = m_subject;
-        const QStringList added = view.log.mid(logged);
-        switch (verdict) {
-        case Verdict::Accept:
-            if (!m_locked[at]) {
-                m_locked[at] = true;
-                ++m_solved;
-            }
-            if (m_solved == count()) {
-                // The last gap: the message alone, and the focus stays.
-                WALK_COMPARE(added, QStringList{QStringLiteral("message")});
-                WALK_COMPARE(view.messages.back().text, accomplishedText);
-                m_running = false;
-                m_restart = true;
-                ++m_completed;
-            } else {
-                const int then = nextOpen(gap);
-                WALK_COMPARE(added, QStringList{QStringLiteral("focus %1").arg(then)});
-                m_targetSubject[std::size_t(then)] = m_subject;
-            }
-            break;
-        case Verdict::Advise:
-            WALK_COMPARE(added, QStringList{QStringLiteral("message")});
-            WALK_VERIFY(view.messages.back().text != wrongAnswerText);
-            WALK_VERIFY(!view.messages.back().text.isEmpty());
-            break;
-        case Verdict::Wrong:
-            WALK_COMPARE(added, (QStringList{QStringLiteral("beep"), QStringLiteral("message"),
-                                             QStringLiteral("focus %1").arg(gap)}));
-            WALK_COMPARE(view.messages.back().text, wrongAnswerText);
-            break;
-        }
-    }
-
-    void checkInvariants()
-    {
-        const FakeGapView &view = m_w.view;
-        const GapFill &flow = m_w.flow;
-        const int gap = flow.gap();
-        WALK_VERIFY(gap >= 0 && gap < count());
-        if (QTest::currentTestFailed())
+        const QString form = reads.isEmpty() ? m_run.form(gap, flow().subject()) : reads;
+        flow().next(typed);
+        QStringList events = m_run.record.events;
+        const QString left = flow().text(gap);
+        QVERIFY(!left.contains(QStringLiteral("  ")));
+        QCOMPARE(withoutOuterBlanks(left), form);
+        if (typed.contains(QStringLiteral("  ")))
+            QCOMPARE(events.takeFirst(), QStringLiteral("squeezed %1").arg(gap));
+        if (!solvedBefore[gap])
+            QCOMPARE(events.takeFirst(), QStringLiteral("solved %1").arg(gap));
+        QVERIFY(flow().isSolved(gap));
+        if (flow().solved() == count()) {
+            QCOMPARE(events, QStringList{"accomplished"});
+            QCOMPARE(flow().gap(), gap);
+            ++m_accomplished;
             return;
-        WALK_COMPARE(view.focused, gap);
-        WALK_COMPARE(flow.subject(), m_subject);
-        WALK_COMPARE(flow.solved(), m_solved);
-        WALK_VERIFY(flow.solved() <= count());
-        int locked = 0;
-        for (int i = 0; i < count(); ++i) {
-            const auto at = std::size_t(i);
-            const GapEntry &entry = m_w.data().gaps[at];
-            const GapLook look = view.looks[at];
-            WALK_COMPARE(look.locked, bool(m_locked[at]));
-            locked += look.locked ? 1 : 0;
-            WALK_COMPARE(view.texts[i], m_texts[i]);
-            if (look.locked) {
-                WALK_COMPARE(look.text, brightWhite);
-                WALK_COMPARE(kindOfSolvedColour(look.background), entry.kind.toString());
-            } else {
-                WALK_COMPARE(look.text, black);
-                WALK_COMPARE(look.background, entry.colour);
-                WALK_VERIFY(look.fontSize == 12.0);
-            }
-            const int s = m_targetSubject[at];
-            WALK_COMPARE(flow.targets()[at], s < 0 ? QString() : form(i, s));
-            if (QTest::currentTestFailed())
-                return;
         }
-        WALK_COMPARE(locked, flow.solved());
-        WALK_COMPARE(view.enabled.value(Control::Next), m_running);
-        WALK_COMPARE(view.enabled.value(Control::Solution), m_running);
-        WALK_COMPARE(view.start, m_restart ? restartCaption : startCaption);
-        if (m_running)
-            WALK_VERIFY(view.defaults.value(Control::Next));
-        if (flow.solved() == count()) {
-            WALK_VERIFY(!m_running && !view.defaults.value(Control::Next));
-            WALK_COMPARE(view.messages.back().text, accomplishedText);
-        }
-        if (m_exercise == 3)
-            WALK_COMPARE(view.strip()[1], dayout::pictureOf(gap));
+        const int then = flow().gap();
+        QCOMPARE(events, QStringList{QStringLiteral("focus %1").arg(then)});
+        QVERIFY(!flow().isSolved(then));
+        // Every gap passed over on the way, round past the last, is solved.
+        for (int i = (gap + 1) % count(); i != then; i = (i + 1) % count())
+            QVERIFY2(flow().isSolved(i), qPrintable(QString::number(i)));
     }
 
-    std::uint64_t m_seed;
+    // A refused answer keeps its text, is said to be wrong and gets the focus back.
+    void expectRefused(int gap, const QString &typed)
+    {
+        QCOMPARE(flow().text(gap), typed);
+        QCOMPARE(m_run.record.events, (QStringList{QStringLiteral("rejected %1").arg(gap),
+                                                   QStringLiteral("focus %1").arg(gap)}));
+        QCOMPARE(flow().gap(), gap);
+    }
+
+    // Exercise 3 takes "kilépnek" in gap 1 under its first subject; exercise 4
+    // advises "-ok" for "-om" in gaps 2 to 4 under "én". Anywhere else they
+    // are wrong.
+    void secondLook()
+    {
+        const int gap = m_exercise == 3 ? 1 : 2 + draw(3);
+        flow().gapFocused(gap);
+        if (flow().isSolved(gap))
+            return;
+        const QList<bool> solvedBefore = solvedGaps();
+        m_run.record.take();
+        const int subject = flow().subject();
+        if (m_exercise == 3) {
+            if (subject == 0)
+                return answerRight(gap, QStringLiteral("kilépnek"), solvedBefore,
+                                   QStringLiteral("kilépnek"));
+            flow().next(QStringLiteral("kilépnek"));
+            return expectRefused(gap, QStringLiteral("kilépnek"));
+        }
+        const QString ok = m_run.form(gap, 1).chopped(1) + u'k';
+        flow().next(ok);
+        if (subject != 1)
+            return expectRefused(gap, ok);
+        QCOMPARE(m_run.record.events,
+                 QStringList{QStringLiteral("advice ") + commute::ikAdvice.toString()});
+        QCOMPARE(flow().gap(), gap);
+        QVERIFY(!flow().isSolved(gap));
+    }
+
+    void checkState()
+    {
+        const int gap = flow().gap();
+        QVERIFY(gap >= 0 && gap < count());
+        QCOMPARE(flow().target(), m_run.form(gap, flow().subject()));
+        int solved = 0;
+        for (int i = 0; i < count(); ++i) {
+            QCOMPARE(flow().look(i).locked, flow().isSolved(i));
+            solved += flow().isSolved(i) ? 1 : 0;
+        }
+        QCOMPARE(flow().solved(), solved);
+        QCOMPARE(flow().phase() == Phase::Accomplished, solved == count());
+        QCOMPARE(flow().offersAnswers(),
+                 flow().phase() == Phase::Running || flow().phase() == Phase::RunningAgain);
+        if (m_exercise == 3)
+            QCOMPARE(flow().strip().position(), m_run.data().gaps[std::size_t(gap)].picture);
+    }
+
+    QList<bool> solvedGaps()
+    {
+        QList<bool> solved;
+        for (int i = 0; i < count(); ++i)
+            solved.push_back(flow().isSolved(i));
+        return solved;
+    }
+    QStringList texts()
+    {
+        QStringList all;
+        for (int i = 0; i < count(); ++i)
+            all.append(flow().text(i));
+        return all;
+    }
+
     int m_exercise;
-    std::mt19937_64 m_ops;
-    StoryWindow m_w;
-
-    // The model.
-    int m_subject = 0;
-    bool m_running = false; // Next and Solution are offered
-    bool m_restart = false; // Start reads "&Restart"
-    int m_solved = 0;
-    std::vector<bool> m_locked;
-    QStringList m_texts;
-    std::vector<int> m_targetSubject; // subject of each gap's target, -1 while unfilled
-    int m_completed = 0;
-    std::array<int, 3> m_verdicts{};
-
+    std::mt19937_64 m_random;
+    StoryRun m_run;
+    int m_accomplished = 0;
     int m_step = 0;
     QStringList m_trail;
 };
@@ -459,25 +357,38 @@ private Q_SLOTS:
 
 void GapModelTest::randomSessionsKeepTheGapsConsistent_data()
 {
-    walk::addSeedRows("3", 3, "4", 4);
+    QTest::addColumn<quint64>("seed");
+    QTest::addColumn<int>("exercise");
+    for (quint64 n = 1; n <= 10; ++n) {
+        QTest::addRow("exercise 3, seed %llu", n) << n * 7919 << 3;
+        QTest::addRow("exercise 4, seed %llu", n) << n * 104729 << 4;
+    }
+    // One more seed to explore with.
+    bool ok = false;
+    const quint64 extra = qEnvironmentVariable("RIVEK_WALK_SEED").toULongLong(&ok);
+    if (ok) {
+        QTest::addRow("exercise 3, seed %llu from the environment", extra) << extra << 3;
+        QTest::addRow("exercise 4, seed %llu from the environment", extra) << extra << 4;
+    }
 }
 
-// Whatever the learner clicks and types, solved() counts the locked gaps,
-// a locked gap keeps its text and look until Restart, Next moves on to the
-// next open gap or ends the run with the accomplished message, a wrong
-// form only beeps and tells, and Restart reopens every gap with its base.
+// Whatever the learner clicks and types, solved() counts the locked gaps, a
+// solved gap keeps its text and look until Restart, a right answer moves on
+// to the next open gap or ends the run, a wrong one is refused with the focus
+// given back, and Restart reopens every gap with its base.
 void GapModelTest::randomSessionsKeepTheGapsConsistent()
 {
     QFETCH(quint64, seed);
     QFETCH(int, exercise);
-    qInfo("seed %llu", static_cast<unsigned long long>(seed));
     GapWalk walk(seed, exercise);
     walk.run(800);
-    if (QTest::currentTestFailed())
+    if (QTest::currentTestFailed()) {
+        qWarning("seed %llu, %s", static_cast<unsigned long long>(seed), qPrintable(walk.trail()));
         return;
-    qInfo("solved every gap %d times; Next accepted %d, advised %d, refused %d", walk.completed(),
-          walk.verdicts()[0], walk.verdicts()[1], walk.verdicts()[2]);
-    QVERIFY2(walk.completed() > 0,
+    }
+    qInfo("seed %llu: every gap solved %d times", static_cast<unsigned long long>(seed),
+          walk.accomplished());
+    QVERIFY2(walk.accomplished() > 0,
              qPrintable(QStringLiteral("seed %1: the walk never solved every gap").arg(seed)));
 }
 

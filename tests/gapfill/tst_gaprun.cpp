@@ -32,6 +32,8 @@ private Q_SLOTS:
     void firstGapHasTheFocusAndTabGoesOn();
     void keyboardAloneDoesTheStory_data();
     void keyboardAloneDoesTheStory();
+    void messagesTellWhatHappened_data();
+    void messagesTellWhatHappened();
     void stripFollowsClicksAndArrows();
     void navigationOpensTheOtherStory();
 
@@ -60,7 +62,7 @@ void GapRunTest::firstGapHasTheFocusAndTabGoesOn()
     for (const int gap : order) {
         QCOMPARE(QApplication::focusWidget(), m_window->gapBox(gap));
         QCOMPARE(m_window->flow().gap(), gap);
-        QCOMPARE(m_window->flow().targets()[std::size_t(gap)],
+        QCOMPARE(m_window->flow().target(),
                  dataOf(exercise).gaps[std::size_t(gap)].forms[0].toString());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
@@ -102,12 +104,19 @@ void GapRunTest::keyboardAloneDoesTheStory()
     QTest::keyClick(start, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), m_window->gapBox(0));
 
+    // While the accomplished message is open the last gap is locked, but
+    // the buttons are still those of the run.
+    auto *next = child<QPushButton>(m_window, QStringLiteral("Next"));
+    const int last = int(data.gaps.size()) - 1;
+    QStringList whileShown;
+    m_record.whileShown = [&] {
+        whileShown << start->text() << QString::number(next->isEnabled())
+                   << QString::number(m_window->gapBox(last)->isReadOnly());
+    };
     for (int n = 0; n < int(data.gaps.size()); ++n) {
-        auto *box = qobject_cast<ui::AnswerBox *>(QApplication::focusWidget());
-        QVERIFY(box);
-        const int gap = box->property("gap").toInt();
-        QCOMPARE(gap, n);
-        const GapEntry &entry = data.gaps[std::size_t(gap)];
+        ui::AnswerBox *box = m_window->gapBox(n);
+        QCOMPARE(QApplication::focusWidget(), box);
+        const GapEntry &entry = data.gaps[std::size_t(n)];
         QString form = entry.forms[std::size_t(subject)].toString();
         if (form.contains(u'-') || form.contains(u'0')) {
             QVERIFY(form.startsWith(box->text()));
@@ -119,25 +128,96 @@ void GapRunTest::keyboardAloneDoesTheStory()
         QTest::keyClicks(box, keysFor(form));
         QCOMPARE(box->text(), entry.forms[std::size_t(subject)].toString());
         QTest::keyClick(box, Qt::Key_Return);
-        QVERIFY2(box->isReadOnly(), qPrintable(QString::number(gap)));
+        QVERIFY2(box->isReadOnly(), qPrintable(QString::number(n)));
     }
     QCOMPARE(m_record.beeps, 0);
     QCOMPARE(m_record.shown.size(), std::size_t(1));
     QCOMPARE(m_record.shown[0].text, accomplishedText);
     QCOMPARE(m_record.shown[0].title, m_window->windowTitle());
+    QCOMPARE(whileShown, (QStringList{"&Start", "1", "1"}));
     QCOMPARE(start->text(), QStringLiteral("&Restart"));
-    QVERIFY(!child<QPushButton>(m_window, QStringLiteral("Next"))->isEnabled());
+    QVERIFY(!next->isEnabled() && !next->isDefault());
+    QVERIFY(!child<QPushButton>(m_window, QStringLiteral("Solution"))->isEnabled());
 
     QVERIFY(tabTo(start));
     QTest::keyClick(start, Qt::Key_Return);
+    QCOMPARE(start->text(), QStringLiteral("&Restart"));
+    QVERIFY(next->isEnabled() && next->isDefault());
     for (int i = 0; i < int(data.gaps.size()); ++i) {
         const ui::AnswerBox *box = m_window->gapBox(i);
         QCOMPARE(box->text(), data.gaps[std::size_t(i)].base.toString());
         QVERIFY(!box->isReadOnly());
-        QCOMPARE(bgr(box->palette().color(QPalette::Base)), data.gaps[std::size_t(i)].colour);
+        QCOMPARE(bgr(box->palette().color(QPalette::Base)),
+                 openColourOf(data.gaps[std::size_t(i)].kind));
         QCOMPARE(bgr(box->palette().color(QPalette::Text)), black);
     }
     QCOMPARE(QApplication::focusWidget(), m_window->gapBox(0));
+}
+
+void GapRunTest::messagesTellWhatHappened_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<int>("subject");
+    QTest::addColumn<int>("gap");
+    QTest::addColumn<QString>("typed"); // none: Solution instead of Next
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("beeps");
+    QTest::addColumn<QString>("shows"); // the gap, while the message is open
+    QTest::addRow("3, wrong, squeezed before the message")
+        << 3 << 0 << 2 << "a  lakás" << wrongAnswerText << 1 << "a lakás";
+    QTest::addRow("4, advice under én")
+        << 4 << 1 << 2 << "dolgozok" << commute::ikAdvice.toString() << 0 << "dolgozok";
+    QTest::addRow("3, solution after a change of subject")
+        << 3 << 1 << 1 << QString() << QStringLiteral("The correct solution is: kilépünk") << 0
+        << "kilép";
+}
+
+// Each event has its message, titled with the window's caption: a wrong
+// answer beeps first, and the gap shows its squeezed text while the message
+// is open. Refusal and Solution give the gap the focus back; advice leaves
+// the gap open.
+void GapRunTest::messagesTellWhatHappened()
+{
+    QFETCH(int, exercise);
+    QFETCH(int, subject);
+    QFETCH(int, gap);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(int, beeps);
+    QFETCH(QString, shows);
+    m_window = open(exercise);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    child<QPushButton>(m_window, QStringLiteral("Start"))->click();
+    auto *subjects = child<QComboBox>(m_window, QStringLiteral("Subject"));
+    subjects->setCurrentIndex(subject);
+    Q_EMIT subjects->activated(subject);
+    ui::AnswerBox *box = m_window->gapBox(gap);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCOMPARE(m_window->flow().gap(), gap);
+
+    QString shown;
+    int beepsBefore = -1;
+    m_record.whileShown = [&] {
+        shown = box->text();
+        beepsBefore = m_record.beeps;
+    };
+    if (typed.isEmpty()) {
+        child<QPushButton>(m_window, QStringLiteral("Solution"))->click();
+    } else {
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, keysFor(typed));
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    QCOMPARE(m_record.shown.size(), std::size_t(1));
+    QCOMPARE(m_record.shown[0].text, message);
+    QCOMPARE(m_record.shown[0].title, m_window->windowTitle());
+    QCOMPARE(m_record.shown[0].icon, MessageIcon::Exclamation);
+    QCOMPARE(beepsBefore, beeps);
+    QCOMPARE(m_record.beeps, beeps);
+    QCOMPARE(shown, shows);
+    QVERIFY(!box->isReadOnly());
+    QCOMPARE(QApplication::focusWidget(), box);
 }
 
 // Clicking a gap moves the strip to its picture; the arrows step from their

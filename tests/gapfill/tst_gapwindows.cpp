@@ -48,8 +48,7 @@ void GapWindowsTest::gapsOpenInTheColourOfTheirKind_data()
 }
 
 // Every gap opens editable, black on the colour-table colour of its kind,
-// at its place, with its text at load: the flow reads the kind back from
-// that colour.
+// at its place, with its text at load.
 void GapWindowsTest::gapsOpenInTheColourOfTheirKind()
 {
     QFETCH(int, exercise);
@@ -72,7 +71,6 @@ void GapWindowsTest::gapsOpenInTheColourOfTheirKind()
                                 12)
                      .family());
         QVERIFY(box->font().bold() && box->font().pointSizeF() == 12.0);
-        QCOMPARE(kindOfOpenColour(m_window->gapLook(i).background), entry.kind);
     }
     QVERIFY(!child<QWidget>(m_window, QStringLiteral("Gap%1").arg(data.gaps.size())));
 }
@@ -114,7 +112,7 @@ void GapWindowsTest::fixedBoxesKeepTheLineBreakUnshown()
     QVERIFY(fixed);
     QCOMPARE(fixed->objectName(), QStringLiteral("Fixed%1").arg(box));
     QCOMPARE(fixed->text(), shows);
-    QCOMPARE(m_window->fixedText(box), holds);
+    QCOMPARE(m_window->flow().fixedText(box), holds);
     QVERIFY(fixed->isReadOnly() && !fixed->hasFrame());
     QCOMPARE(fixed->focusPolicy(), Qt::NoFocus);
     QCOMPARE(bgr(fixed->palette().color(QPalette::Base)), BgrColour(0xF0F0F0));
@@ -131,17 +129,17 @@ void GapWindowsTest::windowControlsStandAsDesigned_data()
     QTest::addColumn<QString>("enabledNav");
     QTest::addColumn<QPolygon>("lines"); // in twips
     QTest::addRow("exercise 3") << 3 << QStringList{"Kati és Péter", "Kati és én", "Kati és te"}
-                           << pixels(7800, 4920, 1095, 375) << pixels(720, 1320, 2175, 420)
-                           << "GoTo3"
-                           << "GoTo4"
-                           << QPolygon({{3000, 600},
-                                        {9120, 600},
-                                        {9120, 4800},
-                                        {7680, 4800},
-                                        {7680, 5280},
-                                        {0, 5280},
-                                        {0, 1800},
-                                        {3000, 1800}});
+                                << pixels(7800, 4920, 1095, 375) << pixels(720, 1320, 2175, 420)
+                                << "GoTo3"
+                                << "GoTo4"
+                                << QPolygon({{3000, 600},
+                                             {9120, 600},
+                                             {9120, 4800},
+                                             {7680, 4800},
+                                             {7680, 5280},
+                                             {0, 5280},
+                                             {0, 1800},
+                                             {3000, 1800}});
     QTest::addRow("exercise 4")
         << 4 << QStringList{"Nagy János", "én", "te"} << pixels(7680, 4920, 1095, 375)
         << pixels(3960, 120, 2295, 420) << "GoTo4"
@@ -171,7 +169,8 @@ void GapWindowsTest::windowControlsStandAsDesigned()
     QCOMPARE(entries, subjects);
     QCOMPARE(subjectList->currentIndex(), 0);
     QCOMPARE(subjectList->geometry(), subjectListGeometry);
-    QCOMPARE(child<QLabel>(m_window, QStringLiteral("SubjectLabel"))->text(), QStringLiteral("Ki?"));
+    QCOMPARE(child<QLabel>(m_window, QStringLiteral("SubjectLabel"))->text(),
+             QStringLiteral("Ki?"));
     QCOMPARE(child<QLabel>(m_window, QStringLiteral("Heading"))->text(),
              dataOf(exercise).heading.toString());
 

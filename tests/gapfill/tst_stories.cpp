@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
-#include "fakegapview.h"
+#include "flowrecorder.h"
 #include "shared/answertext.h"
 #include "shared/texts.h"
 
@@ -23,6 +23,12 @@ const StoryData &dataOf(int exercise)
     return exercise == 3 ? dayout::data : commute::data;
 }
 
+// A fixed box's text as it reads: blanks squeezed, no line break.
+QString asRead(QStringView text)
+{
+    return squeezeBlanks(text.endsWith(u"\r\n") ? text.chopped(2) : text);
+}
+
 } // namespace
 
 class StoriesTest : public QObject
@@ -30,22 +36,17 @@ class StoriesTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void everyGapHasABaseAKindAndAFormPerSubject_data();
-    void everyGapHasABaseAKindAndAFormPerSubject();
-    void fixedBoxesAreThoseOfTheDesign_data();
-    void fixedBoxesAreThoseOfTheDesign();
-    void expectedForms_data();
-    void expectedForms();
+    void everyGapHasABaseAndAFormPerSubject_data();
+    void everyGapHasABaseAndAFormPerSubject();
+    void fixedBoxesAreEachOnceAndNameTheFirstSubject_data();
+    void fixedBoxesAreEachOnceAndNameTheFirstSubject();
+    void namedGaps_data();
+    void namedGaps();
     void nextJudgesTheCurrentGap_data();
     void nextJudgesTheCurrentGap();
-    void stripFollowsTheFocusedGap_data();
-    void stripFollowsTheFocusedGap();
-    void arrowsStepFromTheirOwnPosition();
-    void arrowsStopAtBothEnds();
-    void exercise4HasNoStrip();
 };
 
-void StoriesTest::everyGapHasABaseAKindAndAFormPerSubject_data()
+void StoriesTest::everyGapHasABaseAndAFormPerSubject_data()
 {
     QTest::addColumn<int>("exercise");
     QTest::addColumn<int>("count");
@@ -53,10 +54,10 @@ void StoriesTest::everyGapHasABaseAKindAndAFormPerSubject_data()
     QTest::addRow("exercise 4") << 4 << 25;
 }
 
-// Every gap has a base form, a kind whose open colour is its design colour,
-// and an expected form for each subject with single blanks only. Only
-// exercise 4's gaps 7, 14 and 23 open with other blanks than their base.
-void StoriesTest::everyGapHasABaseAKindAndAFormPerSubject()
+// Every gap has a base form, a place inside the story frame and an expected
+// form for each subject with single blanks only. Only exercise 4's gaps 7,
+// 14 and 23 open with other blanks than their base.
+void StoriesTest::everyGapHasABaseAndAFormPerSubject()
 {
     QFETCH(int, exercise);
     QFETCH(int, count);
@@ -67,8 +68,6 @@ void StoriesTest::everyGapHasABaseAKindAndAFormPerSubject()
         const GapEntry &gap = data.gaps[std::size_t(i)];
         const QByteArray where = QByteArray::number(i);
         QVERIFY2(!gap.base.isEmpty(), where);
-        QVERIFY2(QSet<QString>({"h", "al", "t"}).contains(gap.kind.toString()), where);
-        QVERIFY2(kindOfOpenColour(gap.colour) == gap.kind, where);
         QVERIFY2(gap.width > 0 && gap.left >= 0 && gap.left + gap.width <= 9120, where);
         if (otherAtLoad.contains(i))
             QVERIFY2(gap.atLoad != gap.base && squeezeBlanks(gap.atLoad) == squeezeBlanks(gap.base),
@@ -82,62 +81,88 @@ void StoriesTest::everyGapHasABaseAKindAndAFormPerSubject()
     }
 }
 
-void StoriesTest::fixedBoxesAreThoseOfTheDesign_data()
+void StoriesTest::fixedBoxesAreEachOnceAndNameTheFirstSubject_data()
 {
     QTest::addColumn<int>("exercise");
-    QTest::addColumn<QList<int>>("boxes");
-    QList<int> all3;
-    for (int j = 0; j <= 20; ++j)
-        all3.append(j);
-    QTest::addRow("exercise 3") << 3 << all3;
-    QTest::addRow("exercise 4") << 4 << QList<int>{0,  1,  2,  3,  4,  5,  6,  7,  8, 10,
-                                                   11, 12, 13, 14, 15, 16, 18, 19, 22};
+    QTest::addColumn<int>("boxes");
+    QTest::addColumn<QList<int>>("unused"); // indexes below the highest that no box has
+    QTest::addRow("exercise 3") << 3 << 21 << QList<int>{};
+    QTest::addRow("exercise 4") << 4 << 19 << QList<int>{9, 17, 20, 21};
 }
 
-// The fixed boxes are the design's indexes, each once, and the boxes that
-// name the subject are among them.
-void StoriesTest::fixedBoxesAreThoseOfTheDesign()
+// Every fixed box has a text and its own index. The boxes that name the
+// subject are among them, and their text for the first subject is what
+// the design shows there.
+void StoriesTest::fixedBoxesAreEachOnceAndNameTheFirstSubject()
 {
     QFETCH(int, exercise);
-    QFETCH(QList<int>, boxes);
+    QFETCH(int, boxes);
+    QFETCH(QList<int>, unused);
     const StoryData &data = dataOf(exercise);
-    QList<int> seen;
+    QSet<int> seen;
     for (const FixedEntry &box : data.fixed) {
         QVERIFY(!box.text.isEmpty());
-        seen.append(box.box);
+        QVERIFY2(!seen.contains(box.box), QByteArray::number(box.box));
+        seen.insert(box.box);
     }
-    std::sort(seen.begin(), seen.end());
-    QCOMPARE(seen, boxes);
-    for (const SubjectText &named : data.subjectTexts)
-        QVERIFY(boxes.contains(named.box));
+    QCOMPARE(int(seen.size()), boxes);
+    for (const int box : unused)
+        QVERIFY(!seen.contains(box));
+    QCOMPARE(*std::max_element(seen.begin(), seen.end()) + 1, boxes + int(unused.size()));
+    for (const SubjectText &named : data.subjectTexts) {
+        const auto design = std::find_if(data.fixed.begin(), data.fixed.end(),
+                                         [&](const FixedEntry &e) { return e.box == named.box; });
+        QVERIFY(design != data.fixed.end());
+        QCOMPARE(asRead(named.texts[0]), asRead(design->text));
+    }
 }
 
-void StoriesTest::expectedForms_data()
+void StoriesTest::namedGaps_data()
 {
     QTest::addColumn<int>("exercise");
     QTest::addColumn<int>("gap");
+    QTest::addColumn<GapKind>("kind");
     QTest::addColumn<QStringList>("forms"); // by subject 0, 1, 2
-    QTest::addRow("3, gap 0") << 3 << 0 << QStringList{"Kilenckor", "Kilenckor", "Kilenckor"};
-    QTest::addRow("3, gap 1") << 3 << 1 << QStringList{"kilép", "kilépünk", "kiléptek"};
-    QTest::addRow("3, gap 18") << 3 << 18 << QStringList{"esznek", "eszünk", "esztek"};
-    QTest::addRow("3, gap 21, Kati") << 3 << 21 << QStringList{"kér", "kér", "kér"};
-    QTest::addRow("3, gap 23, one person") << 3 << 23 << QStringList{"iszik", "iszom", "iszol"};
-    QTest::addRow("3, gap 25") << 3 << 25 << QStringList{"kijönnek", "kijövünk", "kijöttök"};
+    QTest::addRow("3, gap 0, time")
+        << 3 << 0 << GapKind::Place << QStringList{"Kilenckor", "Kilenckor", "Kilenckor"};
+    QTest::addRow("3, gap 1") << 3 << 1 << GapKind::Verb
+                              << QStringList{"kilép", "kilépünk", "kiléptek"};
+    QTest::addRow("3, gap 18") << 3 << 18 << GapKind::Verb
+                               << QStringList{"esznek", "eszünk", "esztek"};
+    QTest::addRow("3, gap 19, object")
+        << 3 << 19 << GapKind::Object
+        << QStringList{"egy szendvicset", "egy szendvicset", "egy szendvicset"};
+    QTest::addRow("3, gap 21, Kati")
+        << 3 << 21 << GapKind::Verb << QStringList{"kér", "kér", "kér"};
+    QTest::addRow("3, gap 23, one person")
+        << 3 << 23 << GapKind::Verb << QStringList{"iszik", "iszom", "iszol"};
+    QTest::addRow("3, gap 25") << 3 << 25 << GapKind::Verb
+                               << QStringList{"kijönnek", "kijövünk", "kijöttök"};
     QTest::addRow("3, gap 35, prefix after")
-        << 3 << 35 << QStringList{"érkeznek haza", "érkezünk haza", "érkeztek haza"};
-    QTest::addRow("4, gap 0") << 4 << 0 << QStringList{"mérnök", "mérnök vagyok", "mérnök vagy"};
-    QTest::addRow("4, gap 4") << 4 << 4 << QStringList{"lakik", "lakom", "laksz"};
-    QTest::addRow("4, gap 10") << 4 << 10 << QStringList{". Odamegy", ". Odamegyek", ". Odamész"};
-    QTest::addRow("4, gap 14") << 4 << 14 << QStringList{"nem ül le", "nem ülök le", "nem ülsz le"};
-    QTest::addRow("4, gap 22") << 4 << 22 << QStringList{"megy", "megyek", "mész"};
+        << 3 << 35 << GapKind::Verb
+        << QStringList{"érkeznek haza", "érkezünk haza", "érkeztek haza"};
+    QTest::addRow("4, gap 0") << 4 << 0 << GapKind::Verb
+                              << QStringList{"mérnök", "mérnök vagyok", "mérnök vagy"};
+    QTest::addRow("4, gap 1, place")
+        << 4 << 1 << GapKind::Place
+        << QStringList{"egy budapesti gyárban", "egy budapesti gyárban", "egy budapesti gyárban"};
+    QTest::addRow("4, gap 4") << 4 << 4 << GapKind::Verb << QStringList{"lakik", "lakom", "laksz"};
+    QTest::addRow("4, gap 10") << 4 << 10 << GapKind::Verb
+                               << QStringList{". Odamegy", ". Odamegyek", ". Odamész"};
+    QTest::addRow("4, gap 14") << 4 << 14 << GapKind::Verb
+                               << QStringList{"nem ül le", "nem ülök le", "nem ülsz le"};
+    QTest::addRow("4, gap 22") << 4 << 22 << GapKind::Verb << QStringList{"megy", "megyek", "mész"};
 }
 
-void StoriesTest::expectedForms()
+// A few gaps as the lesson has them: their kind and their forms.
+void StoriesTest::namedGaps()
 {
     QFETCH(int, exercise);
     QFETCH(int, gap);
+    QFETCH(GapKind, kind);
     QFETCH(QStringList, forms);
     const GapEntry &entry = dataOf(exercise).gaps[std::size_t(gap)];
+    QCOMPARE(entry.kind, kind);
     for (int s = 0; s < subjectCount; ++s)
         QCOMPARE(entry.forms[std::size_t(s)].toString(), forms[s]);
 }
@@ -149,7 +174,7 @@ void StoriesTest::nextJudgesTheCurrentGap_data()
     QTest::addColumn<int>("gap");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("outcome");
-    QTest::addColumn<QString>("left"); // the box after the squeeze
+    QTest::addColumn<QString>("left"); // the gap's text after the squeeze
 
     QTest::addRow("3/0, gap 0, outer blanks")
         << 3 << 0 << 0 << "  Kilenckor " << int(Solved) << " Kilenckor ";
@@ -213,9 +238,9 @@ void StoriesTest::nextJudgesTheCurrentGap_data()
         << 4 << 1 << 4 << megabyte + "ok" << int(Advised) << megabyte + "ok";
 }
 
-// Next squeezes the box, compares the trimmed text and then gives the
-// story's second look: right locks and moves on, wrong beeps and tells and
-// gives the focus back, advice only tells.
+// Next squeezes the gap's text, compares it trimmed and then gives the
+// story's second look: right locks and moves on, wrong is refused and gives
+// the focus back, advice only tells.
 void StoriesTest::nextJudgesTheCurrentGap()
 {
     QFETCH(int, exercise);
@@ -224,109 +249,32 @@ void StoriesTest::nextJudgesTheCurrentGap()
     QFETCH(QString, typed);
     QFETCH(int, outcome);
     QFETCH(QString, left);
-    StoryWindow w(exercise);
-    w.flow.chooseSubject(subject);
-    w.flow.start();
-    w.view.log.clear();
-    w.answer(gap, typed);
+    StoryRun run(exercise);
+    run.flow.chooseSubject(subject);
+    run.flow.start();
+    run.record.take();
+    run.answer(gap, typed);
 
-    QCOMPARE(w.view.texts[gap], left);
-    QCOMPARE(w.view.locked(gap), outcome == Solved);
-    QCOMPARE(w.flow.solved(), outcome == Solved ? 1 : 0);
-    const QString focusHere = QStringLiteral("focus %1").arg(gap);
+    QCOMPARE(run.flow.text(gap), left);
+    QCOMPARE(run.flow.isSolved(gap), outcome == Solved);
+    QCOMPARE(run.flow.solved(), outcome == Solved ? 1 : 0);
+    QStringList said;
+    if (left != typed)
+        said.append(QStringLiteral("squeezed %1").arg(gap));
     switch (outcome) {
     case Solved:
-        QCOMPARE(w.view.log, QStringList{QStringLiteral("focus %1").arg((gap + 1) % w.gapCount())});
+        said << QStringLiteral("solved %1").arg(gap)
+             << QStringLiteral("focus %1").arg((gap + 1) % run.gapCount());
         break;
     case Wrong:
-        QCOMPARE(w.view.log, (QStringList{"beep", "message", focusHere}));
-        QCOMPARE(w.view.messages.back().text, wrongAnswerText);
+        said << QStringLiteral("rejected %1").arg(gap) << QStringLiteral("focus %1").arg(gap);
         break;
     case Advised:
-        QCOMPARE(w.view.log, QStringList{"message"});
-        QCOMPARE(w.view.messages.back().text, commute::ikAdvice.toString());
+        said << QStringLiteral("advice ") + commute::ikAdvice.toString();
         break;
     }
-    if (outcome != Solved) {
-        QCOMPARE(w.view.messages.back().icon, MessageIcon::Exclamation);
-        QCOMPARE(w.view.messages.back().title, w.flow.title());
-        QVERIFY(w.flow.title().endsWith(QStringLiteral(": %1.").arg(exercise)));
-    }
-}
-
-void StoriesTest::stripFollowsTheFocusedGap_data()
-{
-    QTest::addColumn<int>("gap");
-    QTest::addColumn<QList<int>>("frames"); // left, middle, right
-    QTest::addRow("gap 2") << 2 << QList<int>{noPicture, 0, 1};
-    QTest::addRow("gap 3") << 3 << QList<int>{0, 1, 2};
-    QTest::addRow("gap 14") << 14 << QList<int>{4, 5, 6};
-    QTest::addRow("gap 20") << 20 << QList<int>{6, 7, 8};
-    QTest::addRow("gap 23") << 23 << QList<int>{6, 7, 8};
-    QTest::addRow("gap 31") << 31 << QList<int>{8, 9, 10};
-    QTest::addRow("gap 34") << 34 << QList<int>{10, 11, noPicture};
-    QTest::addRow("gap 35") << 35 << QList<int>{10, 11, noPicture};
-}
-
-// Focusing a gap puts its picture in the middle frame and the neighbours
-// beside it; the arrows' own position does not move.
-void StoriesTest::stripFollowsTheFocusedGap()
-{
-    QFETCH(int, gap);
-    QFETCH(QList<int>, frames);
-    StoryWindow w(3);
-    QCOMPARE(w.view.strip(), (std::array<int, 3>{noPicture, 0, 1})); // the first showing
-    w.flow.gapFocused(gap);
-    const std::array<int, 3> shown = w.view.strip();
-    QCOMPARE(QList<int>(shown.begin(), shown.end()), frames);
-    QCOMPARE(w.strip().position(), frames[1]);
-    QCOMPARE(w.strip().arrowPosition(), 0);
-}
-
-// The arrows step from where they last were, not from the gap's picture;
-// a subject leaves the strip alone, and Start moves it only by its focus.
-void StoriesTest::arrowsStepFromTheirOwnPosition()
-{
-    StoryWindow w(3);
-    w.flow.gapFocused(20);
-    w.strip().stepOn(w.view);
-    QCOMPARE(w.view.strip(), (std::array<int, 3>{0, 1, 2}));
-    w.strip().stepOn(w.view);
-    w.flow.gapFocused(30);
-    w.strip().stepBack(w.view);
-    QCOMPARE(w.view.strip(), (std::array<int, 3>{0, 1, 2}));
-
-    w.flow.gapFocused(30);
-    w.flow.chooseSubject(2);
-    QCOMPARE(w.view.strip(), (std::array<int, 3>{8, 9, 10}));
-    w.flow.start();
-    QCOMPARE(w.view.strip(), (std::array<int, 3>{noPicture, 0, 1}));
-    QCOMPARE(w.strip().arrowPosition(), 1);
-}
-
-// At either end an arrow shows the same three frames again.
-void StoriesTest::arrowsStopAtBothEnds()
-{
-    StoryWindow w(3);
-    w.strip().stepBack(w.view);
-    QCOMPARE(w.view.strip(), (std::array<int, 3>{noPicture, 0, 1}));
-    QCOMPARE(w.strip().arrowPosition(), 0);
-    for (int n = 0; n < 11; ++n)
-        w.strip().stepOn(w.view);
-    QCOMPARE(w.view.strip(), (std::array<int, 3>{10, 11, noPicture}));
-    w.strip().stepOn(w.view);
-    QCOMPARE(w.view.strip(), (std::array<int, 3>{10, 11, noPicture}));
-    QCOMPARE(w.strip().arrowPosition(), 11);
-    QCOMPARE(w.strip().position(), 11);
-}
-
-// Exercise 4's focus moves write no frame.
-void StoriesTest::exercise4HasNoStrip()
-{
-    StoryWindow w(4);
-    w.flow.start();
-    w.answer(0, QStringLiteral("mérnök"));
-    QCOMPARE(w.view.frameWrites, 0);
+    QCOMPARE(run.record.events, said);
+    QCOMPARE(run.flow.gap(), outcome == Solved ? (gap + 1) % run.gapCount() : gap);
 }
 
 QTEST_GUILESS_MAIN(StoriesTest)

@@ -35,10 +35,10 @@ private Q_SLOTS:
     void drawStaysWithinBounds_data();
     void drawStaysWithinBounds();
     void seededDrawReachesEveryValue();
-    void gapLookSwitchesBetweenOpenAndSolved_data();
-    void gapLookSwitchesBetweenOpenAndSolved();
-    void unknownKindKeepsBackground();
-    void kindsAreToldFromColours();
+    void gapLookIsTheColourTableOfItsKind_data();
+    void gapLookIsTheColourTableOfItsKind();
+    void kindsAreNamedByWholeWordsOnly();
+    void colourTextsReadAsBgr();
     void centreOnScreenArithmetic();
 };
 
@@ -102,59 +102,50 @@ void SharedServicesTest::seededDrawReachesEveryValue()
     }
 }
 
-void SharedServicesTest::gapLookSwitchesBetweenOpenAndSolved_data()
+void SharedServicesTest::gapLookIsTheColourTableOfItsKind_data()
 {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("word");
     QTest::addColumn<uint>("open");
     QTest::addColumn<uint>("solved");
     QTest::addRow("h") << "h" << 0xbbccddu << 0x7799ccu;
-    QTest::addRow("a") << "a" << 0xcceeccu << 0x00aa00u;
     QTest::addRow("al: white on red") << "al" << 0xbbc0ffu << 0x0000ffu;
     QTest::addRow("t") << "t" << 0xc0eeffu << 0x10bbffu;
 }
 
-// Solving locks the box, whitens its text and gives it the solved colour;
-// reopening gives black text, the open colour and a 12-point font.
-void SharedServicesTest::gapLookSwitchesBetweenOpenAndSolved()
+// An open gap is editable, black on its kind's open colour; a solved one is
+// locked, white on its kind's solved colour; both at 12 points.
+void SharedServicesTest::gapLookIsTheColourTableOfItsKind()
 {
-    QFETCH(QString, kind);
+    QFETCH(QString, word);
     QFETCH(uint, open);
     QFETCH(uint, solved);
-    GapLook box{false, black, open, 14.0};
-    switchGapLook(box, kind);
-    QVERIFY(box.locked);
-    QCOMPARE(box.text, brightWhite);
-    QCOMPARE(box.background, solved);
-    QCOMPARE(box.fontSize, 14.0);
-    switchGapLook(box, kind);
-    QVERIFY(!box.locked);
-    QCOMPARE(box.text, black);
-    QCOMPARE(box.background, open);
-    QCOMPARE(box.fontSize, 12.0);
+    const std::optional<GapKind> kind = gapKindNamed(word.toStdU16String());
+    QVERIFY(kind);
+    const GapLook openLook = gapLook(*kind, false);
+    QVERIFY(!openLook.locked);
+    QCOMPARE(openLook.text, black);
+    QCOMPARE(openLook.background, open);
+    QCOMPARE(openLook.fontSize, 12.0);
+    const GapLook solvedLook = gapLook(*kind, true);
+    QVERIFY(solvedLook.locked);
+    QCOMPARE(solvedLook.text, brightWhite);
+    QCOMPARE(solvedLook.background, solved);
+    QCOMPARE(solvedLook.fontSize, 12.0);
 }
 
-// An unknown kind ("A", or "al" cut short to "l") keeps the background but
-// still switches the rest; kinds match as whole texts only.
-void SharedServicesTest::unknownKindKeepsBackground()
+// Kinds match as whole words only: "al" cut short to "l", or grown to "alx",
+// is none; nor is "a", whose colours the table has but no gap.
+void SharedServicesTest::kindsAreNamedByWholeWordsOnly()
 {
-    GapLook box{false, black, 0x123456, 10.0};
-    switchGapLook(box, QStringLiteral("l"));
-    QVERIFY(box.locked);
-    QCOMPARE(box.background, 0x123456u);
-    switchGapLook(box, QStringLiteral("alx"));
-    QVERIFY(!box.locked);
-    QCOMPARE(box.fontSize, 12.0);
-    QCOMPARE(box.background, 0x123456u);
+    QCOMPARE(gapKindNamed(u"h"), std::optional(GapKind::Place));
+    QCOMPARE(gapKindNamed(u"al"), std::optional(GapKind::Verb));
+    QCOMPARE(gapKindNamed(u"t"), std::optional(GapKind::Object));
+    for (const std::u16string_view word : {u"l", u"alx", u"A", u"H", u"a", u""})
+        QCOMPARE(gapKindNamed(word), std::nullopt);
 }
 
-void SharedServicesTest::kindsAreToldFromColours()
+void SharedServicesTest::colourTextsReadAsBgr()
 {
-    QCOMPARE(kindOfOpenColour(0xBBCCDD), QStringLiteral("h"));
-    QCOMPARE(kindOfOpenColour(0xBBC0FF), QStringLiteral("al"));
-    QCOMPARE(kindOfOpenColour(0xC0EEFF), QStringLiteral("t"));
-    QCOMPARE(kindOfSolvedColour(0x10BBFF), QStringLiteral("t"));
-    QCOMPARE(kindOfSolvedColour(0x0000FF), QStringLiteral("al"));
-    QVERIFY(kindOfOpenColour(0x0000FF).isEmpty());
     QCOMPARE(colourFromText(u"&H10BBFF"), std::optional<BgrColour>(0x10BBFF));
     QCOMPARE(colourFromText(u"10BBFF"), std::nullopt);
     QCOMPARE(colourFromText(u"&Hxyz"), std::nullopt);
