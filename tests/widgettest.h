@@ -15,8 +15,8 @@
 #include <vector>
 
 // What the widget tests share: the program's desktop with message boxes and
-// beeps recorded instead of blocking on them, finding controls by their design names, and the keys a
-// learner on a US keyboard presses.
+// beeps recorded instead of blocking on them, finding controls by their design names, and the keys
+// a learner on a US keyboard presses.
 namespace widgettest {
 
 struct Shown

@@ -3,19 +3,19 @@
 #include "app/aboutbox.h"
 
 #include "app/program.h"
-#include "shared/placement.h"
-#include "shared/texts.h"
 #include "controls/accessibility.h"
-#include "platform/keepontop.h"
 #include "controls/panel3d.h"
 #include "controls/picturebox.h"
 #include "controls/picturebutton.h"
-#include "look/designfont.h"
-#include "look/designcolours.h"
-#include "look/designplace.h"
 #include "frame/feedback.h"
 #include "frame/services.h"
 #include "frame/windowplace.h"
+#include "look/designcolours.h"
+#include "look/designfont.h"
+#include "look/designplace.h"
+#include "platform/keepontop.h"
+#include "shared/placement.h"
+#include "shared/texts.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -36,8 +36,8 @@ const QString emblemFrames[] = {QStringLiteral(":/about/emblem1.svg"),
                                 QStringLiteral(":/about/emblem2.svg"),
                                 QStringLiteral(":/about/emblem3.svg")};
 
-QLabel *label(QWidget *parent, const char *name, const QString &text, const QFont &font,
-              int left, int top, int width, int height)
+QLabel *label(QWidget *parent, const char *name, const QString &text, const QFont &font, int left,
+              int top, int width, int height)
 {
     auto *l = new QLabel(text, parent);
     l->setObjectName(QString::fromLatin1(name));
@@ -59,7 +59,10 @@ ui::PictureBox *picture(QWidget *parent, const char *name, const QString &path, 
     return image;
 }
 
-QString paragraph(const QString &text) { return QString(5, u' ') + text; }
+QString paragraph(const QString &text)
+{
+    return QString(5, u' ') + text;
+}
 
 } // namespace
 
@@ -128,7 +131,8 @@ void AboutBox::build()
               designFont(times, 12), 1020, 960, 3255, 615);
     subtitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     subtitle->setWordWrap(true);
-    label(outerPanel, "CourseBook", QStringLiteral("Based on a course book of Hungarian for foreigners"),
+    label(outerPanel, "CourseBook",
+          QStringLiteral("Based on a course book of Hungarian for foreigners"),
           designFont(times, 9, false, true), 360, 1680, 3975, 255);
     label(outerPanel, "Authors", QStringLiteral("The Rivek! authors\nExample City, 2026"),
           designFont(times, 9), 360, 2040, 1455, 615);
@@ -156,8 +160,8 @@ void AboutBox::build()
 
     const char *names[] = {"EmblemFrame1", "EmblemFrame2", "EmblemFrame3"};
     for (std::size_t i = 0; i < m_emblemFrames.size(); ++i) {
-        m_emblemFrames[i] = picture(this, names[i], emblemFrames[i], 240 + 720 * static_cast<int>(i),
-                              3000, 615, 495);
+        m_emblemFrames[i] = picture(this, names[i], emblemFrames[i],
+                                    240 + 720 * static_cast<int>(i), 3000, 615, 495);
         m_emblemFrames[i]->hide();
     }
 }
@@ -197,16 +201,16 @@ void AboutBox::showInformation()
             "Rivek! is the first (trial) version of one part of a larger multimedia package for "
             "learners of Hungarian. The package is being developed on the basis of a course book "
             "of Hungarian for foreigners, written by two teachers of the language and published by "
-            "Example Press (2024-2026)."))
-        + lineBreak + lineBreak
-        + paragraph(QStringLiteral(
+            "Example Press (2024-2026).")) +
+        lineBreak + lineBreak +
+        paragraph(QStringLiteral(
             "Rivek! is freeware: you can download it from https://rivek.example.org, and you may "
             "copy it and pass it on freely, provided that you do not change it and charge nothing "
-            "for it. It is an ordinary desktop application and needs nothing else to run."))
-        + lineBreak + lineBreak
-        + paragraph(QStringLiteral("If you have remarks or suggestions, or simply want to let us "
-                                   "know that you use Rivek!, please write to us:"))
-        + lineBreak + QString(49, u' ') + QStringLiteral("rivek@example.org");
+            "for it. It is an ordinary desktop application and needs nothing else to run.")) +
+        lineBreak + lineBreak +
+        paragraph(QStringLiteral("If you have remarks or suggestions, or simply want to let us "
+                                 "know that you use Rivek!, please write to us:")) +
+        lineBreak + QString(49, u' ') + QStringLiteral("rivek@example.org");
     m_informing = true;
     m_program.services().feedback.message(this, MessageIcon::Information,
                                           QStringLiteral("About Rivek!"), text);

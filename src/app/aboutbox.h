@@ -13,7 +13,7 @@ namespace rivek {
 namespace ui {
 class PictureBox;
 class PictureButton;
-}
+} // namespace ui
 
 class Program;
 

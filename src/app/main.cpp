@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
 #include "app/program.h"
-#include "look/drawings.h"
 #include "frame/desktop.h"
+#include "look/drawings.h"
 #include "probe/windowprobe.h"
 
 #include <QApplication>
@@ -48,7 +48,8 @@ int main(int argc, char *argv[])
 {
     // Without a display Qt would abort with advice that does not apply.
     if (!canShowWindows()) {
-        std::fputs("Rivek! needs a graphical desktop (X11 or Wayland), and none was found.\n", stderr);
+        std::fputs("Rivek! needs a graphical desktop (X11 or Wayland), and none was found.\n",
+                   stderr);
         return 1;
     }
     QApplication app(argc, argv);

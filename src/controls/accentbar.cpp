@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "controls/accentbar.h"
 
-#include "shared/keymap.h"
 #include "controls/answerbox.h"
 #include "look/designcolours.h"
+#include "shared/keymap.h"
 
 #include <QAccessible>
 #include <QApplication>

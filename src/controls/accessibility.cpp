@@ -73,10 +73,7 @@ QAccessibleInterface *ownRoles(const QString &className, QObject *object)
 class FocusRing : public QObject
 {
 public:
-    FocusRing()
-    {
-        connect(qApp, &QApplication::focusChanged, this, &FocusRing::follow);
-    }
+    FocusRing() { connect(qApp, &QApplication::focusChanged, this, &FocusRing::follow); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override

@@ -18,7 +18,6 @@ class QWidget;
 // focus ring that shows on any background, and Enter on the focused button.
 namespace rivek::ui {
 
-
 class FocusRing;
 
 // While it exists, our own window and picture classes have their roles and

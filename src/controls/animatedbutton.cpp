@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "controls/animatedbutton.h"
 
-#include <QPainter>
 #include <QEvent>
+#include <QPainter>
 #include <QStyleOptionButton>
 #include <QSvgRenderer>
 
@@ -42,7 +42,10 @@ QSvgRenderer *AnimatedButton::drawnFrame()
     return drawn.get();
 }
 
-QSize AnimatedButton::sizeHint() const { return {89, 42}; }
+QSize AnimatedButton::sizeHint() const
+{
+    return {89, 42};
+}
 
 void AnimatedButton::paintEvent(QPaintEvent *)
 {
@@ -68,8 +71,8 @@ void AnimatedButton::paintEvent(QPaintEvent *)
 
     const QRect caption(picture.right() + 2, shift, width() - picture.right() - 4, height());
     p.setFont(font());
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                             QPalette::ButtonText));
+    p.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     style()->drawItemText(&p, caption, Qt::AlignCenter | Qt::TextShowMnemonic, palette(),
                           isEnabled(), text(), QPalette::ButtonText);
 

@@ -5,7 +5,6 @@
 #include "controls/focusface.h"
 #include "controls/picturebox.h"
 
-
 namespace rivek::ui {
 
 PictureButton::PictureButton(QWidget *parent)

@@ -27,9 +27,10 @@ void DesktopFeedback::message(QWidget *parent, MessageIcon icon, const QString &
     QPointer<QMessageBox> box = new QMessageBox(boxIcon, title, shown, QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
     // Drawn icons stay sharp at any scale, where the style's bitmaps blur.
-    const QString drawn = icon == MessageIcon::Information   ? QStringLiteral(":/icons/information.svg")
-                          : icon == MessageIcon::Exclamation ? QStringLiteral(":/icons/exclamation.svg")
-                                                             : QString();
+    const QString drawn =
+        icon == MessageIcon::Information   ? QStringLiteral(":/icons/information.svg")
+        : icon == MessageIcon::Exclamation ? QStringLiteral(":/icons/exclamation.svg")
+                                           : QString();
     if (!drawn.isEmpty())
         box->setIconPixmap(drawnPixmap(drawn, QSize(32, 32), box->devicePixelRatio()));
     if (auto *iconLabel = box->findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label")))
@@ -41,6 +42,9 @@ void DesktopFeedback::message(QWidget *parent, MessageIcon icon, const QString &
     delete box.data();
 }
 
-void DesktopFeedback::beep() { m_sound.ring(); }
+void DesktopFeedback::beep()
+{
+    m_sound.ring();
+}
 
 } // namespace rivek::ui

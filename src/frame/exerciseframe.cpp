@@ -2,16 +2,16 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "frame/exerciseframe.h"
 
-#include "shared/keymap.h"
-#include "shared/texts.h"
 #include "controls/accentbar.h"
 #include "controls/accessibility.h"
-#include "platform/keepontop.h"
 #include "controls/designbutton.h"
 #include "frame/windowplace.h"
 #include "look/designcolours.h"
 #include "look/designfont.h"
 #include "look/designplace.h"
+#include "platform/keepontop.h"
+#include "shared/keymap.h"
+#include "shared/texts.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -31,8 +31,8 @@ ExerciseFrame::ExerciseFrame(const FrameLayout &layout, ExerciseNavigator &navig
                              QWidget *parent)
     : ProgramWindow(navigator.services(), parent), m_layout(layout), m_navigator(navigator)
 {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
     setCentralWidget(m_client);
@@ -121,7 +121,10 @@ void ExerciseFrame::closeToMenu()
     close();
 }
 
-void ExerciseFrame::toggleChar() { m_keyHint->setVisible(m_keyHint->isHidden()); }
+void ExerciseFrame::toggleChar()
+{
+    m_keyHint->setVisible(m_keyHint->isHidden());
+}
 
 void ExerciseFrame::toggleOnTop()
 {
@@ -133,10 +136,10 @@ void ExerciseFrame::toggleOnTop()
 void ExerciseFrame::howTo()
 {
     message(MessageIcon::Information, windowTitle(),
-            QString::fromUtf8(m_layout.howToFirst) + lineBreak + lineBreak
-                + QStringLiteral("If you want to see how to type the special Hungarian characters "
-                                 "(á, é etc.) on an English keyboard, click the \"Char\" button. If "
-                                 "you want that information to desappear, click again."));
+            QString::fromUtf8(m_layout.howToFirst) + lineBreak + lineBreak +
+                QStringLiteral("If you want to see how to type the special Hungarian characters "
+                               "(á, é etc.) on an English keyboard, click the \"Char\" button. If "
+                               "you want that information to desappear, click again."));
     afterHowTo();
 }
 
@@ -170,12 +173,15 @@ void ExerciseFrame::keyPressEvent(QKeyEvent *event)
     QMainWindow::keyPressEvent(event);
 }
 
-void ExerciseFrame::routeEnterToDefault(QWidget *box) { box->installEventFilter(this); }
+void ExerciseFrame::routeEnterToDefault(QWidget *box)
+{
+    box->installEventFilter(this);
+}
 
 bool ExerciseFrame::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && isEnterKey(static_cast<QKeyEvent *>(event))
-        && pressDefault())
+    if (event->type() == QEvent::KeyPress && isEnterKey(static_cast<QKeyEvent *>(event)) &&
+        pressDefault())
         return true;
     return QMainWindow::eventFilter(watched, event);
 }

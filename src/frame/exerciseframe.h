@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #pragma once
 
-#include "shared/gapstyle.h"
 #include "frame/programwindow.h"
+#include "shared/gapstyle.h"
 
 #include <QString>
 #include <array>
@@ -16,7 +16,14 @@ namespace rivek::ui {
 class AccentBar;
 
 // The "Go to exercise:" buttons, in their order.
-enum class GoTo { Exercise1, Exercise2a, Exercise2b, Exercise3, Exercise4 };
+enum class GoTo
+{
+    Exercise1,
+    Exercise2a,
+    Exercise2b,
+    Exercise3,
+    Exercise4
+};
 
 // Where the frame's ways out lead. The program knows the other windows; a
 // frame knows only this.

@@ -31,7 +31,10 @@ void ProgramWindow::message(MessageIcon icon, const QString &title, const QStrin
         self->messageClosed();
 }
 
-void ProgramWindow::beep() { m_services.feedback.beep(); }
+void ProgramWindow::beep()
+{
+    m_services.feedback.beep();
+}
 
 void ProgramWindow::messageClosed()
 {

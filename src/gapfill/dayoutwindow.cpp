@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "gapfill/dayoutwindow.h"
 
-#include "gapfill/dayoutstory.h"
 #include "controls/accessibility.h"
 #include "controls/picturebox.h"
 #include "controls/picturebutton.h"
+#include "gapfill/dayoutstory.h"
 #include "look/designcolours.h"
 #include "look/designplace.h"
 

@@ -2,15 +2,15 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "gapfill/storywindow.h"
 
+#include "controls/answerbox.h"
+#include "controls/designbutton.h"
+#include "controls/picturebox.h"
 #include "gapfill/framelines.h"
 #include "gapfill/story.h"
-#include "shared/texts.h"
-#include "controls/answerbox.h"
-#include "controls/picturebox.h"
-#include "look/designfont.h"
 #include "look/designcolours.h"
+#include "look/designfont.h"
 #include "look/designplace.h"
-#include "controls/designbutton.h"
+#include "shared/texts.h"
 
 #include <QComboBox>
 #include <QFocusEvent>

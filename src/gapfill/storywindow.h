@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #pragma once
 
+#include "frame/exerciseframe.h"
 #include "gapfill/framelines.h"
 #include "gapfill/gapfill.h"
 #include "gapfill/storyreading.h"
-#include "frame/exerciseframe.h"
 
 #include <array>
 #include <memory>

@@ -154,7 +154,8 @@ void setText(QPalette &p, const QPalette &system, QPalette::ColorRole role, cons
 
 bool paintsOnBase(const QWidget *widget)
 {
-    return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QAbstractScrollArea *>(widget);
+    return qobject_cast<const QLineEdit *>(widget) ||
+           qobject_cast<const QAbstractScrollArea *>(widget);
 }
 
 bool paintsOnButton(const QWidget *widget)
@@ -171,7 +172,8 @@ QPalette withDesignText(const QWidget *widget, QPalette p)
     const QPalette system = QApplication::palette(widget);
     if (designText) {
         // All the roles a widget of any kind draws its text with.
-        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        for (QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
             setText(p, system, role, *designText, back);
     }
     if (ownBack) {

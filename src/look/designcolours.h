@@ -12,7 +12,10 @@ namespace rivek::ui {
 
 class PaletteStore;
 
-constexpr QColor colour(BgrColour bgr) { return QColor(redOf(bgr), greenOf(bgr), blueOf(bgr)); }
+constexpr QColor colour(BgrColour bgr)
+{
+    return QColor(redOf(bgr), greenOf(bgr), blueOf(bgr));
+}
 inline BgrColour bgr(const QColor &c)
 {
     return BgrColour(c.red()) | BgrColour(c.green()) << 8 | BgrColour(c.blue()) << 16;

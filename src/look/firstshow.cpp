@@ -27,8 +27,8 @@ bool showsText(const QWidget *w)
         return !label->text().isEmpty();
     if (auto *button = qobject_cast<const QAbstractButton *>(w))
         return !button->text().isEmpty();
-    if (qobject_cast<const QLineEdit *>(w) || qobject_cast<const QTextEdit *>(w)
-        || qobject_cast<const QComboBox *>(w) || qobject_cast<const QMenuBar *>(w))
+    if (qobject_cast<const QLineEdit *>(w) || qobject_cast<const QTextEdit *>(w) ||
+        qobject_cast<const QComboBox *>(w) || qobject_cast<const QMenuBar *>(w))
         return true;
     const QVariant caption = w->property("caption");
     return caption.isValid() && !caption.toString().isEmpty();

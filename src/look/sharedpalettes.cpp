@@ -58,6 +58,9 @@ void shareWindowPalettes(PaletteStore &palettes, QWidget *window)
     setSharedPalettes(window, &palettes);
 }
 
-bool palettesShared(const QWidget *window) { return sharedPalettesOf(window) != nullptr; }
+bool palettesShared(const QWidget *window)
+{
+    return sharedPalettesOf(window) != nullptr;
+}
 
 } // namespace rivek::ui

@@ -118,7 +118,8 @@ void EventSound::finished(ca_context *, quint32, int error, void *self)
 
 void EventSound::ringBell()
 {
-    QMetaObject::invokeMethod(this, [this] { m_bell(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { m_bell(); }, Qt::QueuedConnection);
 }
 
 } // namespace rivek::ui

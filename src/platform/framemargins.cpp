@@ -26,16 +26,15 @@ QMargins shownFrame(const QWidget *window)
 {
     const QRect outer = window->frameGeometry();
     const QRect inner = window->geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(),
-            outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
 }
 
 // Another shown window's frame: the window manager decorates ours alike.
 QMargins frameOfAShownWindow(const QWidget *except)
 {
     for (const QWidget *other : QApplication::topLevelWidgets()) {
-        if (other == except || !other->isVisible() || other->isMaximized() ||
-            other->isFullScreen())
+        if (other == except || !other->isVisible() || other->isMaximized() || other->isFullScreen())
             continue;
         const QMargins margins = shownFrame(other);
         if (!margins.isNull())
@@ -53,8 +52,8 @@ xcb_atom_t atom(xcb_connection_t *c, const char *name)
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-Reply<xcb_get_property_reply_t> property(xcb_connection_t *c, xcb_window_t window,
-                                         xcb_atom_t name, uint32_t length)
+Reply<xcb_get_property_reply_t> property(xcb_connection_t *c, xcb_window_t window, xcb_atom_t name,
+                                         uint32_t length)
 {
     return Reply<xcb_get_property_reply_t>(xcb_get_property_reply(
         c, xcb_get_property(c, 0, window, name, XCB_ATOM_ANY, 0, length), nullptr));
@@ -89,8 +88,8 @@ FrameRequest frameRequest(xcb_connection_t *c)
     r.root = screen->root;
     r.request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
     r.extents = atom(c, "_NET_FRAME_EXTENTS");
-    r.offered = r.request != XCB_ATOM_NONE && r.extents != XCB_ATOM_NONE &&
-                supports(c, r.root, r.request);
+    r.offered =
+        r.request != XCB_ATOM_NONE && r.extents != XCB_ATOM_NONE && supports(c, r.root, r.request);
     return r;
 }
 

@@ -17,9 +17,9 @@ QString keyHowToText()
     // The small letters only: the first nine pairs of the map.
     for (std::size_t i = 0; i < 9; ++i) {
         const KeyPair pair = keymap[i];
-        text += QStringLiteral("\r\n") + QString(20, u' ') + QChar(pair.letter)
-                + (pair.letter == u'á' ? QStringLiteral("  = ") : QStringLiteral(" = "))
-                + QChar(pair.typed);
+        text += QStringLiteral("\r\n") + QString(20, u' ') + QChar(pair.letter) +
+                (pair.letter == u'á' ? QStringLiteral("  = ") : QStringLiteral(" = ")) +
+                QChar(pair.typed);
     }
     return text;
 }

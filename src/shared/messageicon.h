@@ -6,6 +6,11 @@ namespace rivek {
 
 // The icon of a message box: none (the plain diagnostic boxes), information
 // (How-to texts, solutions of the verb drill) or exclamation (everything else).
-enum class MessageIcon { None, Information, Exclamation };
+enum class MessageIcon
+{
+    None,
+    Information,
+    Exclamation
+};
 
 } // namespace rivek

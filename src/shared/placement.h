@@ -6,7 +6,10 @@ namespace rivek {
 
 // Sizes of the windows' designs are in twips: 15 to a pixel at 96 dpi.
 inline constexpr int twipsPerPixel = 15;
-constexpr int px(int twips) { return (twips + twipsPerPixel / 2) / twipsPerPixel; }
+constexpr int px(int twips)
+{
+    return (twips + twipsPerPixel / 2) / twipsPerPixel;
+}
 
 struct PlacePoint
 {

@@ -10,8 +10,8 @@ namespace rivek {
 std::uint64_t SeededRandom::freshSeed()
 {
     std::random_device device;
-    const auto ticks = static_cast<std::uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
+    const auto ticks =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     return (static_cast<std::uint64_t>(device()) << 32) ^ device() ^ ticks;
 }
 

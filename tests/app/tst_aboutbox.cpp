@@ -3,10 +3,10 @@
 #include "app/aboutbox.h"
 #include "app/backdrop.h"
 #include "app/mainmenu.h"
-#include "shared/texts.h"
-#include "platform/keepontop.h"
 #include "controls/picturebox.h"
 #include "controls/picturebutton.h"
+#include "platform/keepontop.h"
+#include "shared/texts.h"
 #include "widgettest.h"
 
 #include <QAccessible>
@@ -85,7 +85,10 @@ void AboutBoxTest::initTestCase()
     m_record.install();
 }
 
-void AboutBoxTest::init() { QVERIFY(!program().aboutBoxClosedOnce()); }
+void AboutBoxTest::init()
+{
+    QVERIFY(!program().aboutBoxClosedOnce());
+}
 
 void AboutBoxTest::cleanup()
 {

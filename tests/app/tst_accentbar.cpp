@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
-#include "gapfill/dayoutwindow.h"
-#include "shared/keymap.h"
-#include "verbdrill/drillwindow.h"
 #include "controls/accentbar.h"
 #include "controls/accentbaraccessible.h"
 #include "controls/answerbox.h"
+#include "gapfill/dayoutwindow.h"
+#include "shared/keymap.h"
+#include "verbdrill/drillwindow.h"
 #include "widgettest.h"
 
 #include <QAccessible>

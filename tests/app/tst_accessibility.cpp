@@ -3,13 +3,13 @@
 #include "app/aboutbox.h"
 #include "app/backdrop.h"
 #include "app/mainmenu.h"
+#include "controls/answerbox.h"
+#include "controls/picturebox.h"
+#include "controls/picturebutton.h"
 #include "gapfill/commutewindow.h"
 #include "gapfill/dayoutstory.h"
 #include "gapfill/dayoutwindow.h"
 #include "verbdrill/drillwindow.h"
-#include "controls/answerbox.h"
-#include "controls/picturebox.h"
-#include "controls/picturebutton.h"
 #include "widgettest.h"
 
 #include <QAccessible>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
-#include "widgettest.h"
 #include "controls/animatedbutton.h"
+#include "widgettest.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -23,7 +23,10 @@ private:
     static void hover(QWidget *w, bool in);
 };
 
-void AniButtonTest::initTestCase() { widgettest::desktop(); }
+void AniButtonTest::initTestCase()
+{
+    widgettest::desktop();
+}
 
 void AniButtonTest::hover(QWidget *w, bool in)
 {

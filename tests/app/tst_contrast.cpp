@@ -3,16 +3,16 @@
 #include "app/aboutbox.h"
 #include "app/backdrop.h"
 #include "app/mainmenu.h"
+#include "controls/answerbox.h"
+#include "controls/panel3d.h"
 #include "gapfill/commutestory.h"
 #include "gapfill/commutewindow.h"
 #include "gapfill/dayoutstory.h"
 #include "gapfill/dayoutwindow.h"
 #include "gapfill/story.h"
+#include "look/designcolours.h"
 #include "shared/texts.h"
 #include "verbdrill/drillwindow.h"
-#include "controls/answerbox.h"
-#include "controls/panel3d.h"
-#include "look/designcolours.h"
 #include "widgettest.h"
 
 #include <QAbstractButton>
@@ -29,8 +29,18 @@ using namespace widgettest;
 
 namespace {
 
-enum class Window { MainMenu, AboutStartUp, AboutFromMenu, Backdrop, Exercise1, Plus, Exercise2a,
-                    DayOut, Commute };
+enum class Window
+{
+    MainMenu,
+    AboutStartUp,
+    AboutFromMenu,
+    Backdrop,
+    Exercise1,
+    Plus,
+    Exercise2a,
+    DayOut,
+    Commute
+};
 
 // A dark system palette of the kind desktop themes give: light text on dark faces.
 QPalette darkPalette()
@@ -96,7 +106,8 @@ std::vector<Drawn> textsOf(const QWidget *w, QPalette::ColorGroup g)
     if (auto *panel = qobject_cast<const ui::Panel3D *>(w))
         return panel->accessibleName().isEmpty()
                    ? std::vector<Drawn>{}
-                   : std::vector<Drawn>{{p.color(g, QPalette::WindowText), p.color(g, QPalette::Window)}};
+                   : std::vector<Drawn>{
+                         {p.color(g, QPalette::WindowText), p.color(g, QPalette::Window)}};
     if (auto *label = qobject_cast<const QLabel *>(w))
         return label->text().isEmpty()
                    ? std::vector<Drawn>{}
@@ -107,9 +118,9 @@ std::vector<Drawn> textsOf(const QWidget *w, QPalette::ColorGroup g)
         return {{p.color(g, QPalette::ButtonText), p.color(g, QPalette::Button)},
                 {p.color(g, QPalette::Text), p.color(g, QPalette::Base)}};
     if (auto *button = qobject_cast<const QAbstractButton *>(w))
-        return button->text().isEmpty()
-                   ? std::vector<Drawn>{}
-                   : std::vector<Drawn>{{p.color(g, QPalette::ButtonText), p.color(g, QPalette::Button)}};
+        return button->text().isEmpty() ? std::vector<Drawn>{}
+                                        : std::vector<Drawn>{{p.color(g, QPalette::ButtonText),
+                                                              p.color(g, QPalette::Button)}};
     return {};
 }
 
@@ -120,8 +131,8 @@ bool designsOwnPair(const Drawn &d)
     if (d.text == ui::colour(0x808000) && d.back == ui::colour(0xC0C0C0))
         return true;
     for (std::size_t solved = 1; solved < gapColours.size(); solved += 2) {
-        if (d.text == ui::colour(brightWhite)
-            && d.back == ui::colour(colourFromText(gapColours[solved]).value_or(0)))
+        if (d.text == ui::colour(brightWhite) &&
+            d.back == ui::colour(colourFromText(gapColours[solved]).value_or(0)))
             return true;
     }
     return false;
@@ -229,10 +240,14 @@ void ContrastTest::everyTextStandsOutFromItsColour_data()
     QTest::addColumn<bool>("dark");
     QTest::addColumn<Window>("window");
     const std::pair<const char *, Window> windows[] = {
-        {"main menu", Window::MainMenu},         {"About box at start-up", Window::AboutStartUp},
-        {"About box from the menu", Window::AboutFromMenu}, {"backdrop", Window::Backdrop},
-        {"exercise 1", Window::Exercise1},        {"exercise 1 Plus", Window::Plus},
-        {"exercise 2a", Window::Exercise2a},      {"exercise 3", Window::DayOut},
+        {"main menu", Window::MainMenu},
+        {"About box at start-up", Window::AboutStartUp},
+        {"About box from the menu", Window::AboutFromMenu},
+        {"backdrop", Window::Backdrop},
+        {"exercise 1", Window::Exercise1},
+        {"exercise 1 Plus", Window::Plus},
+        {"exercise 2a", Window::Exercise2a},
+        {"exercise 3", Window::DayOut},
         {"exercise 4", Window::Commute},
     };
     for (const bool dark : {false, true}) {

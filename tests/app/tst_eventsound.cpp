@@ -25,7 +25,8 @@ void EventSoundTest::noSoundRingsTheBell_data()
 {
     QTest::addColumn<QByteArray>("driver");
     QTest::addColumn<QByteArray>("server");
-    QTest::newRow("no sound server") << QByteArray("pulse") << QByteArray("unix:/nonexistent/native");
+    QTest::newRow("no sound server")
+        << QByteArray("pulse") << QByteArray("unix:/nonexistent/native");
     QTest::newRow("no such driver") << QByteArray("none-such") << QByteArray();
 }
 

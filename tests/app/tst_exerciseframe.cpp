@@ -5,9 +5,9 @@
 #include "app/mainmenu.h"
 #include "gapfill/commutewindow.h"
 #include "gapfill/dayoutwindow.h"
+#include "platform/keepontop.h"
 #include "shared/texts.h"
 #include "verbdrill/drillwindow.h"
-#include "platform/keepontop.h"
 #include "widgettest.h"
 
 #include <QAction>

@@ -2,14 +2,14 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "app/aboutbox.h"
 #include "app/mainmenu.h"
+#include "controls/answerbox.h"
+#include "controls/textbox.h"
+#include "frame/exerciseframe.h"
 #include "gapfill/commutewindow.h"
 #include "gapfill/dayoutwindow.h"
 #include "gapfill/storywindow.h"
 #include "shared/texts.h"
 #include "verbdrill/drillwindow.h"
-#include "controls/answerbox.h"
-#include "frame/exerciseframe.h"
-#include "controls/textbox.h"
 #include "widgettest.h"
 
 #include <QApplication>
@@ -226,12 +226,12 @@ void LeavingWindowsTest::twoNavigationsLeaveOneExerciseWindow_data()
         << -1 << false << Qt::Key_4 << Qt::Key_2 << QByteArray("rivek::CommuteWindow");
     QTest::addRow("menu, clicks on 3 and 1")
         << -1 << true << Qt::Key_3 << Qt::Key_1 << QByteArray("rivek::DayOutWindow");
-    QTest::addRow("1, Alt+3 and Alt+4")
-        << int(Exercise::One) << false << Qt::Key_3 << Qt::Key_4 << QByteArray("rivek::DayOutWindow");
-    QTest::addRow("3, Alt+4 and Alt+1")
-        << int(Exercise::Three) << false << Qt::Key_4 << Qt::Key_1 << QByteArray("rivek::CommuteWindow");
-    QTest::addRow("4, Alt+3 and Alt+A")
-        << int(Exercise::Four) << false << Qt::Key_3 << Qt::Key_A << QByteArray("rivek::DayOutWindow");
+    QTest::addRow("1, Alt+3 and Alt+4") << int(Exercise::One) << false << Qt::Key_3 << Qt::Key_4
+                                        << QByteArray("rivek::DayOutWindow");
+    QTest::addRow("3, Alt+4 and Alt+1") << int(Exercise::Three) << false << Qt::Key_4 << Qt::Key_1
+                                        << QByteArray("rivek::CommuteWindow");
+    QTest::addRow("4, Alt+3 and Alt+A") << int(Exercise::Four) << false << Qt::Key_3 << Qt::Key_A
+                                        << QByteArray("rivek::DayOutWindow");
 }
 
 // Two ways out pressed in one go: the first one is taken, once.

@@ -3,14 +3,13 @@
 #include "app/aboutbox.h"
 #include "app/mainmenu.h"
 #include "app/program.h"
+#include "frame/exerciseframe.h"
 #include "gapfill/commutewindow.h"
 #include "gapfill/dayoutwindow.h"
-#include "verbdrill/drill.h"
-#include "verbdrill/drillwindow.h"
-#include "look/drawings.h"
-#include "frame/exerciseframe.h"
 #include "look/designfont.h"
 #include "look/drawings.h"
+#include "verbdrill/drill.h"
+#include "verbdrill/drillwindow.h"
 #include "widgettest.h"
 
 #include <QApplication>

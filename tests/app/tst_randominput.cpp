@@ -3,8 +3,8 @@
 #include "app/aboutbox.h"
 #include "app/backdrop.h"
 #include "app/mainmenu.h"
-#include "shared/texts.h"
 #include "frame/exerciseframe.h"
+#include "shared/texts.h"
 #include "widgettest.h"
 
 #include <QAbstractButton>
@@ -66,7 +66,10 @@ void printRecent()
 
 // A Qt fatal message (an assertion, Qt Test's own timeout) ends in abort():
 // the sanitizer then reports it and its death callback names the last events.
-extern "C" const char *__asan_default_options() { return "handle_abort=1"; }
+extern "C" const char *__asan_default_options()
+{
+    return "handle_abort=1";
+}
 #endif
 
 enum class Kind
@@ -171,19 +174,19 @@ public:
     explicit RandomInput(unsigned long long seed) : m_engine(seed)
     {
         qApp->installEventFilter(this);
-        widgettest::feedback().onMessage =
-            [this](QWidget *parent, MessageIcon, const QString &title, const QString &) {
-                ++m_messages;
-                const auto *owner =
-                    parent ? qobject_cast<ui::ProgramWindow *>(parent->window()) : nullptr;
-                if (owner && owner->isLeaving())
-                    m_brokenRule = QStringLiteral("message \"%1\" from %2, a window being left")
-                                       .arg(title, nameOf(parent));
-                // A modal box runs its own loop until OK.
-                QEventLoop box;
-                QTimer::singleShot(0, &box, &QEventLoop::quit);
-                box.exec();
-            };
+        widgettest::feedback().onMessage = [this](QWidget *parent, MessageIcon,
+                                                  const QString &title, const QString &) {
+            ++m_messages;
+            const auto *owner =
+                parent ? qobject_cast<ui::ProgramWindow *>(parent->window()) : nullptr;
+            if (owner && owner->isLeaving())
+                m_brokenRule = QStringLiteral("message \"%1\" from %2, a window being left")
+                                   .arg(title, nameOf(parent));
+            // A modal box runs its own loop until OK.
+            QEventLoop box;
+            QTimer::singleShot(0, &box, &QEventLoop::quit);
+            box.exec();
+        };
         widgettest::feedback().onBeep = [this] { ++m_beeps; };
     }
     ~RandomInput() override

@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #pragma once
 
-#include "look/designcolours.h"
 #include "gapfill/commutestory.h"
 #include "gapfill/commutewindow.h"
 #include "gapfill/dayoutstory.h"
 #include "gapfill/dayoutwindow.h"
+#include "look/designcolours.h"
 #include "shared/placement.h"
 #include "shared/texts.h"
 #include "widgettest.h"

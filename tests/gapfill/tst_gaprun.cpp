@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
-#include "gapwindowtest.h"
 #include "controls/answerbox.h"
 #include "controls/picturebox.h"
 #include "controls/picturebutton.h"
+#include "gapwindowtest.h"
 
 #include <QComboBox>
 #include <QPointer>

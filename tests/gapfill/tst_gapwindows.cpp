@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
-#include "look/designfont.h"
-#include "gapwindowtest.h"
 #include "controls/answerbox.h"
+#include "gapwindowtest.h"
+#include "look/designfont.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -35,16 +35,24 @@ void AnswerTextTest::squeezesRunsOfBlanks_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("squeezed");
-    QTest::addRow("two blanks between words") << "nem  megyek" << "nem megyek";
-    QTest::addRow("three blanks between words") << "nem   megyek   el" << "nem megyek el";
-    QTest::addRow("three blanks alone") << "   " << " ";
-    QTest::addRow("empty") << "" << "";
-    QTest::addRow("two blanks before a word stay one") << "  kilép" << " kilép";
-    QTest::addRow("single outer blanks stay") << " kilép " << " kilép ";
-    QTest::addRow("tabs and line breaks stay") << "a\t\tb\r\n\r\nc" << "a\t\tb\r\n\r\nc";
-    QTest::addRow("blank and tab mixed") << "a \t  b" << "a \t b";
-    QTest::addRow("non-breaking blanks are not blanks") << QStringLiteral("a\u00a0\u00a0b")
-                                                        << QStringLiteral("a\u00a0\u00a0b");
+    QTest::addRow("two blanks between words") << "nem  megyek"
+                                              << "nem megyek";
+    QTest::addRow("three blanks between words") << "nem   megyek   el"
+                                                << "nem megyek el";
+    QTest::addRow("three blanks alone") << "   "
+                                        << " ";
+    QTest::addRow("empty") << ""
+                           << "";
+    QTest::addRow("two blanks before a word stay one") << "  kilép"
+                                                       << " kilép";
+    QTest::addRow("single outer blanks stay") << " kilép "
+                                              << " kilép ";
+    QTest::addRow("tabs and line breaks stay") << "a\t\tb\r\n\r\nc"
+                                               << "a\t\tb\r\n\r\nc";
+    QTest::addRow("blank and tab mixed") << "a \t  b"
+                                         << "a \t b";
+    QTest::addRow("non-breaking blanks are not blanks")
+        << QStringLiteral("a\u00a0\u00a0b") << QStringLiteral("a\u00a0\u00a0b");
     QTest::addRow("outside the basic plane") << QStringLiteral("😀  😀") << QStringLiteral("😀 😀");
 }
 
@@ -71,15 +79,22 @@ void AnswerTextTest::comparesExactlyBarOuterBlanks_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<bool>("matches");
-    QTest::addRow("same") << "elmegyek" << "elmegyek" << true;
-    QTest::addRow("outer blanks") << "  elmegyek " << "elmegyek" << true;
-    QTest::addRow("doubled blank inside") << "nem  megyek el" << "nem megyek el" << true;
-    QTest::addRow("capital first letter") << "Elmegyek" << "elmegyek" << false;
-    QTest::addRow("missing accent") << "atmegyek" << "átmegyek" << false;
-    QTest::addRow("trailing tab is not a blank") << "elmegyek\t" << "elmegyek" << false;
+    QTest::addRow("same") << "elmegyek"
+                          << "elmegyek" << true;
+    QTest::addRow("outer blanks") << "  elmegyek "
+                                  << "elmegyek" << true;
+    QTest::addRow("doubled blank inside") << "nem  megyek el"
+                                          << "nem megyek el" << true;
+    QTest::addRow("capital first letter") << "Elmegyek"
+                                          << "elmegyek" << false;
+    QTest::addRow("missing accent") << "atmegyek"
+                                    << "átmegyek" << false;
+    QTest::addRow("trailing tab is not a blank") << "elmegyek\t"
+                                                 << "elmegyek" << false;
     QTest::addRow("combining accent instead of the letter")
         << QStringLiteral("a\u0301tmegyek") << "átmegyek" << false;
-    QTest::addRow("empty") << "" << "elmegyek" << false;
+    QTest::addRow("empty") << ""
+                           << "elmegyek" << false;
 }
 
 // Letter case and accents count; only outer blanks are forgiven.

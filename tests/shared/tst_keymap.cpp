@@ -23,9 +23,9 @@ void KeymapTest::mapsTheEighteenKeys_data()
     QTest::addColumn<QChar>("typed");
     QTest::addColumn<QChar>("letter");
     const char16_t pairs[][2] = {
-        {u'\'', u'á'}, {u';', u'é'}, {u'`', u'í'}, {u'=', u'ó'}, {u'0', u'ö'}, {u'[', u'ő'},
+        {u'\'', u'á'}, {u';', u'é'}, {u'`', u'í'},  {u'=', u'ó'}, {u'0', u'ö'}, {u'[', u'ő'},
         {u']', u'ú'},  {u'-', u'ü'}, {u'\\', u'ű'}, {u'"', u'Á'}, {u':', u'É'}, {u'~', u'Í'},
-        {u'+', u'Ó'},  {u')', u'Ö'}, {u'{', u'Ő'}, {u'}', u'Ú'}, {u'_', u'Ü'}, {u'|', u'Ű'},
+        {u'+', u'Ó'},  {u')', u'Ö'}, {u'{', u'Ő'},  {u'}', u'Ú'}, {u'_', u'Ü'}, {u'|', u'Ű'},
     };
     for (const auto &pair : pairs)
         QTest::addRow("%s gives %s", qPrintable(QString(QChar(pair[0]))),
@@ -49,7 +49,8 @@ void KeymapTest::passesOtherCharactersUnchanged_data()
     QTest::addRow("letters") << QStringLiteral("abcxyzABCXYZ");
     QTest::addRow("other digits") << QStringLiteral("123456789");
     QTest::addRow("punctuation") << QStringLiteral(" ,.?!/<>@#$%^&*(");
-    QTest::addRow("accented letters from a Hungarian layout") << QStringLiteral("áéíóöőúüűÁÉÍÓÖŐÚÜŰ");
+    QTest::addRow("accented letters from a Hungarian layout")
+        << QStringLiteral("áéíóöőúüűÁÉÍÓÖŐÚÜŰ");
     QTest::addRow("control characters") << QStringLiteral("\t\r\n\x1b");
     QTest::addRow("lone surrogate halves") << QString(QChar(0xD83D)) + QChar(0xDE00);
 }
@@ -69,8 +70,9 @@ void KeymapTest::howToMessageListsTheKeys()
 {
     const QString text = keyHowToText();
     const QString blanks(20, u' ');
-    QVERIFY(text.startsWith(QStringLiteral("You can type the special Hungarian characters (á, é etc.) "
-                                           "on an English keyboard this way: \r\n")));
+    QVERIFY(
+        text.startsWith(QStringLiteral("You can type the special Hungarian characters (á, é etc.) "
+                                       "on an English keyboard this way: \r\n")));
     const QStringList lines = text.split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 10);
     QCOMPARE(lines[1], blanks + QStringLiteral("á  = '"));

@@ -45,9 +45,11 @@ private Q_SLOTS:
 void SharedServicesTest::lessonTitlesStartWithTheProgram()
 {
     QCOMPARE(programTitle.toString(), QStringLiteral("  Rivek!"));
-    QCOMPARE(wrongAnswerText, QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too."));
-    QCOMPARE(accomplishedText, QStringLiteral("This exercise has been accomplished. If you want to restart "
-                                      "it, click on the \"Restart\" button."));
+    QCOMPARE(wrongAnswerText,
+             QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too."));
+    QCOMPARE(accomplishedText,
+             QStringLiteral("This exercise has been accomplished. If you want to restart "
+                            "it, click on the \"Restart\" button."));
     QCOMPARE(lessonTitle(), QStringLiteral("  Rivek!   ---   8. lecke"));
     QCOMPARE(lessonTitle(u": 2a."), QStringLiteral("  Rivek!   ---   8. lecke: 2a."));
 }
@@ -65,7 +67,8 @@ void SharedServicesTest::drawStaysWithinBounds_data()
     QTest::addColumn<int>("value");
     QTest::addRow("0..18 at 0") << 0 << 18 << 0.0 << 0;
     QTest::addRow("0..18 just below 1") << 0 << 18 << 0.999999999999 << 18;
-    QTest::addRow("0..18 at the largest double below 1") << 0 << 18 << std::nextafter(1.0, 0.0) << 18;
+    QTest::addRow("0..18 at the largest double below 1")
+        << 0 << 18 << std::nextafter(1.0, 0.0) << 18;
     QTest::addRow("1..6 middle") << 1 << 6 << 0.5 << 4;
     QTest::addRow("1..6 at 0") << 1 << 6 << 0.0 << 1;
     QTest::addRow("0..1 below half") << 0 << 1 << 0.49 << 0;
