@@ -140,17 +140,13 @@ ui::AniPushButton *MainMenu::exerciseButton(const char *name, const QString &cap
 
 void MainMenu::startExercise1()
 {
-    DrillWindow *drill = m_program.showDrill(DrillExercise::VerbForms);
-    drill->setInstruction(QStringLiteral("1. Put in the right verb forms."));
-    drill->showVerbHint();
+    m_program.showDrill(DrillExercise::VerbForms, DrillEntry::FromMainMenu);
     close();
 }
 
 void MainMenu::startExercise2a()
 {
-    DrillWindow *drill = m_program.showDrill(DrillExercise::Questions);
-    drill->setInstruction(QStringLiteral("2a. Answer the question according to the sign."));
-    drill->showVerbHint();
+    m_program.showDrill(DrillExercise::Questions, DrillEntry::FromMainMenu);
     close();
 }
 

@@ -114,10 +114,10 @@ MainMenu *Program::showMainMenu()
     return show(m_mainMenu, [this] { return new MainMenu(*this); });
 }
 
-DrillWindow *Program::showDrill(DrillExercise exercise)
+DrillWindow *Program::showDrill(DrillExercise exercise, DrillEntry entry)
 {
     return showExercise<DrillWindow>(
-        [this, exercise] { return new DrillWindow(*this, m_random, exercise); });
+        [this, exercise, entry] { return new DrillWindow(*this, m_random, exercise, entry); });
 }
 
 DayOutWindow *Program::showDayOut()
@@ -134,7 +134,7 @@ void Program::goTo(ui::GoTo exercise)
 {
     switch (exercise) {
     case ui::GoTo::Exercise1:
-        showDrill(DrillExercise::VerbForms)->openedForExercise1();
+        showDrill(DrillExercise::VerbForms);
         break;
     case ui::GoTo::Exercise2a:
         showDrill(DrillExercise::Questions);

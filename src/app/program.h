@@ -39,7 +39,8 @@ public:
     static QList<QFont> exerciseFonts();
     Backdrop *showBackdrop();
     MainMenu *showMainMenu();
-    DrillWindow *showDrill(DrillExercise exercise);
+    DrillWindow *showDrill(DrillExercise exercise,
+                           DrillEntry entry = DrillEntry::FromOtherExercise);
     DayOutWindow *showDayOut();
     CommuteWindow *showCommute();
     // Closes the background window and ends the program at once.
