@@ -26,16 +26,30 @@ const QString sansSerif = QStringLiteral("MS Sans Serif");
 const QString serif = QStringLiteral("MS Serif");
 
 const ui::FrameLayout frameLayout{
-    2400, 1215, 5880, 2055, 0xFFFFFF,
-    {{{"GoTo1", "&1", 8040, 0, true},
-      {"GoTo2a", "&2a", 8640, 0, true},
-      {"GoTo2b", "2&b", 7440, 480, false},
-      {"GoTo3", "&3", 8040, 480, true},
-      {"GoTo4", "&4", 8640, 480, true}}},
-    "Char", 855,
-    "KeyHint", 960, 5520, 8175, false, 0, 0, 12,
-    "Click the \"Start\" button and put your solution in the gap. Then press the \"Enter\" key. "
-    "Go on.",
+    .closeLeft = 2400,
+    .closeWidth = 1215,
+    .headingLeft = 5880,
+    .headingWidth = 2055,
+    .headingColour = 0xFFFFFF,
+    .nav = {{
+        {.name = "GoTo1", .caption = "&1", .left = 8040, .top = 0, .enabled = true},
+        {.name = "GoTo2a", .caption = "&2a", .left = 8640, .top = 0, .enabled = true},
+        {.name = "GoTo2b", .caption = "2&b", .left = 7440, .top = 480, .enabled = false},
+        {.name = "GoTo3", .caption = "&3", .left = 8040, .top = 480, .enabled = true},
+        {.name = "GoTo4", .caption = "&4", .left = 8640, .top = 480, .enabled = true},
+    }},
+    .charName = "Char",
+    .charWidth = 855,
+    .hintName = "KeyHint",
+    .hintLeft = 960,
+    .hintTop = 5520,
+    .hintWidth = 8175,
+    .hintOwnColours = false,
+    .hintText = 0,
+    .hintBack = 0,
+    .hintPoints = 12,
+    .howToFirst = "Click the \"Start\" button and put your solution in the gap. Then press the "
+                  "\"Enter\" key. Go on.",
 };
 
 // How each picture is shown: its file, whether it fills the frame (the
