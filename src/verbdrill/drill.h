@@ -37,6 +37,7 @@ public:
     void edit(DrillBox box, const QString &text);
 
 Q_SIGNALS:
+    // The state changed: the window draws it.
     void changed();
     void itemPresented(DrillPicture picture);
     void answerAccepted(const QString &transcriptLine);
@@ -44,7 +45,7 @@ Q_SIGNALS:
     void solutionShown(const QString &solution);
     // The draws of a Plus run are used up; its end follows.
     void drawsUsedUp();
-    // The run is Finishing: its last answer is in.
+    // The last answer is in; the state is Finishing until the message is read.
     void runAccomplished();
     // The Plus tables have no form for the verb drawn.
     void tableFault(const QString &what);
