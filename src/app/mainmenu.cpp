@@ -3,17 +3,17 @@
 #include "app/mainmenu.h"
 
 #include "app/program.h"
+#include "controls/accessibility.h"
+#include "controls/animatedbutton.h"
+#include "controls/panel3d.h"
+#include "frame/windowplace.h"
+#include "look/designcolours.h"
+#include "look/designfont.h"
+#include "look/designplace.h"
+#include "platform/keepontop.h"
 #include "shared/keymap.h"
 #include "shared/texts.h"
 #include "verbdrill/drillwindow.h"
-#include "controls/accessibility.h"
-#include "controls/animatedbutton.h"
-#include "platform/keepontop.h"
-#include "controls/panel3d.h"
-#include "look/designfont.h"
-#include "look/designcolours.h"
-#include "look/designplace.h"
-#include "frame/windowplace.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -31,8 +31,8 @@ using ui::place;
 const QString times = QStringLiteral("Times New Roman");
 const QString msSerif = QStringLiteral("MS Serif");
 
-QLabel *menuLabel(QWidget *parent, const char *name, const QString &text, const QFont &f,
-                  int left, int top, int width, int height)
+QLabel *menuLabel(QWidget *parent, const char *name, const QString &text, const QFont &f, int left,
+                  int top, int width, int height)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -49,8 +49,8 @@ MainMenu::MainMenu(Program &program, QWidget *parent)
     : ui::ProgramWindow(program.services(), parent), m_program(program)
 {
     setObjectName(QStringLiteral("MainMenu"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     auto *c = new QWidget(this);
     c->setObjectName(QStringLiteral("client"));
     c->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
@@ -87,13 +87,22 @@ MainMenu::MainMenu(Program &program, QWidget *parent)
         bool offered = true;
     };
     const std::array<Row, 5> rows{{
-        {"Exercise1", "&1", 1560, {"Exercise1Title", bold12, 1560, 4095, 375},
+        {"Exercise1",
+         "&1",
+         1560,
+         {"Exercise1Title", bold12, 1560, 4095, 375},
          Text{"Exercise1Note", italic12, 1800, 3255, 375}},
-        {"Exercise2a", "&2a", 2280, {"Exercise2aTitle", bold12, 2160, 4215, 615},
+        {"Exercise2a",
+         "&2a",
+         2280,
+         {"Exercise2aTitle", bold12, 2160, 4215, 615},
          Text{"Exercise2aNote", italic12, 2400, 4095, 615}},
         // 2b is not built into this version: shown, not offered.
         {"Exercise2b", "2&b", 3000, {"Exercise2bTitle", serif975, 3120, 4335, 495}, {}, false},
-        {"Exercise3", "&3", 3720, {"Exercise3Title", serif975, 3720, 3975, 375},
+        {"Exercise3",
+         "&3",
+         3720,
+         {"Exercise3Title", serif975, 3720, 3975, 375},
          Text{"Exercise3Note", italic12, 3960, 4215, 375}},
         {"Exercise4", "&4", 4440, {"Exercise4Title", serif975, 4440, 4215, 495}, {}},
     }};
@@ -164,17 +173,13 @@ ui::AnimatedButton *MainMenu::exerciseButton(const char *name, const QString &ca
 
 void MainMenu::startExercise1()
 {
-    DrillWindow *drill = m_program.showDrill(DrillExercise::VerbForms);
-    drill->setInstruction(QStringLiteral("1. Put in the right verb forms."));
-    drill->showVerbHint();
+    m_program.showDrill(DrillExercise::VerbForms, DrillEntry::FromMainMenu);
     close();
 }
 
 void MainMenu::startExercise2a()
 {
-    DrillWindow *drill = m_program.showDrill(DrillExercise::Questions);
-    drill->setInstruction(QStringLiteral("2a. Answer the question according to the sign."));
-    drill->showVerbHint();
+    m_program.showDrill(DrillExercise::Questions, DrillEntry::FromMainMenu);
     close();
 }
 
@@ -190,7 +195,10 @@ void MainMenu::startExercise4()
     close();
 }
 
-void MainMenu::end() { m_program.end(); }
+void MainMenu::end()
+{
+    m_program.end();
+}
 
 void MainMenu::howTo()
 {

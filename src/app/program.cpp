@@ -45,8 +45,7 @@ template <typename W, typename Make> W *show(QPointer<W> &slot, Make make)
 } // namespace
 
 // One generator for the whole run, seeded once.
-Program::Program(ui::Services &services)
-    : m_services(services), m_random(SeededRandom::freshSeed())
+Program::Program(ui::Services &services) : m_services(services), m_random(SeededRandom::freshSeed())
 {
 }
 
@@ -99,10 +98,10 @@ MainMenu *Program::showMainMenu()
     return show(m_mainMenu, [this] { return new MainMenu(*this); });
 }
 
-DrillWindow *Program::showDrill(DrillExercise exercise)
+DrillWindow *Program::showDrill(DrillExercise exercise, DrillEntry entry)
 {
     return showExercise<DrillWindow>(
-        [this, exercise] { return new DrillWindow(*this, m_random, exercise); });
+        [this, exercise, entry] { return new DrillWindow(*this, m_random, exercise, entry); });
 }
 
 DayOutWindow *Program::showDayOut()
@@ -119,7 +118,7 @@ void Program::goTo(ui::GoTo exercise)
 {
     switch (exercise) {
     case ui::GoTo::Exercise1:
-        showDrill(DrillExercise::VerbForms)->openedForExercise1();
+        showDrill(DrillExercise::VerbForms);
         break;
     case ui::GoTo::Exercise2a:
         showDrill(DrillExercise::Questions);
@@ -135,7 +134,10 @@ void Program::goTo(ui::GoTo exercise)
     }
 }
 
-void Program::backToMenu() { showMainMenu(); }
+void Program::backToMenu()
+{
+    showMainMenu();
+}
 
 // The box is topmost itself, so it stays above the window it was opened from.
 void Program::showAboutFromMenu()
@@ -150,12 +152,30 @@ void Program::end()
     QCoreApplication::exit(0);
 }
 
-AboutBox *Program::openAboutBox() const { return m_aboutBox; }
-Backdrop *Program::openBackdrop() const { return m_backdrop; }
-MainMenu *Program::openMainMenu() const { return openOf(m_mainMenu); }
-ui::ExerciseFrame *Program::openExercise() const { return openOf(m_exercise); }
-DrillWindow *Program::openDrill() const { return qobject_cast<DrillWindow *>(openExercise()); }
-DayOutWindow *Program::openDayOut() const { return qobject_cast<DayOutWindow *>(openExercise()); }
+AboutBox *Program::openAboutBox() const
+{
+    return m_aboutBox;
+}
+Backdrop *Program::openBackdrop() const
+{
+    return m_backdrop;
+}
+MainMenu *Program::openMainMenu() const
+{
+    return openOf(m_mainMenu);
+}
+ui::ExerciseFrame *Program::openExercise() const
+{
+    return openOf(m_exercise);
+}
+DrillWindow *Program::openDrill() const
+{
+    return qobject_cast<DrillWindow *>(openExercise());
+}
+DayOutWindow *Program::openDayOut() const
+{
+    return qobject_cast<DayOutWindow *>(openExercise());
+}
 CommuteWindow *Program::openCommute() const
 {
     return qobject_cast<CommuteWindow *>(openExercise());

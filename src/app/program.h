@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #pragma once
 
+#include "frame/exerciseframe.h"
 #include "shared/random.h"
 #include "verbdrill/drill.h"
-#include "frame/exerciseframe.h"
 
 #include <QPointer>
 
@@ -20,8 +20,8 @@ class MainMenu;
 // The running program: the windows that are open, the one random source
 // every draw takes from, and whether the About box has been closed once.
 // Showing a window loads it afresh when it is not open; showing an open one
-// only brings it to the front. Every window is handed the program's services. Windows that are left are deleted, not
-// hidden. There is one exercise window at most: opening another closes it.
+// only brings it to the front. Every window is handed the program's services. Windows that are left
+// are deleted, not hidden. There is one exercise window at most: opening another closes it.
 class Program : public ui::ExerciseNavigator
 {
 public:
@@ -34,7 +34,8 @@ public:
     void startUp();
     Backdrop *showBackdrop();
     MainMenu *showMainMenu();
-    DrillWindow *showDrill(DrillExercise exercise);
+    DrillWindow *showDrill(DrillExercise exercise,
+                           DrillEntry entry = DrillEntry::FromOtherExercise);
     DayOutWindow *showDayOut();
     CommuteWindow *showCommute();
     // Closes the background window and ends the program at once.

@@ -61,15 +61,6 @@ QPixmap drawnPixmap(const QString &path, const QSize &size, qreal devicePixelRat
     return QPixmap::fromImage(std::move(image));
 }
 
-QString iconPath(int number)
-{
-    if (number >= 11 && number <= 18)
-        return QStringLiteral(":/icons/person%1.svg").arg(number);
-    if (number == 21 || number == 22)
-        return QStringLiteral(":/icons/sign%1.svg").arg(number);
-    return QString();
-}
-
 QIcon programIcon()
 {
     return QIcon(new DrawnIconEngine);

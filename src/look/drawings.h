@@ -12,10 +12,6 @@ namespace rivek::ui {
 // independent pixels; transparent around the drawing.
 QPixmap drawnPixmap(const QString &path, const QSize &size, qreal devicePixelRatio = 1.0);
 
-// The picture of a person or sign of the verb drill by its resource number
-// (11..18, 21, 22).
-QString iconPath(int number);
-
 // The program's icon, drawn from its SVG at each size the first time that
 // size is asked for: no icon-engine or image-format plug-in is loaded, and
 // where no window manager takes icons nothing is drawn at all.

@@ -41,12 +41,6 @@ inline constexpr std::array<ExerciseSummary, 5> exerciseSummaries{{
     {u"4", u"Put in the missing words, prefixes and/or suffixes.", {}},
 }};
 
-// Resource numbers of the person pictograms (0..7) and the yes and no
-// signs (8, 9).
-inline constexpr std::array<int, 10> pictureIcons{11, 12, 13, 14, 15, 16, 17, 18, 21, 22};
-inline constexpr std::size_t yesSign = 8;
-inline constexpr std::size_t noSign = 9;
-
 // Open and solved colour of the gap kinds "h", "a", "al" and "t", in that
 // order, as "&H" colour texts (0x00BBGGRR). No gap of the stories is of
 // kind "a"; its colours stay with the table.

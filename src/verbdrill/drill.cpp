@@ -13,281 +13,245 @@ namespace rivek {
 namespace {
 constexpr int basicItems = basicset::itemCount;
 constexpr int plusItems = basicset::frameCount;
-constexpr int plusRunLength = 50;
 constexpr int questionItems = questionset::itemCount;
-const QString restartCaption = QStringLiteral("&Restart");
-const QString heading1 = QStringLiteral("1. Put in the right verb forms.");
 } // namespace
 
-VerbDrill::VerbDrill(DrillView &view, RandomSource &random, DrillExercise exercise)
-    : m_view(view), m_random(random), m_exercise(exercise)
+VerbDrill::VerbDrill(RandomSource &random, DrillExercise exercise, DrillEntry entry,
+                     QObject *parent)
+    : QObject(parent), m_random(random)
 {
-}
-
-void VerbDrill::load()
-{
-    m_plusRun = false;
-    if (m_exercise == DrillExercise::VerbForms) {
-        m_view.setText(DrillControl::Instruction, heading1);
-        fillHeads();
-        fillTails();
-        fillBasicAnswers();
-        m_view.setEnabled(DrillControl::GoTo1, false);
-        m_title = lessonTitle(u": 1.");
-    } else if (m_exercise == DrillExercise::Questions) {
-        m_view.setText(DrillControl::Instruction, QStringLiteral("2a. Answer the questions."));
-        m_title = lessonTitle(u": 2a.");
-        m_view.setEnabled(DrillControl::GoTo2a, false);
-    }
-    m_view.setText(DrillControl::Caption, m_title);
+    m_state.exercise = exercise;
+    m_state.entry = entry;
+    m_state.title = lessonTitle(exercise == DrillExercise::VerbForms ? u": 1." : u": 2a.");
 }
 
 void VerbDrill::start()
 {
-    m_view.setEnabled(DrillControl::Next, true);
-    m_view.setEnabled(DrillControl::Solution, true);
-    m_view.setDefault(DrillControl::Next, true);
-    m_view.setVisible(DrillControl::Picture, true);
-    if (m_view.isVisible(DrillControl::Plus))
-        m_view.setEnabled(DrillControl::Plus, false);
+    if (!m_state.startEnabled())
+        return;
+    const bool restart = m_state.phase == DrillPhase::Accomplished;
+    m_state.phase = DrillPhase::Running;
+    m_state.restarted = restart;
+    m_state.enterAnswers = true;
+    m_state.pictureShown = true;
+    m_state.focus = DrillFocus::Keep;
+    if (restart)
+        m_state.transcript.clear();
+    m_state.answered.reset();
 
-    if (m_view.text(DrillControl::Start) == restartCaption) {
-        m_presented = 0;
-        m_view.setText(DrillControl::Transcript, QString());
-        if (!m_plusRun)
-            fillBasicAnswers();
+    switch (m_state.itemSet()) {
+    case DrillSet::Basic:
+        m_state.pictureFramed = true;
+        m_state.plus = PlusOffer::Waiting;
+        m_state.item.index = draw(0, basicItems - 1);
+        presentBasicItem();
+        break;
+    case DrillSet::Plus:
+        m_state.pictureFramed = true;
+        m_state.drawCount = 0;
+        m_state.item.index = draw(0, plusItems - 1);
+        presentPlusItem();
+        break;
+    case DrillSet::Questions:
+        m_state.pictureFramed = false;
+        m_state.plus = PlusOffer::Hidden;
+        m_state.item.index = draw(0, questionItems - 1);
+        // The first question of a run has no blank before its ending.
+        presentQuestion(QString());
+        break;
     }
-
-    if (m_exercise == DrillExercise::VerbForms) {
-        m_view.setPictureBorder(true);
-        if (!m_plusRun) {
-            m_view.setVisible(DrillControl::Plus, true);
-            // Shown but not pressed while the run lasts: Plus would wipe it.
-            m_view.setEnabled(DrillControl::Plus, false);
-            m_view.setVisible(DrillControl::PlusHint, true);
-            drawItem(0, basicItems - 1);
-            showVerbAndPerson();
-            m_view.setText(DrillControl::BeforeGap, m_heads[m_item]);
-            m_view.setText(DrillControl::AfterGap, u' ' + m_tails[m_item]);
-        } else {
-            m_view.setText(DrillControl::DrawCount, QString());
-            m_view.setVisible(DrillControl::DrawCount, true);
-            drawItem(0, plusItems - 1);
-            chooseVerb();
-            presentPlusItem();
-            m_view.setVisible(DrillControl::Picture, true);
-        }
-    } else if (m_exercise == DrillExercise::Questions) {
-        m_view.setPictureBorder(false);
-        m_view.setVisible(DrillControl::Plus, false);
-        m_view.setVisible(DrillControl::PlusHint, false);
-        fillYesAnswers();
-        fillNoAnswers();
-        fillQuestions();
-        fillEndings();
-        drawItem(0, questionItems - 1);
-        m_view.setText(DrillControl::VerbHint, m_questions[m_item]);
-        m_view.setText(DrillControl::AfterGap, m_endings[m_item]);
-        showSign();
-    }
-
-    m_view.focus(DrillControl::Answer);
-    m_view.setEnabled(DrillControl::Start, false);
-    m_presented = 1;
+    m_state.presented = 1;
+    Q_EMIT changed();
 }
 
-QString VerbDrill::currentExpected()
+void VerbDrill::next(const QString &typed)
 {
-    if (m_exercise == DrillExercise::VerbForms)
-        return m_plusRun ? m_expected : m_basicAnswers[m_item];
-    if (m_exercise == DrillExercise::Questions) {
-        chooseExpected();
-        return m_expected;
-    }
-    return QString();
-}
-
-void VerbDrill::next()
-{
-    const QString typed = m_view.text(DrillControl::Answer);
-    const QString squeezed = squeezeBlanks(typed);
-    if (squeezed != typed)
-        m_view.setText(DrillControl::Answer, squeezed);
-
-    if (answerMatches(squeezed, currentExpected()))
+    if (m_state.phase != DrillPhase::Running)
+        return;
+    m_state.focus = DrillFocus::Keep;
+    m_state.answer = squeezeBlanks(typed);
+    if (answerMatches(m_state.answer, m_state.item.expected))
         acceptAnswer();
     else
-        rejectAnswer();
-}
-
-void VerbDrill::rejectAnswer()
-{
-    m_view.beep();
-    m_view.message(MessageIcon::Exclamation, m_title, wrongAnswerText);
+        Q_EMIT answerRejected();
+    Q_EMIT changed();
 }
 
 void VerbDrill::acceptAnswer()
 {
-    m_view.setText(DrillControl::Answer, QString());
-    m_view.setText(DrillControl::BeforeGap, QString());
-    m_view.setText(DrillControl::AfterGap, QString());
-    m_view.setText(DrillControl::VerbHint, QString());
-
-    const QChar sp = u' ';
-    QString line;
-    if (m_exercise == DrillExercise::VerbForms && !m_plusRun) {
-        line = m_heads[m_item] + sp + m_basicAnswers[m_item] + sp + m_tails[m_item] + lineBreak;
-        m_basicAnswers[m_item].clear();
-    } else if (m_exercise == DrillExercise::VerbForms) {
-        line = m_heads[m_item] + sp + m_expected + sp + m_tails[m_item] + lineBreak;
-    } else if (m_exercise == DrillExercise::Questions) {
-        m_questions[m_item].clear();
-        line = m_yesOrNo + sp + m_expected + sp + m_endings[m_item] + lineBreak;
-    }
-    m_view.appendText(DrillControl::Transcript, line);
+    clearSentence();
+    const QString line = transcriptLine();
+    if (m_state.itemSet() != DrillSet::Plus)
+        m_state.answered.set(static_cast<std::size_t>(m_state.item.index));
+    m_state.transcript += line;
+    Q_EMIT answerAccepted(line);
     presentNextItem();
 }
 
-bool VerbDrill::anyOpen(const QString *first, int count) const
+QString VerbDrill::transcriptLine() const
 {
-    for (int i = 0; i < count; ++i) {
-        if (!first[i].isEmpty())
-            return true;
-    }
-    return false;
+    const auto at = static_cast<std::size_t>(m_state.item.index);
+    const QChar blank = u' ';
+    const QString &answer = m_state.item.expected;
+    if (m_state.itemSet() == DrillSet::Questions)
+        return m_state.item.beforeGap + blank + answer + blank +
+               questionset::questions[at].ending.toString() + lineBreak;
+    return basicset::heads[at].toString() + blank + answer + blank +
+           basicset::tails[at].toString() + lineBreak;
+}
+
+void VerbDrill::drawOpenItem(int count)
+{
+    do {
+        m_state.item.index = draw(0, count - 1);
+    } while (m_state.answered.test(static_cast<std::size_t>(m_state.item.index)));
 }
 
 void VerbDrill::presentNextItem()
 {
-    bool shown = false;
-    if (m_exercise == DrillExercise::VerbForms && !m_plusRun) {
-        // The count says an item is left; the list must agree, or the redraw would never end.
-        if (m_presented < basicItems && anyOpen(m_basicAnswers.data(), basicItems)) {
-            do {
-                drawItem(0, basicItems - 1);
-            } while (m_basicAnswers[m_item].isEmpty());
-            ++m_presented;
-            m_view.setText(DrillControl::BeforeGap, m_heads[m_item]);
-            m_view.setText(DrillControl::AfterGap, u' ' + m_tails[m_item]);
-            m_view.focus(DrillControl::Answer);
-            showVerbAndPerson();
-            shown = true;
+    // The count says an item is left; the answered list must agree, or the
+    // redraw would never end.
+    const auto anyOpen = [this](int count) {
+        return m_state.presented < count && m_state.answered.count() < std::size_t(count);
+    };
+    switch (m_state.itemSet()) {
+    case DrillSet::Basic:
+        if (anyOpen(basicItems)) {
+            drawOpenItem(basicItems);
+            ++m_state.presented;
+            presentBasicItem();
         } else {
             finishRun();
-            fillBasicAnswers();
         }
-    } else if (m_exercise == DrillExercise::VerbForms) {
-        if (m_presented < plusRunLength) {
-            drawItem(0, plusItems - 1);
-            ++m_presented;
-            m_view.setText(DrillControl::DrawCount, QString::number(m_presented));
-            chooseVerb();
+        break;
+    case DrillSet::Plus:
+        if (m_state.presented < plusRunLength) {
+            m_state.item.index = draw(0, plusItems - 1);
+            ++m_state.presented;
+            m_state.drawCount = m_state.presented;
             presentPlusItem();
-            shown = true;
         } else {
-            m_view.beep();
+            Q_EMIT drawsUsedUp();
             finishRun();
         }
-    } else if (m_exercise == DrillExercise::Questions) {
-        if (m_presented < questionItems && anyOpen(m_questions.data(), questionItems)) {
-            do {
-                drawItem(0, questionItems - 1);
-            } while (m_questions[m_item].isEmpty());
-            ++m_presented;
-            m_view.setText(DrillControl::VerbHint, m_questions[m_item]);
-            m_view.setText(DrillControl::AfterGap, u' ' + m_endings[m_item]);
-            showSign();
-            shown = true;
+        break;
+    case DrillSet::Questions:
+        if (anyOpen(questionItems)) {
+            drawOpenItem(questionItems);
+            ++m_state.presented;
+            presentQuestion(QStringLiteral(" "));
         } else {
             finishRun();
-            fillQuestions();
         }
-        chooseExpected();
+        break;
     }
-    if (shown)
-        m_view.focus(DrillControl::Answer);
 }
 
 void VerbDrill::finishRun()
 {
-    m_view.beep();
-    m_view.setDefault(DrillControl::Next, false);
-    m_view.setEnabled(DrillControl::Next, false);
-    m_view.message(MessageIcon::Exclamation, m_title, accomplishedText);
-    m_view.setEnabled(DrillControl::Start, true);
-    m_view.setText(DrillControl::Start, restartCaption);
-    m_view.setEnabled(DrillControl::Solution, false);
-    m_view.setVisible(DrillControl::Picture, false);
-    if (m_view.isVisible(DrillControl::Plus))
-        m_view.setEnabled(DrillControl::Plus, true);
-    m_view.setText(DrillControl::BeforeGap, QString());
-    m_view.setText(DrillControl::Answer, QString());
-    m_view.setText(DrillControl::AfterGap, QString());
-    m_view.setText(DrillControl::VerbHint, QString());
-    m_view.focus(DrillControl::Start);
-    m_presented = 0;
+    // Under the message the run still shows, but Next is withdrawn.
+    m_state.phase = DrillPhase::Finishing;
+    m_state.enterAnswers = false;
+    Q_EMIT runAccomplished();
+
+    m_state.phase = DrillPhase::Accomplished;
+    m_state.pictureShown = false;
+    if (m_state.plus == PlusOffer::Waiting)
+        m_state.plus = PlusOffer::Offered;
+    clearSentence();
+    m_state.focus = DrillFocus::Start;
+    m_state.presented = 0;
+    m_state.answered.reset();
 }
 
 void VerbDrill::showSolution()
 {
-    const QString text = currentExpected();
-    m_view.message(MessageIcon::Information, m_title,
-                   QStringLiteral("The correct solution is: ") + text);
-    m_view.focus(DrillControl::Answer);
+    if (m_state.phase != DrillPhase::Running)
+        return;
+    m_state.focus = DrillFocus::Keep;
+    Q_EMIT solutionShown(m_state.item.expected);
+    m_state.focus = DrillFocus::Answer;
+    Q_EMIT changed();
 }
 
-void VerbDrill::resetWindow()
+void VerbDrill::showItem()
 {
-    m_view.setText(DrillControl::Transcript, QString());
-    m_view.setText(DrillControl::Answer, QString());
-    m_view.setText(DrillControl::BeforeGap, QString());
-    m_view.setText(DrillControl::AfterGap, QString());
-    m_view.setText(DrillControl::Start, QStringLiteral("&Start"));
-    m_view.setEnabled(DrillControl::Start, true);
-    m_view.setEnabled(DrillControl::GoTo1, true);
-    m_view.setEnabled(DrillControl::GoTo2a, true);
-    m_view.setEnabled(DrillControl::Next, false);
-    m_view.setEnabled(DrillControl::Solution, false);
-    m_view.setVisible(DrillControl::Picture, false);
-    m_view.setVisible(DrillControl::DrawCount, false);
-    m_view.setText(DrillControl::DrawCount, QString());
-    m_view.setText(DrillControl::VerbHint, QString());
-    m_plusRun = false;
+    m_state.beforeGap = m_state.item.beforeGap;
+    m_state.afterGap = m_state.item.afterGap;
+    m_state.hint = m_state.item.hint;
+    m_state.focus = DrillFocus::Answer;
+    Q_EMIT itemPresented(m_state.item.picture);
+}
+
+void VerbDrill::clearSentence()
+{
+    m_state.beforeGap.clear();
+    m_state.answer.clear();
+    m_state.afterGap.clear();
+    m_state.hint.clear();
+}
+
+// What the switches leave: no run, the boxes and transcript empty, no
+// picture. The Plus button stays as it was.
+void VerbDrill::resetRun()
+{
+    m_state.phase = DrillPhase::Ready;
+    m_state.restarted = false;
+    m_state.plusRun = false;
+    m_state.presented = 0;
+    m_state.answered.reset();
+    m_state.drawCount = 0;
+    m_state.item = DrillItem{};
+    clearSentence();
+    m_state.transcript.clear();
+    m_state.pictureShown = false;
+    m_state.focus = DrillFocus::Keep;
 }
 
 void VerbDrill::switchToPlus()
 {
-    resetWindow();
-    m_plusRun = true;
-    m_presented = 0;
-    m_view.setVisible(DrillControl::PlusHint, false);
-    m_view.setEnabled(DrillControl::Start, true);
-    m_view.setVisible(DrillControl::Plus, false);
+    resetRun();
+    m_state.plusRun = true;
+    m_state.plus = PlusOffer::Hidden;
+    Q_EMIT changed();
 }
 
 void VerbDrill::switchToVerbForms()
 {
-    m_exercise = DrillExercise::VerbForms;
-    resetWindow();
-    m_view.setEnabled(DrillControl::GoTo1, false);
-    m_view.setText(DrillControl::Instruction, heading1);
-    fillHeads();
-    fillTails();
-    fillBasicAnswers();
+    m_state.exercise = DrillExercise::VerbForms;
+    m_state.entry = DrillEntry::Switched;
+    resetRun();
+    Q_EMIT changed();
 }
 
+// 2a shows its empty picture box before the first sign.
 void VerbDrill::switchToQuestions()
 {
-    m_exercise = DrillExercise::Questions;
-    resetWindow();
-    m_view.setVisible(DrillControl::Picture, true);
-    m_view.setPicture(0);
-    m_view.setEnabled(DrillControl::GoTo2a, false);
-    m_view.setText(DrillControl::Instruction,
-                   QStringLiteral("2a. Answer the questions according to the sign."));
+    m_state.exercise = DrillExercise::Questions;
+    m_state.entry = DrillEntry::Switched;
+    resetRun();
+    m_state.pictureShown = true;
+    Q_EMIT changed();
 }
 
-void VerbDrill::drawNumber(int low, int high) { m_drawn = drawBetween(m_random, low, high); }
-void VerbDrill::drawItem(int low, int high) { m_item = drawBetween(m_random, low, high); }
+void VerbDrill::edit(DrillBox box, const QString &text)
+{
+    switch (box) {
+    case DrillBox::BeforeGap:
+        m_state.beforeGap = text;
+        break;
+    case DrillBox::Answer:
+        m_state.answer = text;
+        break;
+    case DrillBox::Transcript:
+        m_state.transcript = text;
+        break;
+    }
+}
+
+int VerbDrill::draw(int low, int high)
+{
+    return drawBetween(m_random, low, high);
+}
 
 } // namespace rivek

@@ -2,104 +2,73 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #pragma once
 
-#include "verbdrill/drillview.h"
+#include "verbdrill/drillstate.h"
 
+#include <QObject>
 #include <QString>
-#include <array>
 
 namespace rivek {
 
 class RandomSource;
 
-// The two exercises the drill window serves; a window is told its own when it
-// is made and switches only through its own buttons.
-enum class DrillExercise
-{
-    VerbForms,
-    Questions
-}; // exercise 1, exercise 2a
-
 // The flow of the verb drill window: exercise 1 (basic and Plus) and
-// exercise 2a, one item at a time. It knows the window only as a DrillView.
-class VerbDrill
+// exercise 2a, one item at a time. It holds the run and all the window
+// shows of it; the window draws the state on changed() and gives each event
+// its beep or message. An event comes while the state is as the learner is
+// to see it under that message; changed() ends every action.
+class VerbDrill : public QObject
 {
+    Q_OBJECT
+
 public:
-    VerbDrill(DrillView &view, RandomSource &random, DrillExercise exercise);
+    VerbDrill(RandomSource &random, DrillExercise exercise, DrillEntry entry,
+              QObject *parent = nullptr);
 
-    // The window's load, less placing and keeping on top, which are the window's.
-    void load();
-    void start();             // Start or Restart
-    void next();              // Next, also Enter
-    void showSolution();      // Solution
-    void switchToPlus();      // Plus
-    void switchToVerbForms(); // "&1"
-    void switchToQuestions(); // "&2a"
+    const DrillState &state() const { return m_state; }
 
-    DrillExercise exercise() const { return m_exercise; }
-    // The window's caption, also the title of its messages; set by the load.
-    const QString &title() const { return m_title; }
-    int item() const { return m_item; }
-    bool isPlusRun() const { return m_plusRun; }
-    int presented() const { return m_presented; }
-    int drawn() const { return m_drawn; }
-    int person() const { return m_person; }
-    const QString &expected() const { return m_expected; }
-    const QString &yesOrNo() const { return m_yesOrNo; }
-    const std::array<QString, 19> &basicAnswers() const { return m_basicAnswers; }
-    const std::array<QString, 32> &questions() const { return m_questions; }
+    // The learner's actions.
+    void start();                    // Start or Restart
+    void next(const QString &typed); // Next, also Enter, with the answer box's text
+    void showSolution();             // Solution
+    void switchToPlus();             // Plus
+    void switchToVerbForms();        // "&1"
+    void switchToQuestions();        // "&2a"
+    // The learner wrote in a box, which shows it already.
+    void edit(DrillBox box, const QString &text);
+
+Q_SIGNALS:
+    // The state changed: the window draws it.
+    void changed();
+    void itemPresented(DrillPicture picture);
+    void answerAccepted(const QString &transcriptLine);
+    void answerRejected();
+    void solutionShown(const QString &solution);
+    // The draws of a Plus run are used up; its end follows.
+    void drawsUsedUp();
+    // The last answer is in; the state is Finishing until the message is read.
+    void runAccomplished();
+    // The Plus tables have no form for the verb drawn.
+    void tableFault(const QString &what);
 
 private:
-    void resetWindow();
+    void resetRun();
     void presentNextItem();
-    void finishRun();
     void acceptAnswer();
-    void rejectAnswer();
-    void drawNumber(int low, int high);
-    void drawItem(int low, int high);
-    // Exercise 1 basic.
-    void fillHeads();
-    void fillTails();
-    void fillBasicAnswers();
-    void showVerbAndPerson();
-    // Exercise 1 Plus.
-    void chooseVerb();
+    void finishRun();
+    int draw(int low, int high);
+    // Draws an item of the first `count` not yet answered in this run.
+    void drawOpenItem(int count);
+    // Puts the item in the sentence's boxes.
+    void showItem();
+    void clearSentence();
+    QString transcriptLine() const;
+    // The item sets, in drillsets.cpp.
+    void presentBasicItem();
     void presentPlusItem();
-    void drawPerson();
-    void addSuffix();
-    void takeStem();
-    // Exercise 2a.
-    void fillYesAnswers();
-    void fillNoAnswers();
-    void fillQuestions();
-    void fillEndings();
-    void showSign();
-    void chooseExpected();
+    void presentQuestion(const QString &beforeEnding);
 
-    bool anyOpen(const QString *first, int count) const;
-    QString currentExpected();
-
-    DrillView &m_view;
     RandomSource &m_random;
-    DrillExercise m_exercise;
-    QString m_title;
-
-    int m_item = 0;
-    bool m_plusRun = false;
-    int m_presented = 0; // items presented in this run; 0 once a run ends
-    int m_drawn = 0;
-    int m_person = 0;
-    std::array<QString, 72> m_heads;
-    std::array<QString, 72> m_tails;
-    std::array<QString, 19> m_basicAnswers;
-    std::array<QString, 32> m_questions;
-    std::array<QString, 32> m_endings;
-    std::array<QString, 32> m_yesAnswers;
-    std::array<QString, 32> m_noAnswers;
-    QString m_prefix;
-    QString m_verb;
-    QString m_suffix;
-    QString m_expected;
-    QString m_yesOrNo;
+    DrillState m_state;
 };
 
 } // namespace rivek

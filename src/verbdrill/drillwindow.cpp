@@ -3,18 +3,21 @@
 #include "verbdrill/drillwindow.h"
 
 #include "controls/answerbox.h"
+#include "controls/designbutton.h"
 #include "controls/picturebox.h"
 #include "controls/textbox.h"
-#include "look/designfont.h"
 #include "look/designcolours.h"
+#include "look/designfont.h"
 #include "look/designplace.h"
-#include "controls/designbutton.h"
 #include "look/drawings.h"
+#include "shared/texts.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
+
+#include <array>
 
 namespace rivek {
 
@@ -27,17 +30,90 @@ const QString sansSerif = QStringLiteral("MS Sans Serif");
 const QString serif = QStringLiteral("MS Serif");
 
 const ui::FrameLayout frameLayout{
-    2400, 1215, 5880, 2055, 0xFFFFFF,
-    {{{"GoTo1", "&1", 8040, 0, true},
-      {"GoTo2a", "&2a", 8640, 0, true},
-      {"GoTo2b", "2&b", 7440, 480, false},
-      {"GoTo3", "&3", 8040, 480, true},
-      {"GoTo4", "&4", 8640, 480, true}}},
-    "Char", 855,
-    "KeyHint", 960, 5520, 8175, false, 0, 0, 12,
-    "Click the \"Start\" button and put your solution in the gap. Then press the \"Enter\" key. "
-    "Go on.",
+    .closeLeft = 2400,
+    .closeWidth = 1215,
+    .headingLeft = 5880,
+    .headingWidth = 2055,
+    .headingColour = 0xFFFFFF,
+    .nav = {{
+        {.name = "GoTo1", .caption = "&1", .left = 8040, .top = 0, .enabled = true},
+        {.name = "GoTo2a", .caption = "&2a", .left = 8640, .top = 0, .enabled = true},
+        {.name = "GoTo2b", .caption = "2&b", .left = 7440, .top = 480, .enabled = false},
+        {.name = "GoTo3", .caption = "&3", .left = 8040, .top = 480, .enabled = true},
+        {.name = "GoTo4", .caption = "&4", .left = 8640, .top = 480, .enabled = true},
+    }},
+    .charName = "Char",
+    .charWidth = 855,
+    .hintName = "KeyHint",
+    .hintLeft = 960,
+    .hintTop = 5520,
+    .hintWidth = 8175,
+    .hintOwnColours = false,
+    .hintText = 0,
+    .hintBack = 0,
+    .hintPoints = 12,
+    .howToFirst = "Click the \"Start\" button and put your solution in the gap. Then press the "
+                  "\"Enter\" key. Go on.",
 };
+
+// How each picture is shown: its file, whether it fills the frame (the
+// signs stand at their own size) and what it tells those who cannot see it.
+struct PictureLook
+{
+    DrillPicture picture;
+    QStringView path;
+    bool stretched;
+    QStringView name;
+};
+constexpr std::array<PictureLook, 11> pictureLooks{{
+    {DrillPicture::None, u"", true, u"Picture"},
+    {DrillPicture::FirstSingular, u":/icons/person11.svg", true, u"first person singular"},
+    {DrillPicture::SecondSingular, u":/icons/person12.svg", true, u"second person singular"},
+    {DrillPicture::ThirdSingular, u":/icons/person13.svg", true, u"third person singular"},
+    {DrillPicture::ThirdSingularFormal, u":/icons/person14.svg", true,
+     u"third person singular, formal"},
+    {DrillPicture::FirstPlural, u":/icons/person15.svg", true, u"first person plural"},
+    {DrillPicture::SecondPlural, u":/icons/person16.svg", true, u"second person plural"},
+    {DrillPicture::ThirdPlural, u":/icons/person17.svg", true, u"third person plural"},
+    {DrillPicture::ThirdPluralFormal, u":/icons/person18.svg", true,
+     u"third person plural, formal"},
+    {DrillPicture::YesSign, u":/icons/sign21.svg", false, u"yes sign"},
+    {DrillPicture::NoSign, u":/icons/sign22.svg", false, u"no sign"},
+}};
+
+constexpr bool inPictureOrder()
+{
+    for (std::size_t i = 0; i < pictureLooks.size(); ++i) {
+        if (pictureLooks[i].picture != DrillPicture(i))
+            return false;
+    }
+    return true;
+}
+static_assert(inPictureOrder(), "one look per picture, in the order of DrillPicture");
+
+const PictureLook &lookOf(DrillPicture picture)
+{
+    return pictureLooks[static_cast<std::size_t>(picture)];
+}
+
+// The transcript's lines end in CR LF; the box holds a bare line feed.
+QString asShown(const QString &text)
+{
+    QString shown = text;
+    return shown.replace(lineBreak, QStringLiteral("\n"));
+}
+QString asWritten(const QString &shown)
+{
+    QString text = shown;
+    return text.replace(u'\n', lineBreak);
+}
+
+void setBoxText(QLineEdit *box, const QString &text)
+{
+    // Writing the same text again would still move the caret.
+    if (box->text() != text)
+        box->setText(text);
+}
 
 QLabel *label(QWidget *parent, const char *name)
 {
@@ -57,32 +133,15 @@ ui::AnswerBox *textBox(QWidget *parent, const char *name, Qt::Alignment alignmen
     return box;
 }
 
-// What the picture tells the learner, for those who cannot see it.
-QString pictureName(int icon)
-{
-    switch (icon) {
-    case 11: return QStringLiteral("first person singular");
-    case 12: return QStringLiteral("second person singular");
-    case 13: return QStringLiteral("third person singular");
-    case 14: return QStringLiteral("third person singular, formal");
-    case 15: return QStringLiteral("first person plural");
-    case 16: return QStringLiteral("second person plural");
-    case 17: return QStringLiteral("third person plural");
-    case 18: return QStringLiteral("third person plural, formal");
-    case 21: return QStringLiteral("yes sign");
-    case 22: return QStringLiteral("no sign");
-    default: return QStringLiteral("Picture");
-    }
-}
-
 } // namespace
 
 DrillWindow::DrillWindow(ui::ExerciseNavigator &navigator, RandomSource &random,
-                         DrillExercise exercise, QWidget *parent)
-    : ui::ExerciseFrame(frameLayout, navigator, parent), m_flow(*this, random, exercise)
+                         DrillExercise exercise, DrillEntry entry, QWidget *parent)
+    : ui::ExerciseFrame(frameLayout, navigator, parent), m_flow(random, exercise, entry)
 {
     build();
-    m_flow.load();
+    bindToFlow();
+    draw();
     finishLoad(9225, 5880);
 }
 
@@ -91,16 +150,15 @@ void DrillWindow::build()
     QWidget *c = client();
     ui::setBackground(c, 0x808000);
 
-    auto *start = ui::designButton(c, "Start", QStringLiteral("&Start"));
-    place(start, 0, 0, 1215, 495);
-    auto *solution = ui::designButton(c, "Solution", QStringLiteral("Sol&ution"));
-    place(solution, 1200, 0, 1215, 495);
-    solution->setEnabled(false);
+    m_start = ui::designButton(c, "Start", QStringLiteral("&Start"));
+    place(m_start, 0, 0, 1215, 495);
+    m_solution = ui::designButton(c, "Solution", QStringLiteral("Sol&ution"));
+    place(m_solution, 1200, 0, 1215, 495);
 
-    auto *instruction = label(c, "Instruction");
-    instruction->setFont(designFont(QStringLiteral("Arial"), 12, true));
-    ui::setForeground(instruction, 0xFFFFFF);
-    place(instruction, 240, 600, 6375, 375);
+    m_instruction = label(c, "Instruction");
+    m_instruction->setFont(designFont(QStringLiteral("Arial"), 12, true));
+    ui::setForeground(m_instruction, 0xFFFFFF);
+    place(m_instruction, 240, 600, 6375, 375);
 
     m_transcript = new ui::TextBox(c);
     m_transcript->setObjectName(QStringLiteral("Transcript"));
@@ -123,22 +181,19 @@ void DrillWindow::build()
 
     m_picture = new ui::PictureBox(c);
     m_picture->setObjectName(QStringLiteral("Picture"));
-    m_picture->setAccessibleName(QStringLiteral("Picture"));
     place(m_picture, 2160, 3360, 615, 495);
-    m_picture->hide();
 
-    auto *verbHint = label(c, "VerbHint");
-    ui::setForeground(verbHint, 0xFFFFFF);
-    place(verbHint, 2880, 3480, 5535, 375);
+    m_verbHint = label(c, "VerbHint");
+    ui::setForeground(m_verbHint, 0xFFFFFF);
+    place(m_verbHint, 2880, 3480, 5535, 375);
 
-    auto *drawCount = label(c, "DrawCount");
-    drawCount->setFont(designFont(serif, 13.5, true));
-    drawCount->setAlignment(Qt::AlignCenter);
-    drawCount->setFrameShape(QFrame::Box);
-    ui::setForeground(drawCount, 0xFFFFFF);
-    ui::setBackground(drawCount, 0x404000);
-    place(drawCount, 8400, 3360, 735, 495);
-    drawCount->hide();
+    m_drawCount = label(c, "DrawCount");
+    m_drawCount->setFont(designFont(serif, 13.5, true));
+    m_drawCount->setAlignment(Qt::AlignCenter);
+    m_drawCount->setFrameShape(QFrame::Box);
+    ui::setForeground(m_drawCount, 0xFFFFFF);
+    ui::setBackground(m_drawCount, 0x404000);
+    place(m_drawCount, 8400, 3360, 735, 495);
 
     m_beforeGap = textBox(c, "BeforeGap", Qt::AlignRight, false);
     m_beforeGap->setAccessibleName(QStringLiteral("Before the gap"));
@@ -151,65 +206,144 @@ void DrillWindow::build()
     m_afterGap->setReadOnly(true);
     place(m_afterGap, 5400, 3960, 3615, 405);
 
-    auto *next = ui::designButton(c, "Next", QStringLiteral("&Next"));
-    place(next, 4080, 4440, 1215, 495);
-    next->setDefault(true);
-    next->setEnabled(false);
+    m_next = ui::designButton(c, "Next", QStringLiteral("&Next"));
+    place(m_next, 4080, 4440, 1215, 495);
 
-    auto *plusHint = label(c, "PlusHint");
-    plusHint->setText(QStringLiteral("If you want to practise with an extended variant of this "
-                                     "exercise, click the \"Plus\" button."));
-    plusHint->setFont(designFont(sansSerif, 9.75, true));
-    plusHint->setAlignment(Qt::AlignCenter);
-    plusHint->setWordWrap(true);
-    plusHint->setFrameShape(QFrame::Box);
-    ui::setForeground(plusHint, 0xC0FFFF);
-    ui::setBackground(plusHint, 0x400000);
-    place(plusHint, 3120, 4920, 5055, 615);
+    m_plusHint = label(c, "PlusHint");
+    m_plusHint->setText(QStringLiteral("If you want to practise with an extended variant of this "
+                                       "exercise, click the \"Plus\" button."));
+    m_plusHint->setFont(designFont(sansSerif, 9.75, true));
+    m_plusHint->setAlignment(Qt::AlignCenter);
+    m_plusHint->setWordWrap(true);
+    m_plusHint->setFrameShape(QFrame::Box);
+    ui::setForeground(m_plusHint, 0xC0FFFF);
+    ui::setBackground(m_plusHint, 0x400000);
+    place(m_plusHint, 3120, 4920, 5055, 615);
 
-    auto *plus = ui::designButton(c, "Plus", QStringLiteral("&Plus"));
-    place(plus, 8160, 4920, 975, 495);
-
-    const std::pair<DrillControl, QWidget *> controls[] = {
-        {DrillControl::Start, start},
-        {DrillControl::Next, next},
-        {DrillControl::Solution, solution},
-        {DrillControl::GoTo1, goToButton(ui::GoTo::Exercise1)},
-        {DrillControl::GoTo2a, goToButton(ui::GoTo::Exercise2a)},
-        {DrillControl::Plus, plus},
-        {DrillControl::PlusHint, plusHint},
-        {DrillControl::Instruction, instruction},
-        {DrillControl::VerbHint, verbHint},
-        {DrillControl::DrawCount, drawCount},
-        {DrillControl::Answer, m_answer},
-        {DrillControl::BeforeGap, m_beforeGap},
-        {DrillControl::AfterGap, m_afterGap},
-        {DrillControl::Transcript, m_transcript},
-        {DrillControl::Picture, m_picture},
-    };
-    for (const auto &[ctl, widget] : controls)
-        m_controls[static_cast<std::size_t>(ctl)] = widget;
-
-    connect(start, &QPushButton::clicked, this, guarded([this] { m_flow.start(); }));
-    connect(next, &QPushButton::clicked, this, guarded([this] { m_flow.next(); }));
-    connect(solution, &QPushButton::clicked, this, guarded([this] { m_flow.showSolution(); }));
-    connect(plus, &QPushButton::clicked, this, guarded([this] { m_flow.switchToPlus(); }));
+    m_plus = ui::designButton(c, "Plus", QStringLiteral("&Plus"));
+    place(m_plus, 8160, 4920, 975, 495);
 
     // Reading order for the keyboard: the run's buttons, then the sentence.
-    setTabOrder(start, m_answer);
-    setTabOrder(m_answer, next);
-    setTabOrder(next, solution);
-    start->setFocus();
+    setTabOrder(m_start, m_answer);
+    setTabOrder(m_answer, m_next);
+    setTabOrder(m_next, m_solution);
 }
 
-void DrillWindow::setInstruction(const QString &text) { setText(DrillControl::Instruction, text); }
-void DrillWindow::showVerbHint() { setVisible(DrillControl::VerbHint, true); }
-
-void DrillWindow::openedForExercise1()
+void DrillWindow::bindToFlow()
 {
-    setEnabled(DrillControl::GoTo1, false);
-    setInstruction(QStringLiteral("1. Put in the right verb forms."));
-    showVerbHint();
+    connect(m_start, &QPushButton::clicked, this, guarded([this] { m_flow.start(); }));
+    connect(m_next, &QPushButton::clicked, this,
+            guarded([this] { m_flow.next(m_answer->text()); }));
+    connect(m_solution, &QPushButton::clicked, this, guarded([this] { m_flow.showSolution(); }));
+    connect(m_plus, &QPushButton::clicked, this, guarded([this] { m_flow.switchToPlus(); }));
+
+    // What the learner writes is the flow's to know, whenever it comes. The
+    // flow is the context: it goes before the boxes do.
+    connect(m_beforeGap, &QLineEdit::textChanged, &m_flow,
+            [this](const QString &text) { m_flow.edit(DrillBox::BeforeGap, text); });
+    connect(m_answer, &QLineEdit::textChanged, &m_flow,
+            [this](const QString &text) { m_flow.edit(DrillBox::Answer, text); });
+    connect(m_transcript, &QTextEdit::textChanged, &m_flow,
+            [this] { m_flow.edit(DrillBox::Transcript, asWritten(m_transcript->toPlainText())); });
+
+    connect(&m_flow, &VerbDrill::changed, this, &DrillWindow::draw);
+    connect(&m_flow, &VerbDrill::answerRejected, this, [this] {
+        beep();
+        showMessage(MessageIcon::Exclamation, m_flow.state().title, wrongAnswerText);
+    });
+    connect(&m_flow, &VerbDrill::solutionShown, this, [this](const QString &solution) {
+        showMessage(MessageIcon::Information, m_flow.state().title,
+                    QStringLiteral("The correct solution is: ") + solution);
+    });
+    connect(&m_flow, &VerbDrill::drawsUsedUp, this, &DrillWindow::beep);
+    connect(&m_flow, &VerbDrill::runAccomplished, this, [this] {
+        beep();
+        showMessage(MessageIcon::Exclamation, m_flow.state().title, accomplishedText);
+    });
+    connect(&m_flow, &VerbDrill::tableFault, this, [this](const QString &what) {
+        showMessage(MessageIcon::None, QStringLiteral("Rivek"), what);
+    });
+}
+
+void DrillWindow::draw()
+{
+    const DrillState &s = m_flow.state();
+    // The focus moves first where it can: a control disabled under it would
+    // hand it on by Tab, and the answer box reached by Tab selects its text.
+    moveFocus();
+
+    setWindowTitle(s.title);
+    m_start->setText(s.startCaption());
+    m_start->setEnabled(s.startEnabled());
+    m_next->setDefault(s.enterAnswers);
+    m_next->setEnabled(s.nextEnabled());
+    m_solution->setEnabled(s.solutionEnabled());
+    goToButton(ui::GoTo::Exercise1)->setEnabled(s.goToEnabled(DrillExercise::VerbForms));
+    goToButton(ui::GoTo::Exercise2a)->setEnabled(s.goToEnabled(DrillExercise::Questions));
+    m_plus->setVisible(s.plusShown());
+    m_plus->setEnabled(s.plusEnabled());
+    m_plusHint->setVisible(s.plusShown());
+
+    m_instruction->setText(s.instruction());
+    m_verbHint->setText(s.hint);
+    m_drawCount->setText(s.drawCountText());
+    m_drawCount->setVisible(s.drawCountShown());
+    setBoxText(m_beforeGap, s.beforeGap);
+    setBoxText(m_answer, s.answer);
+    setBoxText(m_afterGap, s.afterGap);
+    drawTranscript(s.transcript);
+    drawPicture(s);
+
+    moveFocus();
+}
+
+void DrillWindow::drawTranscript(const QString &transcript)
+{
+    const QString wanted = asShown(transcript);
+    const QString shown = m_transcript->toPlainText();
+    if (shown == wanted)
+        return;
+    if (!wanted.startsWith(shown)) {
+        m_transcript->setPlainText(wanted);
+        return;
+    }
+    // New lines go at the end; what the learner typed above them stays as it is.
+    QTextCursor cursor(m_transcript->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(wanted.mid(shown.size()));
+}
+
+void DrillWindow::drawPicture(const DrillState &state)
+{
+    const PictureLook &look = lookOf(state.item.picture);
+    m_picture->setStretch(look.stretched);
+    m_picture->setPicture(look.path.toString());
+    if (m_picture->accessibleName() != look.name)
+        m_picture->setAccessibleName(look.name.toString());
+    if (m_picture->hasBorder() != state.pictureFramed)
+        m_picture->setBorder(state.pictureFramed);
+    m_picture->setVisible(state.pictureShown);
+}
+
+void DrillWindow::moveFocus()
+{
+    switch (m_flow.state().focus) {
+    case DrillFocus::Keep:
+        break;
+    case DrillFocus::Start:
+        m_start->setFocus(Qt::OtherFocusReason);
+        break;
+    case DrillFocus::Answer:
+        m_answer->setFocus(Qt::OtherFocusReason);
+        break;
+    }
+}
+
+// The window shows the state the event came in before the box covers it.
+void DrillWindow::showMessage(MessageIcon icon, const QString &title, const QString &text)
+{
+    draw();
+    message(icon, title, text);
 }
 
 void DrillWindow::navigate(ui::GoTo exercise)
@@ -222,97 +356,9 @@ void DrillWindow::navigate(ui::GoTo exercise)
         ui::ExerciseFrame::navigate(exercise);
 }
 
-void DrillWindow::afterHowTo() { m_answer->setFocus(); }
-
-void DrillWindow::setText(DrillControl ctl, const QString &text)
+void DrillWindow::afterHowTo()
 {
-    if (ctl == DrillControl::Caption) {
-        setWindowTitle(text);
-        return;
-    }
-    QWidget *w = control(ctl);
-    if (auto *b = qobject_cast<QPushButton *>(w))
-        b->setText(text);
-    else if (auto *l = qobject_cast<QLabel *>(w))
-        l->setText(text);
-    else if (auto *e = qobject_cast<QLineEdit *>(w))
-        e->setText(text);
-    else if (auto *t = qobject_cast<QTextEdit *>(w))
-        t->setPlainText(text);
-}
-
-QString DrillWindow::text(DrillControl ctl) const
-{
-    if (ctl == DrillControl::Caption)
-        return windowTitle();
-    QWidget *w = control(ctl);
-    if (auto *b = qobject_cast<QPushButton *>(w))
-        return b->text();
-    if (auto *l = qobject_cast<QLabel *>(w))
-        return l->text();
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        return e->text();
-    if (auto *t = qobject_cast<QTextEdit *>(w))
-        return t->toPlainText();
-    return QString();
-}
-
-void DrillWindow::appendText(DrillControl ctl, const QString &text)
-{
-    if (ctl != DrillControl::Transcript)
-        return;
-    QTextCursor cursor(m_transcript->document());
-    cursor.movePosition(QTextCursor::End);
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    cursor.insertText(shown);
-}
-
-void DrillWindow::setVisible(DrillControl ctl, bool visible)
-{
-    if (QWidget *w = control(ctl))
-        w->setVisible(visible);
-}
-
-bool DrillWindow::isVisible(DrillControl ctl) const
-{
-    const QWidget *w = control(ctl);
-    return w && !w->isHidden();
-}
-
-void DrillWindow::setEnabled(DrillControl ctl, bool enabled)
-{
-    if (QWidget *w = control(ctl))
-        w->setEnabled(enabled);
-}
-
-void DrillWindow::setDefault(DrillControl ctl, bool isDefault)
-{
-    if (auto *b = qobject_cast<QPushButton *>(control(ctl)))
-        b->setDefault(isDefault);
-}
-
-void DrillWindow::setPicture(int icon)
-{
-    // The signs are shown at their own size, the person pictures fill the frame.
-    m_picture->setStretch(icon != 21 && icon != 22);
-    m_picture->setPicture(ui::iconPath(icon));
-    m_picture->setAccessibleName(pictureName(icon));
-}
-
-void DrillWindow::setPictureBorder(bool border) { m_picture->setBorder(border); }
-
-void DrillWindow::focus(DrillControl ctl)
-{
-    if (QWidget *w = control(ctl))
-        w->setFocus(Qt::OtherFocusReason);
-}
-
-void DrillWindow::beep() { ProgramWindow::beep(); }
-
-void DrillWindow::message(MessageIcon icon, const QString &title, const QString &text)
-{
-    ProgramWindow::message(icon, title, text);
+    m_answer->setFocus();
 }
 
 } // namespace rivek

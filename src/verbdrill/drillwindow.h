@@ -2,11 +2,9 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #pragma once
 
-#include "verbdrill/drill.h"
-#include "verbdrill/drillview.h"
 #include "frame/exerciseframe.h"
-
-#include <array>
+#include "shared/messageicon.h"
+#include "verbdrill/drill.h"
 
 class QLabel;
 class QPushButton;
@@ -21,37 +19,18 @@ class TextBox;
 
 class RandomSource;
 
-// The verb drill window: exercises 1 (basic and Plus) and 2a. It shows what
-// its flow asks for and passes clicks and keys on; the rules are the flow's.
-class DrillWindow : public ui::ExerciseFrame, public DrillView
+// The verb drill window: exercises 1 (basic and Plus) and 2a. It draws its
+// flow's state, passes clicks, keys and what the learner writes on, and
+// gives the flow's events their beeps and messages; the rules are the flow's.
+class DrillWindow : public ui::ExerciseFrame
 {
     Q_OBJECT
 
 public:
     DrillWindow(ui::ExerciseNavigator &navigator, RandomSource &random, DrillExercise exercise,
-                QWidget *parent = nullptr);
+                DrillEntry entry, QWidget *parent = nullptr);
 
     VerbDrill &flow() { return m_flow; }
-    QWidget *control(DrillControl ctl) const { return m_controls[static_cast<std::size_t>(ctl)]; }
-
-    // What the openers do right after the load.
-    void setInstruction(const QString &text);
-    void showVerbHint();
-    void openedForExercise1();
-
-    // DrillView
-    void setText(DrillControl ctl, const QString &text) override;
-    QString text(DrillControl ctl) const override;
-    void appendText(DrillControl ctl, const QString &text) override;
-    void setVisible(DrillControl ctl, bool visible) override;
-    bool isVisible(DrillControl ctl) const override;
-    void setEnabled(DrillControl ctl, bool enabled) override;
-    void setDefault(DrillControl ctl, bool isDefault) override;
-    void setPicture(int icon) override;
-    void setPictureBorder(bool border) override;
-    void focus(DrillControl ctl) override;
-    void beep() override;
-    void message(MessageIcon icon, const QString &title, const QString &text) override;
 
 protected:
     void navigate(ui::GoTo exercise) override;
@@ -59,8 +38,23 @@ protected:
 
 private:
     void build();
+    void bindToFlow();
+    // Every control as the flow's state has it.
+    void draw();
+    void drawTranscript(const QString &transcript);
+    void drawPicture(const DrillState &state);
+    void moveFocus();
+    // Every message box of the window: the state it tells of is drawn first.
+    void showMessage(MessageIcon icon, const QString &title, const QString &text);
 
-    std::array<QWidget *, static_cast<std::size_t>(DrillControl::Picture) + 1> m_controls{};
+    QPushButton *m_start = nullptr;
+    QPushButton *m_next = nullptr;
+    QPushButton *m_solution = nullptr;
+    QPushButton *m_plus = nullptr;
+    QLabel *m_plusHint = nullptr;
+    QLabel *m_instruction = nullptr;
+    QLabel *m_verbHint = nullptr;
+    QLabel *m_drawCount = nullptr;
     ui::AnswerBox *m_answer = nullptr;
     ui::AnswerBox *m_beforeGap = nullptr;
     ui::AnswerBox *m_afterGap = nullptr;

@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "verbdrill/plusset.h"
 
-
 namespace rivek::plusset {
 
 namespace {

@@ -18,8 +18,6 @@ struct Question
 };
 
 inline constexpr int itemCount = 31;
-// The lists hold one more, always empty, entry that is never drawn.
-inline constexpr int listSize = 32;
 
 inline constexpr std::array<Question, itemCount> questions{{
     {u"Elmész az Operába?", u"(az Operába).", u"elmegyek", u"nem megyek el"},

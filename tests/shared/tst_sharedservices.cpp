@@ -31,7 +31,6 @@ class SharedServicesTest : public QObject
 
 private Q_SLOTS:
     void lessonTitlesStartWithTheProgram();
-    void iconTableHoldsPersonsThenSigns();
     void drawStaysWithinBounds_data();
     void drawStaysWithinBounds();
     void seededDrawReachesEveryValue();
@@ -52,11 +51,6 @@ void SharedServicesTest::lessonTitlesStartWithTheProgram()
                             "it, click on the \"Restart\" button."));
     QCOMPARE(lessonTitle(), QStringLiteral("  Rivek!   ---   8. lecke"));
     QCOMPARE(lessonTitle(u": 2a."), QStringLiteral("  Rivek!   ---   8. lecke: 2a."));
-}
-
-void SharedServicesTest::iconTableHoldsPersonsThenSigns()
-{
-    QCOMPARE(pictureIcons, (std::array<int, 10>{11, 12, 13, 14, 15, 16, 17, 18, 21, 22}));
 }
 
 void SharedServicesTest::drawStaysWithinBounds_data()

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
-#include "fakedrillview.h"
+#include "drillrecorder.h"
 #include "shared/texts.h"
 #include "verbdrill/basicset.h"
 #include "verbdrill/drill.h"
 #include "verbdrill/questionset.h"
-#include "walk.h"
 
 #include <QSet>
 #include <QTest>
@@ -17,15 +16,12 @@
 #include <vector>
 
 using namespace rivek;
-using Ctl = DrillControl;
 
 namespace {
 
 const QString crlfText = QStringLiteral("\r\n");
 const QString startCaption = QStringLiteral("&Start");
 const QString restartCaption = QStringLiteral("&Restart");
-const QString solutionPrefix = QStringLiteral("The correct solution is: ");
-constexpr int plusRunLength = 50;
 
 // What the window drills at a time: exercise 1 basic or Plus, or 2a.
 enum class Mode
@@ -108,9 +104,9 @@ class DrillWalk
 public:
     DrillWalk(std::uint64_t seed, DrillExercise exercise)
         : m_seed(seed), m_ops(seed), m_random(seed ^ 0x5DEECE66Dull),
-          m_flow(m_view, m_random, exercise), m_exercise(exercise)
+          m_flow(m_random, exercise, DrillEntry::FromMainMenu), m_record(m_flow),
+          m_exercise(exercise)
     {
-        m_flow.load();
     }
 
     void run(int steps)
@@ -121,11 +117,12 @@ public:
             if (m_trail.size() > 12)
                 m_trail.removeFirst();
             perform(op);
-            if (QTest::currentTestFailed())
+            if (!QTest::currentTestFailed())
+                checkInvariants();
+            if (QTest::currentTestFailed()) {
+                qWarning().noquote() << where();
                 return;
-            checkInvariants();
-            if (QTest::currentTestFailed())
-                return;
+            }
         }
     }
 
@@ -133,13 +130,16 @@ public:
     const std::array<int, 3> &completed() const { return m_completed; }
 
 private:
-    QString where(const QString &what) const
+    // Where a failure came: the seed, the step and the last presses.
+    QString where() const
     {
-        return QStringLiteral("seed %1 step %2 after [%3]: %4")
+        return QStringLiteral("seed %1 step %2 after [%3]")
             .arg(m_seed)
             .arg(m_step)
-            .arg(m_trail.join(u' '), what);
+            .arg(m_trail.join(u' '));
     }
+
+    const DrillState &state() const { return m_flow.state(); }
 
     Mode mode() const
     {
@@ -148,28 +148,27 @@ private:
         return m_plusRun ? Mode::Plus : Mode::Basic;
     }
 
-    bool pressable(Ctl ctl) const { return m_view.isVisible(ctl) && m_view.isEnabled(ctl); }
-
     int draw(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_ops); }
 
     // Mostly answers while a run is on, mostly starts or switches between runs.
     Op chooseOp()
     {
-        const bool on = m_view.isEnabled(Ctl::Next);
+        const DrillState &s = state();
+        const bool on = s.nextEnabled();
         std::vector<std::pair<Op, int>> offered;
-        if (pressable(Ctl::Start))
+        if (s.startEnabled())
             offered.emplace_back(Op::Start, on ? 1 : 20);
-        if (pressable(Ctl::Next)) {
+        if (s.nextEnabled()) {
             offered.emplace_back(Op::Right, 160);
             offered.emplace_back(Op::Wrong, 24);
         }
-        if (pressable(Ctl::Solution))
+        if (s.solutionEnabled())
             offered.emplace_back(Op::Solution, 12);
-        if (pressable(Ctl::Plus))
+        if (s.plusShown() && s.plusEnabled())
             offered.emplace_back(Op::Plus, on ? 1 : 10);
-        if (pressable(Ctl::GoTo1))
+        if (s.goToEnabled(DrillExercise::VerbForms))
             offered.emplace_back(Op::Exercise1, on ? 1 : 4);
-        if (pressable(Ctl::GoTo2a))
+        if (s.goToEnabled(DrillExercise::Questions))
             offered.emplace_back(Op::Exercise2a, on ? 1 : 4);
         offered.emplace_back(Op::Type, 5);
         int total = 0;
@@ -184,18 +183,18 @@ private:
         return Op::Type;
     }
 
-    bool yesSign() const { return m_view.text(Ctl::BeforeGap) == QStringLiteral("Igen,"); }
+    bool yesSign() const { return state().beforeGap == QStringLiteral("Igen,"); }
 
     // The answer the item shown asks for, from the set tables; Plus builds
     // its own, checked form by form elsewhere.
     QString expectedAnswer() const
     {
-        const auto item = static_cast<std::size_t>(m_flow.item());
+        const auto item = static_cast<std::size_t>(state().item.index);
         switch (mode()) {
         case Mode::Basic:
             return basicset::answers[item].toString();
         case Mode::Plus:
-            return m_flow.expected();
+            return state().item.expected;
         case Mode::Questions:
             return (yesSign() ? questionset::questions[item].yes : questionset::questions[item].no)
                 .toString();
@@ -206,9 +205,9 @@ private:
     // The transcript line of the item shown, answered with `answer`.
     QString transcriptLine(const QString &answer) const
     {
-        const auto item = static_cast<std::size_t>(m_flow.item());
+        const auto item = static_cast<std::size_t>(state().item.index);
         if (mode() == Mode::Questions)
-            return m_view.text(Ctl::BeforeGap) + u' ' + answer + u' ' +
+            return state().beforeGap + u' ' + answer + u' ' +
                    questionset::questions[item].ending.toString() + crlfText;
         return basicset::heads[item].toString() + u' ' + answer + u' ' +
                basicset::tails[item].toString() + crlfText;
@@ -265,7 +264,8 @@ private:
             return answer.left(answer.size() - 1);
         default:
             if (mode() == Mode::Questions) {
-                const auto &q = questionset::questions[static_cast<std::size_t>(m_flow.item())];
+                const auto &q =
+                    questionset::questions[static_cast<std::size_t>(state().item.index)];
                 return (yesSign() ? q.no : q.yes).toString();
             }
             return u' ' + answer.left(1) + u' ' + answer.mid(1);
@@ -282,7 +282,7 @@ private:
 
     void perform(Op op)
     {
-        const qsizetype logged = m_view.log.size();
+        const qsizetype logged = m_record.told.size();
         switch (op) {
         case Op::Start:
             m_flow.start();
@@ -291,10 +291,10 @@ private:
             m_accepted = 0;
             m_presented.clear();
             m_transcript.clear();
-            WALK_COMPARE(m_view.log.mid(logged), QStringList());
-            WALK_COMPARE(m_flow.presented(), 1);
+            QCOMPARE(m_record.told.mid(logged), QStringList());
+            QCOMPARE(state().presented, 1);
             if (mode() == Mode::Plus)
-                WALK_VERIFY(m_view.isVisible(Ctl::DrawCount));
+                QVERIFY(state().drawCountShown());
             checkPresented();
             break;
         case Op::Right:
@@ -305,15 +305,13 @@ private:
             break;
         case Op::Solution: {
             const QString want = expectedAnswer();
-            const auto before = m_view.texts;
-            const int item = m_flow.item();
+            DrillState before = state();
             m_flow.showSolution();
-            WALK_COMPARE(m_view.log.mid(logged), QStringList{QStringLiteral("message")});
-            WALK_VERIFY(m_view.messages.back().icon == MessageIcon::Information);
-            WALK_COMPARE(m_view.messages.back().text, solutionPrefix + want);
-            WALK_VERIFY(m_view.focused == Ctl::Answer);
-            WALK_VERIFY(m_view.texts == before);
-            WALK_COMPARE(m_flow.item(), item);
+            QCOMPARE(m_record.told.mid(logged), QStringList{QStringLiteral("solution")});
+            QCOMPARE(m_record.solutions.back(), want);
+            QCOMPARE(state().focus, DrillFocus::Answer);
+            before.focus = DrillFocus::Answer;
+            QCOMPARE(state(), before);
             break;
         }
         case Op::Plus:
@@ -321,10 +319,10 @@ private:
             m_plusRun = true;
             m_restart = false;
             endRun();
-            WALK_COMPARE(m_flow.isPlusRun(), true);
-            WALK_COMPARE(m_flow.presented(), 0);
-            WALK_VERIFY(!m_view.isVisible(Ctl::Plus) && !m_view.isVisible(Ctl::PlusHint));
-            WALK_VERIFY(!m_view.isVisible(Ctl::DrawCount));
+            QCOMPARE(state().plusRun, true);
+            QCOMPARE(state().presented, 0);
+            QVERIFY(!state().plusShown());
+            QVERIFY(!state().drawCountShown());
             break;
         case Op::Exercise1:
             m_flow.switchToVerbForms();
@@ -332,13 +330,11 @@ private:
             m_plusRun = false;
             m_restart = false;
             endRun();
-            WALK_VERIFY(!m_view.isEnabled(Ctl::GoTo1) && m_view.isEnabled(Ctl::GoTo2a));
-            WALK_COMPARE(m_view.text(Ctl::Instruction),
-                         QStringLiteral("1. Put in the right verb forms."));
-            WALK_VERIFY(!m_view.isVisible(Ctl::Picture));
-            for (int i = 0; i < basicset::itemCount; ++i)
-                WALK_COMPARE(m_flow.basicAnswers()[std::size_t(i)],
-                             basicset::answers[std::size_t(i)].toString());
+            QVERIFY(!state().goToEnabled(DrillExercise::VerbForms));
+            QVERIFY(state().goToEnabled(DrillExercise::Questions));
+            QCOMPARE(state().instruction(), QStringLiteral("1. Put in the right verb forms."));
+            QVERIFY(!state().pictureShown);
+            QVERIFY(state().answered.none());
             break;
         case Op::Exercise2a:
             m_flow.switchToQuestions();
@@ -346,14 +342,15 @@ private:
             m_plusRun = false;
             m_restart = false;
             endRun();
-            WALK_VERIFY(!m_view.isEnabled(Ctl::GoTo2a) && m_view.isEnabled(Ctl::GoTo1));
-            WALK_VERIFY(m_view.isVisible(Ctl::Picture));
-            WALK_COMPARE(m_view.picture, 0);
+            QVERIFY(!state().goToEnabled(DrillExercise::Questions));
+            QVERIFY(state().goToEnabled(DrillExercise::VerbForms));
+            QVERIFY(state().pictureShown);
+            QCOMPARE(state().item.picture, DrillPicture::None);
             break;
         case Op::Type:
             // Typing alone moves nothing; the next press has to cope with it.
-            m_view.type(draw(2) == 0 ? junk() : QString(draw(3), u' '));
-            WALK_COMPARE(m_view.log.mid(logged), QStringList());
+            m_flow.edit(DrillBox::Answer, draw(2) == 0 ? junk() : QString(draw(3), u' '));
+            QCOMPARE(m_record.told.mid(logged), QStringList());
             break;
         }
     }
@@ -361,36 +358,27 @@ private:
     void answerRight(qsizetype logged)
     {
         const QString want = expectedAnswer();
-        WALK_VERIFY(!want.isEmpty() && want.front().isLower());
+        QVERIFY(!want.isEmpty() && want.front().isLower());
         const QString line = transcriptLine(want);
-        m_view.type(rightVariant(want));
-        m_flow.next();
+        type(rightVariant(want));
         ++m_accepted;
         m_transcript += line;
-        WALK_COMPARE(m_view.text(Ctl::Transcript), m_transcript);
-        WALK_COMPARE(m_view.text(Ctl::Answer), QString());
-        const QStringList added = m_view.log.mid(logged);
+        QCOMPARE(state().transcript, m_transcript);
+        QCOMPARE(state().answer, QString());
+        const QStringList added = m_record.told.mid(logged);
         if (m_accepted < runLength(mode())) {
-            WALK_COMPARE(added, QStringList());
+            QCOMPARE(added, QStringList());
             checkPresented();
             return;
         }
-        // The run is accomplished: one beep (Plus: two), then the message.
-        const QStringList done = mode() == Mode::Plus ? QStringList{"beep", "beep", "message"}
-                                                      : QStringList{"beep", "message"};
-        WALK_COMPARE(added, done);
-        WALK_COMPARE(m_view.messages.back().text, accomplishedText);
-        WALK_VERIFY(m_view.messages.back().icon == MessageIcon::Exclamation);
-        WALK_VERIFY(m_view.focused == Ctl::Start);
+        // The run is accomplished; a Plus run's draws are used up first.
+        const QStringList done = mode() == Mode::Plus ? QStringList{"used up", "accomplished"}
+                                                      : QStringList{"accomplished"};
+        QCOMPARE(added, done);
+        QCOMPARE(state().focus, DrillFocus::Start);
         if (mode() != Mode::Plus)
-            WALK_COMPARE(int(m_presented.size()), runLength(mode()));
-        if (mode() == Mode::Basic) {
-            for (const QString &answer : m_flow.basicAnswers())
-                WALK_VERIFY(!answer.isEmpty());
-        } else if (mode() == Mode::Questions) {
-            for (int i = 0; i < questionset::itemCount; ++i)
-                WALK_VERIFY(!m_flow.questions()[std::size_t(i)].isEmpty());
-        }
+            QCOMPARE(int(m_presented.size()), runLength(mode()));
+        QVERIFY(state().answered.none());
         m_running = false;
         m_done = true;
         m_restart = true;
@@ -401,125 +389,113 @@ private:
     {
         const QString want = expectedAnswer();
         const QString typed = wrongVariant(want);
-        auto before = m_view.texts;
-        before.remove(Ctl::Answer);
-        const int item = m_flow.item();
-        const int presented = m_flow.presented();
-        const auto answers = m_flow.basicAnswers();
-        const auto questions = m_flow.questions();
-        m_view.type(typed);
-        m_flow.next();
-        WALK_COMPARE(m_view.log.mid(logged), (QStringList{"beep", "message"}));
-        WALK_COMPARE(m_view.messages.back().text, wrongAnswerText);
-        WALK_VERIFY(m_view.messages.back().icon == MessageIcon::Exclamation);
-        WALK_COMPARE(m_view.text(Ctl::Answer), squeezed(typed));
-        auto after = m_view.texts;
-        after.remove(Ctl::Answer);
-        WALK_VERIFY(after == before);
-        WALK_COMPARE(m_flow.item(), item);
-        WALK_COMPARE(m_flow.presented(), presented);
-        WALK_VERIFY(m_flow.basicAnswers() == answers && m_flow.questions() == questions);
+        DrillState before = state();
+        type(typed);
+        QCOMPARE(m_record.told.mid(logged), QStringList{"rejected"});
+        QCOMPARE(state().answer, squeezed(typed));
+        QCOMPARE(state().focus, DrillFocus::Keep);
+        before.answer = state().answer;
+        before.focus = DrillFocus::Keep;
+        QCOMPARE(state(), before);
     }
 
     // A newly shown item: inside its table, not yet shown in this run (the
     // Plus run may repeat), and the window shows that very item.
     void checkPresented()
     {
-        const int item = m_flow.item();
-        WALK_VERIFY(item >= 0 && item < tableSize(mode()));
-        if (QTest::currentTestFailed())
-            return;
+        const DrillState &s = state();
+        const int item = s.item.index;
+        QVERIFY(item >= 0 && item < tableSize(mode()));
         const auto at = static_cast<std::size_t>(item);
-        WALK_VERIFY(m_view.focused == Ctl::Answer);
+        QCOMPARE(s.focus, DrillFocus::Answer);
+        QCOMPARE(m_record.pictures.back(), s.item.picture);
         if (mode() != Mode::Plus) {
-            WALK_VERIFY(!m_presented.contains(item));
+            QVERIFY(!m_presented.contains(item));
             m_presented.insert(item);
         }
         switch (mode()) {
         case Mode::Basic:
-            WALK_COMPARE(m_view.text(Ctl::BeforeGap), basicset::heads[at].toString());
-            WALK_COMPARE(m_view.text(Ctl::AfterGap), u' ' + basicset::tails[at].toString());
+            QCOMPARE(s.beforeGap, basicset::heads[at].toString());
+            QCOMPARE(s.afterGap, u' ' + basicset::tails[at].toString());
             break;
         case Mode::Plus:
-            WALK_COMPARE(m_view.text(Ctl::BeforeGap), basicset::heads[at].toString());
-            WALK_COMPARE(m_view.text(Ctl::AfterGap), basicset::tails[at].toString());
-            WALK_COMPARE(m_view.text(Ctl::DrawCount),
-                         m_accepted == 0 ? QString() : QString::number(m_accepted + 1));
+            QCOMPARE(s.beforeGap, basicset::heads[at].toString());
+            QCOMPARE(s.afterGap, basicset::tails[at].toString());
+            QCOMPARE(s.drawCountText(),
+                     m_accepted == 0 ? QString() : QString::number(m_accepted + 1));
             break;
         case Mode::Questions: {
             const questionset::Question &q = questionset::questions[at];
-            WALK_COMPARE(m_view.text(Ctl::VerbHint), q.question.toString());
+            QCOMPARE(s.hint, q.question.toString());
             // The first question of a run stands without the blank.
-            WALK_COMPARE(m_view.text(Ctl::AfterGap),
-                         (m_accepted == 0 ? QString() : QStringLiteral(" ")) + q.ending.toString());
-            const QString sign = m_view.text(Ctl::BeforeGap);
-            WALK_VERIFY(sign == QStringLiteral("Igen,") || sign == QStringLiteral("Nem,"));
-            WALK_COMPARE(m_view.picture, pictureIcons[yesSign() ? 8 : 9]);
+            QCOMPARE(s.afterGap,
+                     (m_accepted == 0 ? QString() : QStringLiteral(" ")) + q.ending.toString());
+            QVERIFY(s.beforeGap == QStringLiteral("Igen,") ||
+                    s.beforeGap == QStringLiteral("Nem,"));
+            QCOMPARE(s.item.picture, yesSign() ? DrillPicture::YesSign : DrillPicture::NoSign);
             break;
         }
         }
-    }
-
-    int openCount(const QString *first, int count) const
-    {
-        return int(
-            std::count_if(first, first + count, [](const QString &s) { return !s.isEmpty(); }));
     }
 
     void checkInvariants()
     {
-        WALK_VERIFY(m_flow.exercise() == m_exercise);
-        WALK_COMPARE(m_flow.isPlusRun(), m_plusRun);
-        WALK_COMPARE(m_view.isEnabled(Ctl::Next), m_running);
-        WALK_COMPARE(m_view.isEnabled(Ctl::Solution), m_running);
-        WALK_COMPARE(m_view.isEnabled(Ctl::Start), !m_running);
-        WALK_COMPARE(m_view.text(Ctl::Start), m_restart ? restartCaption : startCaption);
+        const DrillState &s = state();
+        QCOMPARE(s.exercise, m_exercise);
+        QCOMPARE(s.plusRun, m_plusRun);
+        QCOMPARE(s.nextEnabled(), m_running);
+        QCOMPARE(s.solutionEnabled(), m_running);
+        QCOMPARE(s.startEnabled(), !m_running);
+        QCOMPARE(s.startCaption(), m_restart ? restartCaption : startCaption);
         // One line per accepted answer of this run, and nothing else.
-        WALK_COMPARE(m_view.text(Ctl::Transcript), m_transcript);
+        QCOMPARE(s.transcript, m_transcript);
 
         if (m_done) {
-            WALK_COMPARE(m_flow.presented(), 0);
-            WALK_VERIFY(!m_view.defaults.value(Ctl::Next));
-            WALK_VERIFY(!m_view.isVisible(Ctl::Picture));
-            WALK_COMPARE(m_view.messages.back().text, accomplishedText);
+            QCOMPARE(s.presented, 0);
+            QVERIFY(!s.enterAnswers);
+            QVERIFY(!s.pictureShown);
+            QCOMPARE(m_record.told.back(), QStringLiteral("accomplished"));
             if (mode() == Mode::Basic)
-                WALK_VERIFY(m_view.isVisible(Ctl::Plus) && m_view.isEnabled(Ctl::Plus));
+                QVERIFY(s.plusShown() && s.plusEnabled());
         }
         if (!m_running)
             return;
 
-        const int item = m_flow.item();
-        WALK_VERIFY(item >= 0 && item < tableSize(mode()));
-        if (QTest::currentTestFailed())
-            return;
-        WALK_COMPARE(m_flow.presented(), m_accepted + 1);
-        WALK_VERIFY(m_view.defaults.value(Ctl::Next));
-        WALK_VERIFY(m_view.isVisible(Ctl::Picture));
+        const int item = s.item.index;
+        QVERIFY(item >= 0 && item < tableSize(mode()));
+        QCOMPARE(s.presented, m_accepted + 1);
+        QVERIFY(s.enterAnswers);
+        QVERIFY(s.pictureShown);
         switch (mode()) {
         case Mode::Basic:
-            WALK_COMPARE(openCount(m_flow.basicAnswers().data(), basicset::itemCount),
-                         basicset::itemCount - m_accepted);
-            WALK_VERIFY(!m_flow.basicAnswers()[std::size_t(item)].isEmpty());
+            QCOMPARE(int(s.answered.count()), m_accepted);
+            QVERIFY(!s.answered.test(std::size_t(item)));
             // Shown, but it waits for the end of the run, whatever led to it.
-            WALK_VERIFY(m_view.isVisible(Ctl::Plus) && !m_view.isEnabled(Ctl::Plus));
+            QVERIFY(s.plusShown() && !s.plusEnabled());
             break;
         case Mode::Plus:
-            WALK_VERIFY(m_view.isVisible(Ctl::DrawCount) && !m_view.isVisible(Ctl::Plus));
+            QVERIFY(s.drawCountShown() && !s.plusShown());
             break;
         case Mode::Questions:
-            WALK_COMPARE(openCount(m_flow.questions().data(), questionset::itemCount),
-                         questionset::itemCount - m_accepted);
-            WALK_VERIFY(!m_flow.questions()[std::size_t(item)].isEmpty());
-            WALK_VERIFY(!m_view.isVisible(Ctl::Plus));
+            QCOMPARE(int(s.answered.count()), m_accepted);
+            QVERIFY(!s.answered.test(std::size_t(item)));
+            QVERIFY(!s.plusShown());
             break;
         }
     }
 
+    // As the window passes it on: the box's text as the learner writes it, then Next.
+    void type(const QString &typed)
+    {
+        m_flow.edit(DrillBox::Answer, typed);
+        m_flow.next(typed);
+    }
+
     std::uint64_t m_seed;
     std::mt19937_64 m_ops;
-    FakeDrillView m_view;
     SeededRandom m_random;
     VerbDrill m_flow;
+    DrillRecorder m_record;
 
     // The model.
     DrillExercise m_exercise;
@@ -547,9 +523,23 @@ private Q_SLOTS:
     void randomSessionsKeepTheRunConsistent();
 };
 
+// Ten seeds for each exercise, and one more to explore with from RIVEK_WALK_SEED.
 void DrillModelTest::randomSessionsKeepTheRunConsistent_data()
 {
-    walk::addSeedRows("1", 1, "2a", 2);
+    QTest::addColumn<quint64>("seed");
+    QTest::addColumn<DrillExercise>("exercise");
+    for (quint64 seed = 1; seed <= 10; ++seed) {
+        QTest::addRow("exercise 1, seed %llu", seed) << seed * 7919 << DrillExercise::VerbForms;
+        QTest::addRow("exercise 2a, seed %llu", seed) << seed * 104729 << DrillExercise::Questions;
+    }
+    bool ok = false;
+    const quint64 extra = qEnvironmentVariable("RIVEK_WALK_SEED").toULongLong(&ok);
+    if (ok) {
+        QTest::addRow("exercise 1, seed %llu from the environment", extra)
+            << extra << DrillExercise::VerbForms;
+        QTest::addRow("exercise 2a, seed %llu from the environment", extra)
+            << extra << DrillExercise::Questions;
+    }
 }
 
 // Whatever the learner presses, each item comes at most once per run, the
@@ -559,9 +549,9 @@ void DrillModelTest::randomSessionsKeepTheRunConsistent_data()
 void DrillModelTest::randomSessionsKeepTheRunConsistent()
 {
     QFETCH(quint64, seed);
-    QFETCH(int, exercise);
+    QFETCH(DrillExercise, exercise);
     qInfo("seed %llu", static_cast<unsigned long long>(seed));
-    DrillWalk walk(seed, exercise == 1 ? DrillExercise::VerbForms : DrillExercise::Questions);
+    DrillWalk walk(seed, exercise);
     walk.run(1000);
     if (QTest::currentTestFailed())
         return;

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "app/backdrop.h"
 #include "app/mainmenu.h"
+#include "drillwindowtest.h"
+#include "gapfill/dayoutwindow.h"
 #include "shared/texts.h"
 #include "verbdrill/basicset.h"
 #include "verbdrill/drillwindow.h"
@@ -15,6 +17,7 @@
 
 using namespace rivek;
 using namespace widgettest;
+using namespace drillwindowtest;
 
 class DrillWindowTest : public QObject
 {
@@ -29,10 +32,14 @@ private Q_SLOTS:
     void basicRunByKeyboardAlone();
     void pastedJunkIsOnlyAWrongAnswer_data();
     void pastedJunkIsOnlyAWrongAnswer();
+    void goToOpensTheDrillWithItsHeading_data();
+    void goToOpensTheDrillWithItsHeading();
+    void whatTheLearnerWroteStays();
 
 private:
     DrillWindow *openFromMenu(const char *button);
     Recorder m_record;
+    ScriptedWindow m_scripted;
 };
 
 void DrillWindowTest::initTestCase()
@@ -45,6 +52,7 @@ void DrillWindowTest::cleanup()
 {
     closeAll();
     m_record.clear();
+    m_scripted.forget();
 }
 
 DrillWindow *DrillWindowTest::openFromMenu(const char *button)
@@ -91,7 +99,7 @@ void DrillWindowTest::menuTitleComesBackAfterAnExercise()
 {
     QCOMPARE(program().showMainMenu()->windowTitle(), QStringLiteral("  Rivek!   ---   8. lecke"));
     DrillWindow *drill = openFromMenu("Exercise2a");
-    QCOMPARE(drill->flow().title(), QStringLiteral("  Rivek!   ---   8. lecke: 2a."));
+    QCOMPARE(drill->flow().state().title, QStringLiteral("  Rivek!   ---   8. lecke: 2a."));
     child<QPushButton>(drill, "Close")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!program().openDrill());
@@ -115,7 +123,7 @@ void DrillWindowTest::basicRunByKeyboardAlone()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), answerBox);
     for (int n = 0; n < 19; ++n) {
-        const QString answer = basicset::answers[drill->flow().item()].toString();
+        const QString answer = basicset::answers[drill->flow().state().item.index].toString();
         QTest::keyClicks(answerBox, keysFor(answer));
         QCOMPARE(answerBox->text(), answer);
         QTest::keyClick(answerBox, Qt::Key_Return);
@@ -132,7 +140,7 @@ void DrillWindowTest::basicRunByKeyboardAlone()
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(transcript->toPlainText(), QString());
-    QCOMPARE(drill->flow().presented(), 1);
+    QCOMPARE(drill->flow().state().presented, 1);
     QCOMPARE(QApplication::focusWidget(), answerBox);
 }
 
@@ -158,7 +166,72 @@ void DrillWindowTest::pastedJunkIsOnlyAWrongAnswer()
     QCOMPARE(m_record.beeps, 1);
     QCOMPARE(m_record.shown.back().text, wrongAnswerText);
     QCOMPARE(answerBox->text(), shown);
-    QCOMPARE(drill->flow().presented(), 1);
+    QCOMPARE(drill->flow().state().presented, 1);
+}
+
+void DrillWindowTest::goToOpensTheDrillWithItsHeading_data()
+{
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("caption");
+    QTest::addRow("exercise 1") << QByteArray("GoTo1") << "1. Put in the right verb forms."
+                                << "  Rivek!   ---   8. lecke: 1.";
+    QTest::addRow("exercise 2a") << QByteArray("GoTo2a") << "2a. Answer the questions."
+                                 << "  Rivek!   ---   8. lecke: 2a.";
+}
+
+// "Go to exercise" in a story window opens the drill with the heading of
+// that way in, and the button of its exercise off.
+void DrillWindowTest::goToOpensTheDrillWithItsHeading()
+{
+    QFETCH(QByteArray, button);
+    QFETCH(QString, heading);
+    QFETCH(QString, caption);
+    DayOutWindow *story = program().showDayOut();
+    child<QPushButton>(story, button.constData())->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DrillWindow *drill = program().openDrill();
+    QVERIFY(drill);
+    QVERIFY(!program().openDayOut());
+    QCOMPARE(child<QLabel>(drill, "Instruction")->text(), heading);
+    QCOMPARE(drill->windowTitle(), caption);
+    QVERIFY(!child<QPushButton>(drill, button.constData())->isEnabled());
+    checkDrawn(drill);
+}
+
+// What the learner writes in the boxes stays until the flow changes that
+// box: an answer typed before Start, and notes in the transcript, which the
+// next sentence follows.
+void DrillWindowTest::whatTheLearnerWroteStays()
+{
+    DrillWindow *drill =
+        m_scripted.open(DrillExercise::VerbForms, {pick(0, 0, 18), pick(1, 0, 18)});
+    drill->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(drill));
+    auto *answer = child<QLineEdit>(drill, "Answer");
+    auto *before = child<QLineEdit>(drill, "BeforeGap");
+    auto *transcript = child<QTextEdit>(drill, "Transcript");
+    QTest::keyClicks(answer, QStringLiteral("bemegyek"));
+    child<QPushButton>(drill, "Start")->click();
+    QCOMPARE(answer->text(), QStringLiteral("bemegyek"));
+    QCOMPARE(QApplication::focusWidget(), answer);
+    QTest::keyClick(answer, Qt::Key_Return);
+    QCOMPARE(transcript->toPlainText(), QStringLiteral(" bemegyek a szobába\n"));
+
+    transcript->moveCursor(QTextCursor::End);
+    QTest::keyClicks(transcript, QStringLiteral("jegyzet"));
+    QTest::keyClicks(before, QStringLiteral("(ma)"));
+    child<QPushButton>(drill, "Solution")->click();
+    QCOMPARE(before->text(), QStringLiteral("(ma)"));
+    answerRight(drill);
+    QCOMPARE(transcript->toPlainText(),
+             QStringLiteral(" bemegyek a szobába\njegyzet felmegyek a hegyre\n"));
+    QCOMPARE(before->text(), QString());
+    checkDrawn(drill);
+
+    child<QPushButton>(drill, "GoTo2a")->click();
+    QCOMPARE(transcript->toPlainText(), QString());
+    checkDrawn(drill);
 }
 
 QTEST_MAIN(DrillWindowTest)

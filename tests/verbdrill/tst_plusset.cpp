@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
-#include "fakedrillview.h"
+#include "drillrecorder.h"
 #include "shared/texts.h"
 #include "verbdrill/basicset.h"
 #include "verbdrill/drill.h"
@@ -8,7 +8,6 @@
 #include <QTest>
 
 using namespace rivek;
-using Ctl = DrillControl;
 
 namespace {
 
@@ -33,6 +32,7 @@ QList<Frame> frames()
     const QStringList i{"száll"};
     const QStringList j{"megy", "lép", "szalad"};
     const QStringList k{"megy", "szalad", "jön", "sétál", "siet"};
+    // clang-format off
     const QList<QStringList> verbs{
         a, b, c, d, e, e, e, f, g, g, g, a, h, a, i, i, i, i, i, h,  // 0..19
         h, h, h, h, h, h, h, h, h, h, j, j, j, j, j, j, j, j, h, h,  // 20..39
@@ -47,6 +47,7 @@ QList<Frame> frames()
         "fel", "fel", "fel", "le", "le", "le", "be", "ki", "át", "át",                 // 50..59
         "át", "át", "át", "át", "át", "át", "le", "haza", "haza", "vissza",            // 60..69
         "vissza", "vissza"};                                                           // 70..71
+    // clang-format on
     QList<Frame> out;
     for (int n = 0; n < 72; ++n)
         out.append({verbs.value(n), prefixes.value(n)});
@@ -68,19 +69,27 @@ QString conjugated(const QString &verb, int person)
     return forms.value(verb).value(person - 1);
 }
 
-const int personIcon[] = {0, 11, 12, 14, 15, 16, 18};
+// The picture of each person 1..6: the third persons in their formal pictures.
+const DrillPicture personPicture[] = {DrillPicture::None,
+                                      DrillPicture::FirstSingular,
+                                      DrillPicture::SecondSingular,
+                                      DrillPicture::ThirdSingularFormal,
+                                      DrillPicture::FirstPlural,
+                                      DrillPicture::SecondPlural,
+                                      DrillPicture::ThirdPluralFormal};
 
 struct PlusDrill
 {
     explicit PlusDrill(std::vector<double> draws = {}, std::uint64_t seed = 7)
-        : random(std::move(draws), seed), flow(view, random, DrillExercise::VerbForms)
+        : random(std::move(draws), seed),
+          flow(random, DrillExercise::VerbForms, DrillEntry::FromMainMenu), record(flow)
     {
-        flow.load();
         flow.switchToPlus();
     }
-    FakeDrillView view;
+    const DrillState &state() const { return flow.state(); }
     ScriptedRandom random;
     VerbDrill flow;
+    DrillRecorder record;
 };
 
 } // namespace
@@ -93,7 +102,9 @@ private Q_SLOTS:
     void tablesHaveSeventyTwoFrames();
     void everyFrameVerbAndPersonAssembles_data();
     void everyFrameVerbAndPersonAssembles();
-    void plusRunCountsFiftyDrawsAndBeepsTwice();
+    void plusRunCountsFiftyDrawsThenRunsOut();
+    void plusWaitsForTheEndOfABasicRun_data();
+    void plusWaitsForTheEndOfABasicRun();
 };
 
 void PlusSetTest::tablesHaveSeventyTwoFrames()
@@ -142,47 +153,83 @@ void PlusSetTest::everyFrameVerbAndPersonAssembles()
     draws.push_back(pick(person, 1, 6));
     PlusDrill d(draws);
     d.flow.start();
-    QCOMPARE(d.flow.item(), item);
-    QCOMPARE(d.flow.person(), person);
-    QCOMPARE(d.flow.expected(), expected);
-    QCOMPARE(d.view.text(Ctl::VerbHint), "..." + f.verbs[choice] + "...");
-    QCOMPARE(d.view.picture, personIcon[person]);
-    QCOMPARE(d.view.text(Ctl::BeforeGap), basicset::heads[item].toString());
-    QCOMPARE(d.view.text(Ctl::AfterGap), basicset::tails[item].toString());
-    QVERIFY(d.view.messages.empty());
-    d.view.type(expected);
-    d.flow.next();
-    QCOMPARE(d.view.beeps, 0);
-    QCOMPARE(d.view.appended.value(0), basicset::heads[item].toString() + u' ' + expected + u' '
-                                           + basicset::tails[item].toString() + "\r\n");
+    const DrillState &s = d.state();
+    QCOMPARE(s.item.index, item);
+    QCOMPARE(s.item.person, person);
+    QCOMPARE(s.item.expected, expected);
+    QCOMPARE(s.hint, "..." + f.verbs[choice] + "...");
+    QCOMPARE(s.item.picture, personPicture[person]);
+    QCOMPARE(d.record.pictures.back(), personPicture[person]);
+    QCOMPARE(s.beforeGap, basicset::heads[item].toString());
+    QCOMPARE(s.afterGap, basicset::tails[item].toString());
+    QVERIFY(d.record.told.isEmpty());
+    d.flow.next(expected);
+    QVERIFY(d.record.told.isEmpty());
+    QCOMPARE(d.record.lines.value(0), basicset::heads[item].toString() + u' ' + expected + u' ' +
+                                          basicset::tails[item].toString() + "\r\n");
 }
 
 // 50 draws, the draw count empty on the first and then 2..50, repetitions allowed,
-// two beeps at the end; the answers are worked out from what the window shows.
-void PlusSetTest::plusRunCountsFiftyDrawsAndBeepsTwice()
+// then tells that the draws are used up and the run accomplished (a beep each);
+// the answers are worked out from what the window shows.
+void PlusSetTest::plusRunCountsFiftyDrawsThenRunsOut()
 {
     PlusDrill d({}, 424242);
     d.flow.start();
-    QVERIFY(d.view.isVisible(Ctl::DrawCount));
+    const DrillState &s = d.state();
+    QVERIFY(s.drawCountShown());
     const QList<Frame> all = frames();
     for (int n = 1; n <= 50; ++n) {
-        QCOMPARE(d.view.text(Ctl::DrawCount), n == 1 ? QString() : QString::number(n));
-        const QString hint = d.view.text(Ctl::VerbHint);
-        const QString verb = hint.mid(3, hint.size() - 6);
+        QCOMPARE(s.drawCountText(), n == 1 ? QString() : QString::number(n));
+        const QString verb = s.hint.mid(3, s.hint.size() - 6);
         int person = 0;
         for (int p = 1; p <= 6; ++p)
-            person = personIcon[p] == d.view.picture ? p : person;
-        QVERIFY(all[d.flow.item()].verbs.contains(verb));
-        d.view.type(all[d.flow.item()].prefix + conjugated(verb, person));
-        d.flow.next();
-        QCOMPARE(d.view.beeps, n == 50 ? 2 : 0);
+            person = personPicture[p] == s.item.picture ? p : person;
+        QVERIFY(all[s.item.index].verbs.contains(verb));
+        d.flow.next(all[s.item.index].prefix + conjugated(verb, person));
+        const QStringList told = n == 50 ? QStringList{"used up", "accomplished"} : QStringList();
+        QCOMPARE(d.record.told, told);
     }
-    QCOMPARE(d.view.appended.size(), 50);
-    QCOMPARE(d.view.log, (QStringList{"beep", "beep", "message"}));
-    QCOMPARE(d.view.messages.back().text, accomplishedText);
-    QCOMPARE(d.view.text(Ctl::DrawCount), QStringLiteral("50"));
-    QCOMPARE(d.view.text(Ctl::Start), QStringLiteral("&Restart"));
-    QVERIFY(!d.view.isVisible(Ctl::Plus));
+    QCOMPARE(d.record.lines.size(), 50);
+    QCOMPARE(s.drawCountText(), QStringLiteral("50"));
+    QVERIFY(s.drawCountShown());
+    QCOMPARE(s.startCaption(), QStringLiteral("&Restart"));
+    QVERIFY(!s.plusShown());
+}
+
+void PlusSetTest::plusWaitsForTheEndOfABasicRun_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addRow("fresh window") << "";
+    QTest::addRow("after an accomplished run") << "accomplished";
+    QTest::addRow("after leaving a run for 2a") << "left";
+}
+
+// However the learner came back to a basic run, Plus is shown but cannot be
+// pressed until the run ends: pressing it would wipe the run. A run left
+// for 2a leaves it waiting.
+void PlusSetTest::plusWaitsForTheEndOfABasicRun()
+{
+    QFETCH(QString, before);
+    Drill d(DrillExercise::VerbForms);
+    const DrillState &s = d.state();
+    if (before == QLatin1String("accomplished")) {
+        d.flow.start();
+        for (int n = 0; n < basicset::itemCount; ++n)
+            d.flow.next(s.item.expected);
+        QVERIFY(s.plusShown() && s.plusEnabled());
+        d.flow.switchToPlus();
+    } else if (before == QLatin1String("left")) {
+        d.flow.start();
+        d.flow.switchToQuestions();
+        QVERIFY(s.plusShown() && !s.plusEnabled());
+    } else {
+        d.flow.switchToPlus();
+    }
+    d.flow.switchToVerbForms();
+    d.flow.start();
+    QVERIFY(!s.plusRun);
+    QVERIFY(s.plusShown() && !s.plusEnabled());
 }
 
 QTEST_GUILESS_MAIN(PlusSetTest)

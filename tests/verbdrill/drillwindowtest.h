@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#pragma once
+
+#include "controls/picturebox.h"
+#include "drillrecorder.h"
+#include "shared/texts.h"
+#include "verbdrill/drillwindow.h"
+#include "widgettest.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <memory>
+
+// What the drill window tests share: a window drawing from numbers given,
+// a check of every control against the flow's state, and the learner's
+// steps.
+namespace drillwindowtest {
+
+using namespace rivek;
+using widgettest::child;
+
+// Opens drill windows of their own; the numbers outlive the window until
+// forget(), after the test has closed it.
+class ScriptedWindow
+{
+public:
+    DrillWindow *open(DrillExercise exercise, std::vector<double> draws = {})
+    {
+        m_random = std::make_unique<ScriptedRandom>(std::move(draws));
+        auto *window =
+            new DrillWindow(widgettest::program(), *m_random, exercise, DrillEntry::FromMainMenu);
+        window->show();
+        return window;
+    }
+    void forget() { m_random.reset(); }
+
+private:
+    std::unique_ptr<ScriptedRandom> m_random;
+};
+
+// Every control of the window as the flow's state has it.
+inline void checkDrawn(rivek::DrillWindow *w)
+{
+    const DrillState &s = w->flow().state();
+    QCOMPARE(w->windowTitle(), s.title);
+    auto *start = child<QPushButton>(w, "Start");
+    QCOMPARE(start->text(), s.startCaption());
+    QCOMPARE(start->isEnabled(), s.startEnabled());
+    auto *next = child<QPushButton>(w, "Next");
+    QCOMPARE(next->isEnabled(), s.nextEnabled());
+    QCOMPARE(next->isDefault(), s.enterAnswers);
+    QCOMPARE(child<QPushButton>(w, "Solution")->isEnabled(), s.solutionEnabled());
+    QCOMPARE(child<QPushButton>(w, "GoTo1")->isEnabled(), s.goToEnabled(DrillExercise::VerbForms));
+    QCOMPARE(child<QPushButton>(w, "GoTo2a")->isEnabled(), s.goToEnabled(DrillExercise::Questions));
+    auto *plus = child<QPushButton>(w, "Plus");
+    QCOMPARE(!plus->isHidden(), s.plusShown());
+    if (s.plusShown())
+        QCOMPARE(plus->isEnabled(), s.plusEnabled());
+    QCOMPARE(!child<QLabel>(w, "PlusHint")->isHidden(), s.plusShown());
+    QCOMPARE(child<QLabel>(w, "Instruction")->text(), s.instruction());
+    QCOMPARE(child<QLabel>(w, "VerbHint")->text(), s.hint);
+    auto *count = child<QLabel>(w, "DrawCount");
+    QCOMPARE(!count->isHidden(), s.drawCountShown());
+    QCOMPARE(count->text(), s.drawCountText());
+    QCOMPARE(child<QLineEdit>(w, "BeforeGap")->text(), s.beforeGap);
+    QCOMPARE(child<QLineEdit>(w, "Answer")->text(), s.answer);
+    QCOMPARE(child<QLineEdit>(w, "AfterGap")->text(), s.afterGap);
+    QString transcript = s.transcript;
+    QCOMPARE(child<QTextEdit>(w, "Transcript")->toPlainText(),
+             transcript.replace(lineBreak, QStringLiteral("\n")));
+    auto *picture = child<ui::PictureBox>(w, "Picture");
+    QCOMPARE(!picture->isHidden(), s.pictureShown);
+    QCOMPARE(picture->hasBorder(), s.pictureFramed);
+}
+
+// Answers the item shown through the window: the right answer typed, then Next.
+inline void answerRight(rivek::DrillWindow *w)
+{
+    child<QLineEdit>(w, "Answer")->setText(w->flow().state().item.expected);
+    child<QPushButton>(w, "Next")->click();
+}
+
+// The learner's steps straight to the flow: "start", "right", "wrong",
+// "finish" (right answers to the end of the run), "plus", "1" and "2a".
+inline void step(rivek::VerbDrill &flow, const QString &what)
+{
+    if (what == QLatin1String("start"))
+        flow.start();
+    else if (what == QLatin1String("right"))
+        flow.next(flow.state().item.expected);
+    else if (what == QLatin1String("wrong"))
+        flow.next(QStringLiteral("  x  y "));
+    else if (what == QLatin1String("finish"))
+        while (flow.state().phase == DrillPhase::Running)
+            flow.next(flow.state().item.expected);
+    else if (what == QLatin1String("plus"))
+        flow.switchToPlus();
+    else if (what == QLatin1String("1"))
+        flow.switchToVerbForms();
+    else if (what == QLatin1String("2a"))
+        flow.switchToQuestions();
+    else
+        QFAIL(qPrintable(QStringLiteral("no step ") + what));
+}
+
+} // namespace drillwindowtest
