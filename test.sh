@@ -7,13 +7,18 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh --tests release asan
 
+status=0
+# The sources as the project's .clang-format lays them out.
+echo "=== format check ==="
+find src tests benchmarks \( -name '*.cpp' -o -name '*.h' \) -print0 |
+  xargs -0 clang-format --dry-run -Werror || status=1
+
 export QT_QPA_PLATFORM=offscreen
 # Any sanitizer report fails the run.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 
-status=0
 for preset in release asan; do
   echo "=== test suite: $preset ==="
   ctest --preset "$preset" || status=1
