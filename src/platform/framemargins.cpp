@@ -69,9 +69,11 @@ bool supports(xcb_connection_t *c, xcb_window_t root, xcb_atom_t wanted)
     return std::find(atoms, atoms + count, wanted) != atoms + count;
 }
 
+} // namespace
+
 // The names the request needs, and whether the window manager takes it:
 // asked once, the first time a window is placed.
-struct FrameRequest
+struct FrameEstimates::FrameRequest
 {
     xcb_window_t root = XCB_WINDOW_NONE;
     xcb_atom_t request = XCB_ATOM_NONE;
@@ -79,9 +81,11 @@ struct FrameRequest
     bool offered = false;
 };
 
-FrameRequest frameRequest(xcb_connection_t *c)
+namespace {
+
+FrameEstimates::FrameRequest frameRequest(xcb_connection_t *c)
 {
-    FrameRequest r;
+    FrameEstimates::FrameRequest r;
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     if (!screen)
         return r;
@@ -95,13 +99,16 @@ FrameRequest frameRequest(xcb_connection_t *c)
 
 // Asks the window manager what frame it will give the window (the standard
 // request for windows not yet mapped) and waits briefly for the answer.
-QMargins requestedFrame(QWidget *window, QHash<int, QMargins> &answered)
+QMargins requestedFrame(QWidget *window, std::unique_ptr<FrameEstimates::FrameRequest> &asked,
+                        QHash<int, QMargins> &answered)
 {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection())
         return {};
     xcb_connection_t *c = x11->connection();
-    static const FrameRequest r = frameRequest(c);
+    if (!asked)
+        asked = std::make_unique<FrameEstimates::FrameRequest>(frameRequest(c));
+    const FrameEstimates::FrameRequest &r = *asked;
     if (!r.offered)
         return {};
     const xcb_window_t id = static_cast<xcb_window_t>(window->winId());
@@ -140,6 +147,15 @@ QMargins requestedFrame(QWidget *window, QHash<int, QMargins> &answered)
 
 } // namespace
 
+#if !QT_CONFIG(xcb)
+struct FrameEstimates::FrameRequest
+{
+};
+#endif
+
+FrameEstimates::FrameEstimates() = default;
+FrameEstimates::~FrameEstimates() = default;
+
 QMargins FrameEstimates::frameMargins(QWidget *window)
 {
     if (window->isVisible())
@@ -150,7 +166,7 @@ QMargins FrameEstimates::frameMargins(QWidget *window)
         // area and stays there; made at show, Qt takes the place for its
         // frame's and shifts it once the frame is known, a visible jump.
         window->winId();
-        const QMargins asked = requestedFrame(window, m_answered);
+        const QMargins asked = requestedFrame(window, m_request, m_answered);
         if (!asked.isNull())
             return asked;
     }

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QMargins>
+#include <memory>
 
 class QWidget;
 
@@ -13,12 +14,21 @@ namespace rivek::ui {
 class FrameEstimates
 {
 public:
+    FrameEstimates();
+    ~FrameEstimates();
+    FrameEstimates(const FrameEstimates &) = delete;
+    FrameEstimates &operator=(const FrameEstimates &) = delete;
+
     // A shown window's own; for one not yet shown, the window manager's
     // estimate on X11, else the frame of a window already shown; none where
     // none is known.
     QMargins frameMargins(QWidget *window);
 
+    struct FrameRequest;
+
 private:
+    // What the window manager offers, asked at the first placing.
+    std::unique_ptr<FrameRequest> m_request;
     // Windows of one kind get one frame: the window manager is asked once
     // for each kind.
     QHash<int, QMargins> m_answered;
