@@ -4,13 +4,19 @@
 
 #include "shared/keymap.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
+#include <cmath>
 
 namespace rivek::ui {
 
 AnswerBox::AnswerBox(QWidget *parent) : QLineEdit(parent)
 {
     setMaxLength(maximumLength);
+    connect(this, &QLineEdit::textChanged, this, &AnswerBox::fitText);
 }
 
 void AnswerBox::keyPressEvent(QKeyEvent *event)
@@ -49,6 +55,60 @@ void AnswerBox::focusInEvent(QFocusEvent *event)
     // The caret goes after the last character, whatever brought the focus.
     deselect();
     end(false);
+}
+
+void AnswerBox::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    if ((event->type() == QEvent::FontChange && !m_fitting) || event->type() == QEvent::StyleChange)
+        fitText();
+}
+
+void AnswerBox::resizeEvent(QResizeEvent *event)
+{
+    QLineEdit::resizeEvent(event);
+    fitText();
+}
+
+// The width a QLineEdit lays its text out in: its contents without the text
+// margins and the 2 px Qt keeps free on either side. A text shows whole, and
+// unscrolled, while its width and one pixel for the caret fit in.
+int AnswerBox::textRoom() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const QMargins margins = textMargins();
+    return contents.width() - margins.left() - margins.right() - 2 * 2;
+}
+
+void AnswerBox::fitText()
+{
+    QFont designed = font();
+    designed.setStretch(QFont::AnyStretch);
+    const int room = textRoom();
+    const auto fits = [&](const QFont &f) {
+        return std::lround(QFontMetricsF(f, this).horizontalAdvance(text())) + 1 <= room;
+    };
+    QFont fitted = designed;
+    if (!fits(designed)) {
+        // From the share the width must shrink by, narrower until it fits:
+        // glyphs are placed on whole pixels, so widths do not shrink evenly.
+        const double share = (room - 1) / QFontMetricsF(designed, this).horizontalAdvance(text());
+        int stretch = std::min(99, int(std::floor(share * 100)));
+        for (; stretch >= narrowestStretch; --stretch) {
+            fitted.setStretch(stretch);
+            if (fits(fitted))
+                break;
+        }
+        if (stretch < narrowestStretch)
+            fitted = designed;
+    }
+    if (fitted.stretch() == font().stretch())
+        return;
+    m_fitting = true;
+    setFont(fitted);
+    m_fitting = false;
 }
 
 } // namespace rivek::ui

@@ -8,7 +8,8 @@ namespace rivek::ui {
 
 // A text box whose typed characters pass through the key map, so that the
 // punctuation keys of a US keyboard give the Hungarian letters. Text from an
-// input method, a compose sequence or a paste goes in unchanged.
+// input method, a compose sequence or a paste goes in unchanged. A text a
+// little too wide for the box is set narrower, so that it shows whole.
 class AnswerBox : public QLineEdit
 {
     Q_OBJECT
@@ -17,6 +18,9 @@ public:
     // No answer is longer than a line; a longer text would make every key
     // slow. A longer paste is cut, as Qt cuts at its own limit.
     static constexpr int maximumLength = 300;
+    // How far a text is narrowed, in per cent of its width, at most; one
+    // that would need more scrolls as in any box.
+    static constexpr int narrowestStretch = 85;
 
     explicit AnswerBox(QWidget *parent = nullptr);
 
@@ -32,9 +36,16 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The font's stretch for the text as it stands.
+    void fitText();
+    int textRoom() const;
+
     bool m_mapped = true;
+    bool m_fitting = false; // the font change is fitText's own
 };
 
 } // namespace rivek::ui

@@ -34,6 +34,8 @@ private Q_SLOTS:
     void fixedBoxesKeepTheLineBreakUnshown();
     void windowControlsStandAsDesigned_data();
     void windowControlsStandAsDesigned();
+    void everyGapShowsItsWholeText_data();
+    void everyGapShowsItsWholeText();
 
 private:
     Recorder m_record;
@@ -190,6 +192,53 @@ void GapWindowsTest::windowControlsStandAsDesigned()
     for (const QPoint &corner : lines)
         inPixels.append(QPoint(px(corner.x()), px(corner.y())));
     QCOMPARE(child<FrameLines>(m_window, QStringLiteral("Lines"))->corners(), inPixels);
+}
+
+void GapWindowsTest::everyGapShowsItsWholeText_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<int>("subject");
+    for (const int exercise : {3, 4}) {
+        for (int subject = 0; subject < subjectCount; ++subject)
+            QTest::addRow("exercise %d, %s", exercise,
+                          qPrintable(dataOf(exercise).subjects[std::size_t(subject)].toString()))
+                << exercise << subject;
+    }
+}
+
+// Typed or solved, every gap shows its form whole, also where the form is a
+// little wider than the box ("az autóból"): the box need not scroll to show
+// its first or its last letter. A text that fits keeps the design's font.
+void GapWindowsTest::everyGapShowsItsWholeText()
+{
+    QFETCH(int, exercise);
+    QFETCH(int, subject);
+    m_window = open(exercise);
+    GapFill &flow = m_window->flow();
+    flow.chooseSubject(subject);
+    flow.start();
+    const auto showsWhole = [](QLineEdit *box) {
+        box->setCursorPosition(0);
+        const QImage fromStart = box->grab().toImage();
+        box->end(false);
+        return box->grab().toImage() == fromStart;
+    };
+    QStringList clipped;
+    for (int gap = 0; gap < flow.gapCount(); ++gap) {
+        ui::AnswerBox *box = m_window->gapBox(gap);
+        QCOMPARE(box->font().stretch(), int(QFont::AnyStretch));
+        const QString form =
+            dataOf(exercise).gaps[std::size_t(gap)].forms[std::size_t(subject)].toString();
+        box->setText(form);
+        if (!showsWhole(box))
+            clipped << QStringLiteral("gap %1 typed: %2").arg(gap).arg(form);
+        flow.gapFocused(gap);
+        flow.next(form);
+        QVERIFY(flow.isSolved(gap) && box->isReadOnly());
+        if (!showsWhole(box))
+            clipped << QStringLiteral("gap %1 solved: %2").arg(gap).arg(form);
+    }
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(GapWindowsTest)
