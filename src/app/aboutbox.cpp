@@ -97,6 +97,11 @@ AboutBox::AboutBox(Program &program, QWidget *parent) : QWidget(parent), m_progr
     if (!m_program.aboutBoxClosedOnce()) {
         setCursor(Qt::WaitCursor);
         m_ok->hide();
+        // Shown, the box would hand the focus to the notebook, its one tab
+        // stop, and the focus ring would cover the picture: the box keeps
+        // the focus itself, and Tab still reaches the notebook.
+        setFocusPolicy(Qt::ClickFocus);
+        setFocus(Qt::OtherFocusReason);
     } else {
         unsetCursor();
         m_ok->show();

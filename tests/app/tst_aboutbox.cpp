@@ -73,6 +73,7 @@ private Q_SLOTS:
     void notebookShowsTheInformation_data();
     void notebookShowsTheInformation();
     void informationDuringStartUpHoldsTheMenuBack();
+    void startUpBoxKeepsTheFocusOffTheNotebook();
     void windowManagerCloseIsNoWayOut();
 
 private:
@@ -258,6 +259,19 @@ void AboutBoxTest::informationDuringStartUpHoldsTheMenuBack()
     QVERIFY(program().openMainMenu());
     QTRY_VERIFY(!box);
     QVERIFY(program().aboutBoxClosedOnce());
+}
+
+// Shown at start-up, the box holds the focus itself, so the notebook shows
+// no focus ring over the picture; Tab still reaches the notebook.
+void AboutBoxTest::startUpBoxKeepsTheFocusOffTheNotebook()
+{
+    program().startUp();
+    AboutBox *box = program().openAboutBox();
+    QVERIFY(QTest::qWaitForWindowActive(box));
+    QCOMPARE(QApplication::focusWidget(), box);
+    QVERIFY(!box->notebook()->hasFocus());
+    QTest::keyClick(box, Qt::Key_Tab);
+    QVERIFY(box->notebook()->hasFocus());
 }
 
 // Without a close button, a close from the window manager (Alt+F4) is
