@@ -64,6 +64,13 @@ QString paragraph(const QString &text)
     return QString(5, u' ') + text;
 }
 
+// A web address as one word: lines may break after a slash, and a word
+// joiner after each one keeps the address whole.
+QString unbroken(QString address)
+{
+    return address.replace(u'/', QStringLiteral("/\u2060"));
+}
+
 } // namespace
 
 AboutBox::AboutBox(Program &program, QWidget *parent) : QWidget(parent), m_program(program)
@@ -208,10 +215,11 @@ void AboutBox::showInformation()
             "of Hungarian for foreigners, written by two teachers of the language and published by "
             "Example Press (2024-2026).")) +
         lineBreak + lineBreak +
-        paragraph(QStringLiteral(
-            "Rivek! is freeware: you can download it from https://rivek.example.org, and you may "
-            "copy it and pass it on freely, provided that you do not change it and charge nothing "
-            "for it. It is an ordinary desktop application and needs nothing else to run.")) +
+        paragraph(QStringLiteral("Rivek! is freeware: you can download it from %1, and you may "
+                                 "copy it and pass it on freely, provided that you do not change "
+                                 "it and charge nothing for it. It is an ordinary desktop "
+                                 "application and needs nothing else to run.")
+                      .arg(unbroken(QStringLiteral("https://rivek.example.org")))) +
         lineBreak + lineBreak +
         paragraph(QStringLiteral("If you have remarks or suggestions, or simply want to let us "
                                  "know that you use Rivek!, please write to us:")) +

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSpontaneKeyEvent>
 #include <QTest>
+#include <QTextLayout>
 #include <QWindow>
 
 using namespace rivek;
@@ -73,6 +74,7 @@ private Q_SLOTS:
     void notebookShowsTheInformation_data();
     void notebookShowsTheInformation();
     void informationDuringStartUpHoldsTheMenuBack();
+    void webAddressStaysOnOneLine();
     void startUpBoxKeepsTheFocusOffTheNotebook();
     void windowManagerCloseIsNoWayOut();
 
@@ -259,6 +261,34 @@ void AboutBoxTest::informationDuringStartUpHoldsTheMenuBack()
     QVERIFY(program().openMainMenu());
     QTRY_VERIFY(!box);
     QVERIFY(program().aboutBoxClosedOnce());
+}
+
+// However wide the message box lays the information out, the web address is
+// never broken inside, as after its "https://".
+void AboutBoxTest::webAddressStaysOnOneLine()
+{
+    program().startUp();
+    program().openAboutBox()->showInformation();
+    QCOMPARE(m_record.shown.size(), std::size_t(1));
+    const QString paragraph = m_record.shown[0].text.split(QStringLiteral("\r\n\r\n")).at(1);
+    const qsizetype start = paragraph.indexOf(QStringLiteral("https:"));
+    const qsizetype end = paragraph.indexOf(u',', start);
+    QVERIFY(start > 0 && end > start);
+    QTextLayout layout(paragraph, QApplication::font());
+    for (int width = 100; width <= 800; ++width) {
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+            line.setLineWidth(width);
+        layout.endLayout();
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            const int lineEnd = line.textStart() + line.textLength();
+            QVERIFY2(lineEnd <= start || lineEnd >= end,
+                     qPrintable(QStringLiteral("%1 px: %2")
+                                    .arg(width)
+                                    .arg(paragraph.mid(line.textStart(), line.textLength()))));
+        }
+    }
 }
 
 // Shown at start-up, the box holds the focus itself, so the notebook shows
