@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QIconEngine>
+#include <QPainter>
 #include <QPointer>
+#include <QStyleOptionComboBox>
 
 namespace rivek::ui {
 
@@ -73,6 +75,19 @@ QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption
     if (standardIcon == SP_ToolBarHorizontalExtensionButton && !option)
         return QIcon(new StandardIconOnDemand(baseStyle(), standardIcon));
     return QProxyStyle::standardIcon(standardIcon, option, widget);
+}
+
+void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                                      QPainter *painter, const QWidget *widget) const
+{
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    // The face beside the arrow, over the style's gradient; the label is
+    // drawn on it afterwards.
+    const auto *list = qstyleoption_cast<const QStyleOptionComboBox *>(option);
+    if (control == CC_ComboBox && list && !list->editable) {
+        const QRect face = subControlRect(CC_ComboBox, list, SC_ComboBoxEditField, widget);
+        painter->fillRect(face, list->palette.button());
+    }
 }
 
 void useProgramStyle()

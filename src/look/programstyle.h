@@ -10,7 +10,8 @@ namespace rivek::ui {
 // the icon of a menu bar's overflow button is read only when the button is
 // drawn. Qt reads that icon's PNG whenever a menu bar is made, and reading
 // an image file loads every image-format plug-in installed; no menu bar of
-// the program is ever too narrow for its menus.
+// the program is ever too narrow for its menus. And a list box's face is
+// one flat colour, as the design draws it, where styles draw a button.
 class ProgramStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -19,6 +20,8 @@ public:
     explicit ProgramStyle(QStyle *style = nullptr);
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,
                        const QWidget *widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                            QPainter *painter, const QWidget *widget = nullptr) const override;
 };
 
 // Puts the program's style over the application's present one.

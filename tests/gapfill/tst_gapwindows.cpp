@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
 
 using namespace gapwindowtest;
 
@@ -36,6 +37,8 @@ private Q_SLOTS:
     void windowControlsStandAsDesigned();
     void everyGapShowsItsWholeText_data();
     void everyGapShowsItsWholeText();
+    void subjectListIsFlatGreen_data();
+    void subjectListIsFlatGreen();
 
 private:
     Recorder m_record;
@@ -239,6 +242,43 @@ void GapWindowsTest::everyGapShowsItsWholeText()
             clipped << QStringLiteral("gap %1 solved: %2").arg(gap).arg(form);
     }
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+}
+
+void GapWindowsTest::subjectListIsFlatGreen_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addRow("exercise 3") << 3;
+    QTest::addRow("exercise 4") << 4;
+}
+
+// The subject list's face is the design's flat green, (0, 192, 0), from top
+// to bottom, where a style draws a list as a button, with a gradient.
+void GapWindowsTest::subjectListIsFlatGreen()
+{
+    QFETCH(int, exercise);
+    m_window = open(exercise);
+    auto *subjectList = child<QComboBox>(m_window, QStringLiteral("Subject"));
+    QStyleOptionComboBox option;
+    option.initFrom(subjectList);
+    option.editable = false;
+    const QRect face = subjectList->style()->subControlRect(
+        QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, subjectList);
+    const QImage drawn = subjectList->grab().toImage();
+    // Besides the design green only the text's black and its edges, darker
+    // greens; a gradient's lighter green is neither.
+    QStringList off;
+    int green = 0;
+    for (int y = face.top(); y <= face.bottom(); ++y) {
+        for (int x = face.left(); x <= face.right(); ++x) {
+            const QColor c = drawn.pixelColor(x, y);
+            if (c == QColor(0, 192, 0))
+                ++green;
+            else if ((c.red() || c.blue() || c.green() > 192) && off.size() < 5)
+                off << QStringLiteral("(%1, %2): %3").arg(x).arg(y).arg(c.name());
+        }
+    }
+    QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral(", "))));
+    QVERIFY(green > face.width() * face.height() / 2);
 }
 
 QTEST_MAIN(GapWindowsTest)
