@@ -53,8 +53,8 @@ def log(text):
     print(text, flush=True)
 
 
-def run(*argv, check_code=True):
-    result = subprocess.run(argv, capture_output=True, text=True, timeout=240)
+def run(*argv, check_code=True, env=None):
+    result = subprocess.run(argv, capture_output=True, text=True, timeout=240, env=env)
     if check_code and result.returncode != 0:
         raise Failure(f"{' '.join(argv)} failed ({result.returncode}):\n"
                       f"{result.stdout}{result.stderr}")
@@ -62,9 +62,14 @@ def run(*argv, check_code=True):
 
 
 def dpkg(root, *argv):
-    """dpkg on the throw-away root; as a user, under fakeroot."""
+    """dpkg on the throw-away root; as a user, under fakeroot. dpkg will not
+    start without ldconfig and start-stop-daemon on the PATH, and a user's
+    PATH has no sbin folders."""
     wrapper = [] if os.geteuid() == 0 else ["fakeroot"]
-    return run(*wrapper, "dpkg", f"--root={root}", "--log=/dev/null", *argv)
+    path = os.environ.get("PATH", "").split(os.pathsep)
+    path += [d for d in ("/usr/sbin", "/sbin") if d not in path]
+    env = dict(os.environ, PATH=os.pathsep.join(filter(None, path)))
+    return run(*wrapper, "dpkg", f"--root={root}", "--log=/dev/null", *argv, env=env)
 
 
 def png_size(path):
