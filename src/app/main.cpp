@@ -3,58 +3,86 @@
 #include "app/program.h"
 #include "frame/desktop.h"
 #include "look/drawings.h"
+#include "platform/displayserver.h"
 #include "probe/windowprobe.h"
 
 #include <QApplication>
 #include <QByteArray>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
 
 #include <cstdio>
-#include <cstdlib>
+#include <optional>
 
 namespace {
 
-bool isSet(const char *name)
+// The program's own options. A single dash takes a word, as in Qt's own
+// options (-platform, -style…), which QApplication reads.
+void describeOptions(QCommandLineParser &parser)
 {
-    const char *value = std::getenv(name);
-    return value && *value;
+    parser.setApplicationDescription(
+        QStringLiteral("Drill verbs of motion with verbal prefixes, for learners of Hungarian."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addHelpOption();
+    parser.addVersionOption();
 }
 
-// Whether one of the platforms Qt would try can open a window here: X11 and
-// Wayland need their display; a platform chosen by name for another reason
-// (offscreen, vnc, eglfs…) is the chooser's business.
-bool canShowWindows()
+// --help and --version, answered before anything needs a display; the exit
+// status when one of them was asked for.
+std::optional<int> answerInformationOptions(const QCommandLineParser &parser, int argc,
+                                            char *argv[])
 {
-    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
-    if (chosen.isEmpty())
-        return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
-    for (const QByteArray &entry : chosen.split(';')) {
-        const QByteArray name = entry.split(':').first().trimmed();
-        if (name == "xcb") {
-            if (isSet("DISPLAY"))
-                return true;
-        } else if (name.startsWith("wayland")) {
-            if (isSet("WAYLAND_DISPLAY"))
-                return true;
-        } else if (!name.isEmpty()) {
-            return true;
-        }
+    if (parser.isSet(QStringLiteral("help"))) {
+        // The usage line names the command as it was called.
+        QCoreApplication named(argc, argv);
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
     }
-    return false;
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+                    qPrintable(QCoreApplication::applicationVersion()));
+        return 0;
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    // Without a display Qt would abort with advice that does not apply.
-    if (!canShowWindows()) {
+    QCoreApplication::setApplicationName(QStringLiteral("Rivek"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(RIVEK_VERSION));
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    QCommandLineParser early;
+    describeOptions(early);
+    // Qt's -platform, which it reads later, goes before QT_QPA_PLATFORM.
+    QCommandLineOption platform(QStringLiteral("platform"), QString(), QStringLiteral("name"));
+    platform.setFlags(QCommandLineOption::HiddenFromHelp);
+    early.addOption(platform);
+    // Anything else, Qt's other options among them, is looked at once
+    // QApplication has taken its own.
+    early.parse(arguments);
+    if (const std::optional<int> answered = answerInformationOptions(early, argc, argv))
+        return *answered;
+    // Without a display that answers Qt would abort with advice that does not apply.
+    const QByteArray chosen =
+        early.isSet(platform) ? early.value(platform).toLocal8Bit() : qgetenv("QT_QPA_PLATFORM");
+    if (!rivek::ui::canShowWindows(chosen)) {
         std::fputs("Rivek! needs a graphical desktop (X11 or Wayland), and none was found.\n",
                    stderr);
         return 1;
     }
     QApplication app(argc, argv);
+    {
+        // An option the program does not know ends it, as in every Qt program.
+        QCommandLineParser parser;
+        describeOptions(parser);
+        parser.process(app);
+    }
     rivek::ui::installWindowProbe(app);
-    QApplication::setApplicationName(QStringLiteral("Rivek"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.rivek"));
     // One icon for every window, so no window draws its own.
     QApplication::setWindowIcon(rivek::ui::programIcon());
