@@ -34,6 +34,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # recommended: on X11 the program runs without it.
 set(recommended qt6-wayland)
 file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/packages/runtime runtime_needs REGEX "^[a-z0-9]")
+# A change to the list configures again.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/packages/runtime)
 list(TRANSFORM runtime_needs STRIP)
 list(REMOVE_ITEM runtime_needs ${recommended})
 list(JOIN runtime_needs ", " CPACK_DEBIAN_PACKAGE_DEPENDS)

@@ -4,9 +4,9 @@
 """The Debian package as a packager and a desktop meet it.
 
 install: builds the .deb with CPack from the build tree, has lintian check
-it, lets apt resolve its dependencies against this system, installs it into
-a throw-away root with dpkg --root and checks that every file is where a
-desktop looks for it. remove: purges it from that root and checks that
+it, lets apt resolve its dependencies against this system, checks that they
+bring a sans-serif face, installs it into a throw-away root with dpkg --root
+and checks that every file is where a desktop looks for it. remove: purges it from that root and checks that
 nothing is left behind.
 
 Usage: package.py install --cpack CPACK --cpack-config FILE --source DIR --workdir DIR
@@ -116,6 +116,41 @@ def dependencies_resolve(deb):
     check(installs == ["rivek"], f"installing the package would also install {installs}")
 
 
+def sans_serif_with_depends(deb, workdir):
+    """On a machine with nothing but what the package depends on, fontconfig's
+    sans-serif, the face of the menus and message boxes, is one of its own:
+    proportional, and not the serif face standing in for it either."""
+    depends = run("dpkg-deb", "--field", deb, "Depends").stdout
+    names = {re.split(r"[\s(:]", alternative.strip())[0]
+             for part in depends.split(",") for alternative in part.split("|")}
+    faces = os.path.join(workdir, "fonts", "faces")
+    for name in sorted(names):
+        listed = run("dpkg-query", "--listfiles", name).stdout.splitlines()
+        files = [f for f in listed
+                 if f.startswith("/usr/share/fonts/") and f.endswith((".ttf", ".otf"))]
+        if files:
+            os.makedirs(os.path.join(faces, name))
+            for f in files:
+                os.symlink(f, os.path.join(faces, name, os.path.basename(f)))
+    check(os.path.isdir(faces), "the package depends on no font")
+    config = os.path.join(workdir, "fonts", "fonts.conf")
+    with open(config, "w") as f:
+        # The system's rules (aliases, preferences), with those faces alone.
+        f.write('<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">\n'
+                f"<fontconfig><dir>{faces}</dir>"
+                f"<cachedir>{os.path.join(workdir, 'fonts', 'cache')}</cachedir>"
+                '<include ignore_missing="yes">/etc/fonts/conf.d</include></fontconfig>\n')
+    env = dict(os.environ, FONTCONFIG_FILE=config)
+
+    def face(generic):
+        shown = run("fc-match", "--format=%{family[0]}|%{spacing}|%{file}", generic, env=env)
+        return shown.stdout.split("|")
+    family, spacing, file = face("sans-serif")
+    log(f"sans-serif: {family} ({file})")
+    check(spacing in ("", "0"), f"sans-serif is {family}, which is not proportional")
+    check(file != face("serif")[2], f"sans-serif is {family}, the serif face")
+
+
 def metainfo(root):
     return ET.parse(os.path.join(root, f"usr/share/metainfo/{APP_ID}.metainfo.xml")).getroot()
 
@@ -190,6 +225,7 @@ def install(args):
     deb = build(args.cpack, args.cpack_config, args.workdir)
     lint(deb)
     dependencies_resolve(deb)
+    sans_serif_with_depends(deb, args.workdir)
     # The root holds no other package, so nothing there can satisfy them.
     dpkg(root, "--force-depends", "--install", deb)
     where_a_desktop_looks(root)
