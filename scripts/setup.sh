@@ -30,10 +30,18 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 
+# sudo is of use where it needs no password, or where it can ask for one;
+# otherwise, as without sudo, the line for an administrator.
+may_sudo() {
+  command -v sudo >/dev/null || return 1
+  sudo -n true 2>/dev/null && return 0
+  [ -t 0 ] && sudo -v
+}
+
 if ((${#missing[@]})); then
   if [ "$(id -u)" -eq 0 ]; then
     sudo=()
-  elif command -v sudo >/dev/null; then
+  elif may_sudo; then
     sudo=(sudo)
   else
     echo "These packages are missing, and installing them needs root. Ask an administrator to run:" >&2
