@@ -10,6 +10,7 @@ and checks that every file is where a desktop looks for it. remove: purges it fr
 nothing is left behind.
 
 Usage: package.py install --cpack CPACK --cpack-config FILE --source DIR --workdir DIR
+                          [--hardened]
        package.py remove --workdir DIR
 """
 
@@ -98,14 +99,25 @@ def build(cpack, cpack_config, workdir):
     return debs[0]
 
 
-def lint(deb):
-    """No error and no warning; the informational tags are shown."""
+def lint(deb, hardened):
+    """No error and no warning, and where the build is hardened no hardening
+    tag; the informational tags are shown."""
     result = run("lintian", "--info", "--display-level", ">=info", "--fail-on", "error,warning",
                  deb, check_code=False)
     tags = [line for line in result.stdout.splitlines() if re.match(r"[EWIPX]: ", line)]
     log("lintian: " + ("\n  ".join([""] + tags) if tags else "no tags"))
     check(result.returncode == 0, f"lintian failed ({result.returncode}):\n"
                                   f"{result.stdout}{result.stderr}")
+    # The distribution's hardening: shown as info tags only, so looked for.
+    hardening = [tag for tag in tags if hardened and " hardening-" in tag]
+    check(not hardening, "the binary lacks hardening:\n  " + "\n  ".join(hardening))
+
+
+def stack_protected(root):
+    """The stack protector, which lintian does not check for: the binary
+    calls the C library when a guard is overwritten."""
+    symbols = run("objdump", "--dynamic-syms", os.path.join(root, "usr/bin/rivek")).stdout
+    check(re.search(r"\b__stack_chk_fail\b", symbols), "usr/bin/rivek has no stack protector")
 
 
 def dependencies_resolve(deb):
@@ -223,12 +235,14 @@ def install(args):
     os.makedirs(os.path.join(root, ADMIN, "updates"))
     open(os.path.join(root, ADMIN, "status"), "w").close()
     deb = build(args.cpack, args.cpack_config, args.workdir)
-    lint(deb)
+    lint(deb, args.hardened)
     dependencies_resolve(deb)
     sans_serif_with_depends(deb, args.workdir)
     # The root holds no other package, so nothing there can satisfy them.
     dpkg(root, "--force-depends", "--install", deb)
     where_a_desktop_looks(root)
+    if args.hardened:
+        stack_protected(root)
     versions_agree(deb, root)
     screenshots_shipped(root, args.source)
     log(f"installed into {root}")
@@ -255,6 +269,8 @@ def main():
     parser.add_argument("--cpack", default="cpack")
     parser.add_argument("--cpack-config")
     parser.add_argument("--source")
+    parser.add_argument("--hardened", action="store_true",
+                        help="built with the distribution's flags: check the hardening")
     parser.add_argument("--workdir", required=True)
     args = parser.parse_args()
     try:
