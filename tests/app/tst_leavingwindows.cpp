@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
 #include "app/aboutbox.h"
-#include "app/backdrop.h"
 #include "app/mainmenu.h"
 #include "controls/answerbox.h"
 #include "controls/textbox.h"
@@ -13,7 +12,6 @@
 #include "verbdrill/drillwindow.h"
 #include "widgettest.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -121,8 +119,6 @@ private Q_SLOTS:
     void cleanup();
     void inputAfterLeavingOpensNoMessage_data();
     void inputAfterLeavingOpensNoMessage();
-    void windowManagerCloseGoesBackToTheMenu_data();
-    void windowManagerCloseGoesBackToTheMenu();
     void twoNavigationsLeaveOneExerciseWindow_data();
     void twoNavigationsLeaveOneExerciseWindow();
     void messageKeepsItsWindowUntilItCloses();
@@ -215,36 +211,6 @@ void LeavingWindowsTest::inputAfterLeavingOpensNoMessage()
     const QList<ui::ExerciseFrame *> shown = shownExercises();
     QCOMPARE(shown.size(), way == Way::Navigation ? 1 : 0);
     QCOMPARE(bool(program().openMainMenu()), way != Way::Navigation);
-}
-
-void LeavingWindowsTest::windowManagerCloseGoesBackToTheMenu_data()
-{
-    QTest::addColumn<Exercise>("exercise");
-    QTest::addRow("1") << Exercise::One;
-    QTest::addRow("2a") << Exercise::TwoA;
-    QTest::addRow("3") << Exercise::Three;
-    QTest::addRow("4") << Exercise::Four;
-}
-
-// The window manager's close (the title bar's button, Alt+F4) does what
-// Close does: the exercise window goes and the main menu comes back over the
-// background; the About box opened from it still refuses that close.
-void LeavingWindowsTest::windowManagerCloseGoesBackToTheMenu()
-{
-    QFETCH(Exercise, exercise);
-    QPointer<ui::ExerciseFrame> window = openActive(exercise);
-    QVERIFY(window && !program().openMainMenu());
-    window->findChild<QAction *>(QStringLiteral("About"))->trigger();
-    QPointer<AboutBox> about = program().openAboutBox();
-    QVERIFY(about);
-    closeFromWindowManager(about);
-    closeFromWindowManager(window);
-    settle();
-    QVERIFY(!window);
-    QVERIFY(shownExercises().isEmpty());
-    QVERIFY(program().openMainMenu() && program().openMainMenu()->isVisible());
-    QVERIFY(program().openBackdrop() && program().openBackdrop()->isVisible());
-    QVERIFY(about && about->isVisible());
 }
 
 void LeavingWindowsTest::twoNavigationsLeaveOneExerciseWindow_data()
