@@ -8,6 +8,7 @@
 #include "controls/picturebox.h"
 #include "controls/picturebutton.h"
 #include "frame/feedback.h"
+#include "frame/programwindow.h"
 #include "frame/services.h"
 #include "frame/windowplace.h"
 #include "look/designcolours.h"
@@ -19,6 +20,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 namespace rivek {
@@ -158,7 +160,10 @@ void AboutBox::build()
     m_notebook->setPicture(QStringLiteral(":/about/notebook.svg"));
     m_notebook->setAccessibleName(QStringLiteral("More information"));
     place(m_notebook, 4680, 2640, 360, 360);
-    connect(m_notebook, &QAbstractButton::clicked, this, &AboutBox::showInformation);
+    connect(m_notebook, &QAbstractButton::clicked, this, [this] {
+        if (acceptsInput())
+            showInformation();
+    });
 
     // OK lies over the panel, not in it.
     m_ok = new QPushButton(QStringLiteral("&OK"), this);
@@ -168,7 +173,10 @@ void AboutBox::build()
     place(m_ok, 360, 2760, 855, 375);
     m_ok->hide();
     m_ok->raise();
-    connect(m_ok, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_ok, &QPushButton::clicked, this, [this] {
+        if (acceptsInput())
+            close();
+    });
 
     const char *names[] = {"EmblemFrame1", "EmblemFrame2", "EmblemFrame3"};
     for (std::size_t i = 0; i < m_emblemFrames.size(); ++i) {
@@ -225,11 +233,19 @@ void AboutBox::showInformation()
                                  "know that you use Rivek!, please write to us:")) +
         lineBreak + QString(49, u' ') + QStringLiteral("rivek@example.org");
     m_informing = true;
+    const QPointer<AboutBox> self(this);
     m_program.services().feedback.message(this, MessageIcon::Information,
                                           QStringLiteral("About Rivek!"), text);
+    if (!self)
+        return; // deleted under its own message after all
     m_informing = false;
     if (m_menuDue)
         replaceByMenu();
+}
+
+bool AboutBox::acceptsInput() const
+{
+    return !m_informing && !ui::isBlockedByModal(this);
 }
 
 void AboutBox::waitForOk()

@@ -46,6 +46,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Neither OK nor the notebook acts while a message box is open: a
+    // screen reader can press them under it, where a click cannot.
+    bool acceptsInput() const;
     void build();
     void advanceEmblem();
     void replaceByMenu();

@@ -33,15 +33,6 @@ template <typename W> void bringUp(W *window, bool wasOpen)
     window->activateWindow();
 }
 
-template <typename W, typename Make> W *show(QPointer<W> &slot, Make make)
-{
-    const bool wasOpen = openOf(slot);
-    if (!wasOpen)
-        slot = make();
-    bringUp(slot.data(), wasOpen);
-    return slot;
-}
-
 } // namespace
 
 // One generator for the whole run, seeded once.
@@ -49,13 +40,28 @@ Program::Program(ui::Services &services) : m_services(services), m_random(Seeded
 {
 }
 
-// Windows hold on to the program: none may outlive it.
+// Windows hold on to the program: none may outlive it, also not one that
+// was left and waits for its deletion (End ends the event loop first).
 Program::~Program()
 {
-    delete m_exercise.data();
-    delete m_mainMenu.data();
-    delete m_aboutBox.data();
-    delete m_backdrop.data();
+    for (auto window = m_windows.rbegin(); window != m_windows.rend(); ++window)
+        delete window->data();
+}
+
+template <typename W> W *Program::made(W *window)
+{
+    std::erase_if(m_windows, [](const QPointer<QWidget> &w) { return w.isNull(); });
+    m_windows.emplace_back(window);
+    return window;
+}
+
+template <typename W, typename Make> W *Program::show(QPointer<W> &slot, Make make)
+{
+    const bool wasOpen = openOf(slot);
+    if (!wasOpen)
+        slot = made(make());
+    bringUp(slot.data(), wasOpen);
+    return slot;
 }
 
 // Brings the exercise window of type W up, made by `make` unless one is open;
@@ -67,7 +73,7 @@ template <typename W, typename Make> W *Program::showExercise(Make make)
         bringUp(same, true);
         return same;
     }
-    W *window = make();
+    W *window = made(make());
     m_exercise = window;
     bringUp(window, false);
     if (current)
@@ -85,7 +91,7 @@ Backdrop *Program::showBackdrop()
     if (m_backdrop && m_backdrop->isVisible())
         return m_backdrop; // showing it again changes nothing
     if (!m_backdrop)
-        m_backdrop = new Backdrop;
+        m_backdrop = made(new Backdrop);
     m_backdrop->showMaximized();
     return m_backdrop;
 }

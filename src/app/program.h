@@ -7,6 +7,7 @@
 #include "verbdrill/drill.h"
 
 #include <QPointer>
+#include <vector>
 
 namespace rivek {
 
@@ -63,6 +64,10 @@ public:
 
 private:
     template <typename W, typename Make> W *showExercise(Make make);
+    template <typename W, typename Make> W *show(QPointer<W> &slot, Make make);
+    // Every window made, until it is gone: a window that was left may still
+    // wait for its deletion when the program ends.
+    template <typename W> W *made(W *window);
 
     ui::Services &m_services;
     SeededRandom m_random;
@@ -70,6 +75,7 @@ private:
     QPointer<MainMenu> m_mainMenu;
     QPointer<AboutBox> m_aboutBox;
     QPointer<ui::ExerciseFrame> m_exercise;
+    std::vector<QPointer<QWidget>> m_windows;
     bool m_aboutBoxClosedOnce = false;
 };
 

@@ -141,6 +141,39 @@ void describeBy(QWidget *control, std::initializer_list<const QLabel *> labels)
     control->setAccessibleDescription(texts.join(u' '));
 }
 
+Announcer::Announcer(QWidget *parent) : QWidget(parent)
+{
+    setAccessibleRole(this, QAccessible::Notification);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+    hide();
+}
+
+void Announcer::say(const QString &news)
+{
+    // A screen reader speaks a notification as it comes to show.
+    hide();
+    setAccessibleName(news);
+    show();
+}
+
+QString spokenSentence(const QString &text)
+{
+    const QString sentence = text.trimmed();
+    return sentence.isEmpty() || sentence.back().isPunct() ? sentence : sentence + u'.';
+}
+
+QString spokenGap(const QString &before, const QString &after)
+{
+    QStringList parts;
+    for (const QString &part : {before.trimmed(), QStringLiteral("gap"), after.trimmed()}) {
+        if (!part.isEmpty())
+            parts.append(part);
+    }
+    return parts.join(u' ');
+}
+
 bool isEnterKey(const QKeyEvent *event)
 {
     return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&

@@ -7,15 +7,16 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QString>
+#include <QWidget>
 #include <initializer_list>
 #include <memory>
 
 class QLabel;
-class QWidget;
 
 // What a screen reader and a keyboard-only learner need beyond what Qt
-// gives every widget: roles for our own window and picture classes, a
-// focus ring that shows on any background, and Enter on the focused button.
+// gives every widget: roles for our own window and picture classes, news
+// said as it comes, a focus ring that shows on any background, and Enter on
+// the focused button.
 namespace rivek::ui {
 
 class FocusRing;
@@ -42,6 +43,22 @@ void setAccessibleRole(QWidget *widget, QAccessible::Role role);
 
 // The labels' texts, in order, as the control's accessible description.
 void describeBy(QWidget *control, std::initializer_list<const QLabel *> labels);
+
+// Tells a screen reader a piece of news as it comes, with no look of its
+// own: a notification that shows anew for each piece, which a screen reader
+// speaks as it shows. It has no size and takes neither focus nor clicks.
+class Announcer : public QWidget
+{
+public:
+    explicit Announcer(QWidget *parent);
+    void say(const QString &news);
+};
+
+// A text as a screen reader is to say it: trimmed and ended with a pause.
+QString spokenSentence(const QString &text);
+
+// The text round a gap, with the gap said as a word.
+QString spokenGap(const QString &before, const QString &after);
 
 // Enter or Return without Ctrl or Alt.
 bool isEnterKey(const QKeyEvent *event);

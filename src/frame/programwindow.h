@@ -11,6 +11,11 @@
 
 namespace rivek::ui {
 
+// Whether a modal box that is not the widget's own window blocks that
+// window. Qt keeps clicks and keys from a blocked window, but not a screen
+// reader's actions: a window asks this before it acts on any of them.
+bool isBlockedByModal(const QWidget *widget);
+
 // A main window of the program that knows when it is being left. Keys and
 // clicks still queued for it after its close (a fast learner's next key
 // arrives before the window manager has focused the next window) find
@@ -31,12 +36,17 @@ public:
     void message(MessageIcon icon, const QString &title, const QString &text);
     void beep();
 
-    // False from the close on, and while a message box of this window is open.
-    bool acceptsInput() const { return !m_leaving && m_openMessages == 0; }
+    // False from the close on, while a message box of this window is open,
+    // and while a modal box of any window blocks it.
+    bool acceptsInput() const
+    {
+        return !m_leaving && m_openMessages == 0 && !isBlockedByModal(this);
+    }
     bool isLeaving() const { return m_leaving; }
 
     // A handler for a signal that does nothing while the window takes no
-    // input. The signal's arguments are passed on where the step takes them.
+    // input, whether the press came by a click, a key or a screen reader's
+    // action. The signal's arguments are passed on where the step takes them.
     template <typename Step> auto guarded(Step step)
     {
         return [this, step](auto &&...args) {

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "verbdrill/drillwindow.h"
 
+#include "controls/accessibility.h"
 #include "controls/answerbox.h"
 #include "controls/designbutton.h"
 #include "controls/picturebox.h"
@@ -18,6 +19,7 @@
 #include <QTextEdit>
 
 #include <array>
+#include <utility>
 
 namespace rivek {
 
@@ -94,6 +96,20 @@ static_assert(inPictureOrder(), "one look per picture, in the order of DrillPict
 const PictureLook &lookOf(DrillPicture picture)
 {
     return pictureLooks[static_cast<std::size_t>(picture)];
+}
+
+// What a sighted learner reads to answer the item, said as one sentence:
+// the person and the verb of exercise 1, the question and the sign of 2a,
+// then the sentence with its gap.
+QString spokenItem(const DrillItem &item, DrillExercise exercise)
+{
+    QString said = lookOf(item.picture).name.toString();
+    said[0] = said[0].toUpper();
+    const QString sentence = ui::spokenGap(item.beforeGap, item.afterGap);
+    if (exercise == DrillExercise::Questions)
+        return ui::spokenSentence(QStringLiteral("%1 %2: %3").arg(item.hint, said, sentence));
+    const QString verb = QString(item.hint).remove(QStringLiteral("...")).trimmed();
+    return ui::spokenSentence(QStringLiteral("%1, verb %2: %3").arg(said, verb, sentence));
 }
 
 // The transcript's lines end in CR LF; the box holds a bare line feed.
@@ -220,6 +236,9 @@ void DrillWindow::build()
     ui::setBackground(m_plusHint, 0x400000);
     place(m_plusHint, 3120, 4920, 5055, 615);
 
+    m_announcer = new ui::Announcer(c);
+    m_announcer->setObjectName(QStringLiteral("Announcer"));
+
     m_plus = ui::designButton(c, "Plus", QStringLiteral("&Plus"));
     place(m_plus, 8160, 4920, 975, 495);
 
@@ -247,6 +266,18 @@ void DrillWindow::bindToFlow()
             [this] { m_flow.edit(DrillBox::Transcript, asWritten(m_transcript->toPlainText())); });
 
     connect(&m_flow, &VerbDrill::changed, this, &DrillWindow::draw);
+    // The item comes before the focus does; a right answer moves no focus
+    // and says the finished sentence before the next item.
+    connect(&m_flow, &VerbDrill::answerAccepted, this,
+            [this](const QString &line) { m_acceptedLine = line; });
+    connect(&m_flow, &VerbDrill::itemPresented, this, [this] {
+        const QString item = spokenItem(m_flow.state().item, m_flow.state().exercise);
+        m_answer->setAccessibleDescription(item);
+        const QString line = std::exchange(m_acceptedLine, QString());
+        if (!line.isEmpty())
+            m_announcer->say(
+                QStringLiteral("Right: %1 Next: %2").arg(ui::spokenSentence(line), item));
+    });
     connect(&m_flow, &VerbDrill::answerRejected, this, [this] {
         beep();
         showMessage(MessageIcon::Exclamation, m_flow.state().title, wrongAnswerText);
@@ -257,6 +288,7 @@ void DrillWindow::bindToFlow()
     });
     connect(&m_flow, &VerbDrill::drawsUsedUp, this, &DrillWindow::beep);
     connect(&m_flow, &VerbDrill::runAccomplished, this, [this] {
+        m_acceptedLine.clear();
         beep();
         showMessage(MessageIcon::Exclamation, m_flow.state().title, accomplishedText);
     });
@@ -293,6 +325,8 @@ void DrillWindow::draw()
     setBoxText(m_afterGap, s.afterGap);
     drawTranscript(s.transcript);
     drawPicture(s);
+    if (s.phase != DrillPhase::Running)
+        m_answer->setAccessibleDescription(QString()); // no item to answer
 
     moveFocus();
 }

@@ -6,6 +6,7 @@
 #include "verbdrill/drillwindow.h"
 #include "widgettest.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +15,37 @@
 using namespace rivek;
 using namespace widgettest;
 using namespace drillwindowtest;
+
+namespace {
+
+// What a screen reader says of the answer box after its name.
+QString spokenDescription(QWidget *answer)
+{
+    return QAccessible::queryAccessibleInterface(answer)->text(QAccessible::Description);
+}
+
+// Counts the times a widget comes to show.
+class ShowCounter : public QObject
+{
+public:
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shows;
+        return false;
+    }
+};
+
+// Frame 4 has a single verb: the person is the second draw.
+std::vector<double> plusItem(int frame, int person)
+{
+    return {pick(frame, 0, 71), pick(person, 1, 6)};
+}
+
+} // namespace
 
 // The drill window draws its flow's state and gives the flow's events their
 // beeps and messages.
@@ -30,6 +62,10 @@ private Q_SLOTS:
     void picturesShowTheirFileAndName();
     void eventsSoundAndTell_data();
     void eventsSoundAndTell();
+    void answerBoxSaysTheItem_data();
+    void answerBoxSaysTheItem();
+    void rightAnswerSaysTheSentenceThenTheNextItem_data();
+    void rightAnswerSaysTheSentenceThenTheNextItem();
 
 private:
     Recorder m_record;
@@ -102,8 +138,7 @@ void DrillDrawingTest::picturesShowTheirFileAndName_data()
     QTest::addRow("basic item 14")
         << one << start << std::vector<double>{pick(14, 0, 18)} << ":/icons/person15.svg"
         << "first person plural";
-    // Frame 4 has a single verb: the person is the second draw.
-    const auto person = [](int p) { return std::vector<double>{pick(4, 0, 71), pick(p, 1, 6)}; };
+    const auto person = [](int p) { return plusItem(4, p); };
     QTest::addRow("Plus, person 3") << one << plus << person(3) << ":/icons/person14.svg"
                                     << "third person singular, formal";
     QTest::addRow("Plus, person 5") << one << plus << person(5) << ":/icons/person16.svg"
@@ -200,6 +235,125 @@ void DrillDrawingTest::eventsSoundAndTell()
     QCOMPARE(beepsUnder, beeps);
     QCOMPARE(m_record.beeps, beeps);
     checkDrawn(drill);
+}
+
+void DrillDrawingTest::answerBoxSaysTheItem_data()
+{
+    QTest::addColumn<DrillExercise>("exercise");
+    QTest::addColumn<bool>("plus");
+    QTest::addColumn<std::vector<double>>("draws");
+    QTest::addColumn<QString>("said");
+    const auto one = DrillExercise::VerbForms;
+    const auto twoA = DrillExercise::Questions;
+    QTest::addRow("basic, nothing before the gap")
+        << one << false << std::vector<double>{pick(0, 0, 18)}
+        << "First person singular, verb megy: gap a szobába.";
+    QTest::addRow("basic, nothing after the gap")
+        << one << false << std::vector<double>{pick(5, 0, 18)}
+        << "First person singular, verb megy: (este) gap.";
+    QTest::addRow("basic, second person") << one << false << std::vector<double>{pick(8, 0, 18)}
+                                          << "Second person singular, verb lép: gap a liftbe.";
+    QTest::addRow("Plus, formal person") << one << true << plusItem(4, 3)
+                                         << "Third person singular, formal, verb megy: gap az "
+                                            "Operába.";
+    QTest::addRow("2a, yes") << twoA << false << std::vector<double>{pick(0, 0, 30), pick(0, 0, 1)}
+                             << "Elmész az Operába? Yes sign: Igen, gap (az Operába).";
+    QTest::addRow("2a, no") << twoA << false << std::vector<double>{pick(1, 0, 30), pick(1, 0, 1)}
+                            << "Leszállnak a buszról a lányok? No sign: Nem, gap (a buszról).";
+}
+
+// What a sighted learner reads to answer the item (the person and the verb,
+// or the question and the sign, and the text round the gap) is the answer
+// box's description by the time Start's focus move reaches the box.
+void DrillDrawingTest::answerBoxSaysTheItem()
+{
+    QFETCH(DrillExercise, exercise);
+    QFETCH(bool, plus);
+    QFETCH(std::vector<double>, draws);
+    QFETCH(QString, said);
+    DrillWindow *drill = m_scripted.open(exercise, draws);
+    drill->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(drill));
+    auto *answer = child<QLineEdit>(drill, "Answer");
+    if (plus)
+        child<QPushButton>(drill, "Plus")->click();
+    QCOMPARE(spokenDescription(answer), QString());
+    QString saidAtFocus;
+    connect(qApp, &QApplication::focusChanged, drill, [&](QWidget *, QWidget *now) {
+        if (now == answer)
+            saidAtFocus = spokenDescription(answer);
+    });
+    child<QPushButton>(drill, "Start")->click();
+    QVERIFY(answer->hasFocus());
+    QCOMPARE(saidAtFocus, said);
+    QCOMPARE(spokenDescription(answer), said);
+}
+
+void DrillDrawingTest::rightAnswerSaysTheSentenceThenTheNextItem_data()
+{
+    QTest::addColumn<DrillExercise>("exercise");
+    QTest::addColumn<bool>("plus");
+    QTest::addColumn<std::vector<double>>("draws");
+    QTest::addColumn<QString>("news");
+    QTest::addColumn<QString>("next");
+    const auto one = DrillExercise::VerbForms;
+    QTest::addRow("basic") << one << false << std::vector<double>{pick(0, 0, 18), pick(1, 0, 18)}
+                           << "Right: bemegyek a szobába. Next:"
+                           << "First person singular, verb megy: gap a hegyre.";
+    std::vector<double> plus = plusItem(4, 3);
+    for (double u : plusItem(8, 5))
+        plus.push_back(u);
+    QTest::addRow("Plus") << one << true << plus << "Right: elmegy az Operába. Next:"
+                          << "Second person plural, verb lép: gap a liftbe.";
+    QTest::addRow("2a") << DrillExercise::Questions << false
+                        << std::vector<double>{pick(0, 0, 30), pick(0, 0, 1), pick(1, 0, 30),
+                                               pick(1, 0, 1)}
+                        << "Right: Igen, elmegyek (az Operába). Next:"
+                        << "Leszállnak a buszról a lányok? No sign: Nem, gap (a buszról).";
+}
+
+// A right answer leaves the focus in the answer box: a notification says
+// the finished sentence and the next item as it shows, and the box says the
+// next item. A wrong answer has its message and no notification.
+void DrillDrawingTest::rightAnswerSaysTheSentenceThenTheNextItem()
+{
+    QFETCH(DrillExercise, exercise);
+    QFETCH(bool, plus);
+    QFETCH(std::vector<double>, draws);
+    QFETCH(QString, news);
+    QFETCH(QString, next);
+    DrillWindow *drill = m_scripted.open(exercise, draws);
+    drill->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(drill));
+    if (plus)
+        child<QPushButton>(drill, "Plus")->click();
+    child<QPushButton>(drill, "Start")->click();
+    auto *answer = child<QLineEdit>(drill, "Answer");
+    auto *announcer = child<QWidget>(drill, "Announcer");
+    QAccessibleInterface *notification = QAccessible::queryAccessibleInterface(announcer);
+    QCOMPARE(notification->role(), QAccessible::Notification);
+    QVERIFY(announcer->isHidden());
+    ShowCounter counter;
+    announcer->installEventFilter(&counter);
+
+    QVERIFY(answer->hasFocus());
+    QTest::keyClicks(answer, keysFor(drill->flow().state().item.expected));
+    QTest::keyClick(answer, Qt::Key_Return);
+    QVERIFY(answer->hasFocus());
+    QCOMPARE(answer->text(), QString());
+    QCOMPARE(counter.shows, 1);
+    QCOMPARE(notification->text(QAccessible::Name), news + u' ' + next);
+    QCOMPARE(announcer->size(), QSize(0, 0));
+    QCOMPARE(spokenDescription(answer), next);
+
+    QTest::keyClicks(answer, QStringLiteral("x"));
+    QTest::keyClick(answer, Qt::Key_Return);
+    QCOMPARE(m_record.shown.size(), std::size_t(1));
+    QCOMPARE(counter.shows, 1);
+    QCOMPARE(spokenDescription(answer), next);
+    answerRight(drill);
+    QCOMPARE(counter.shows, 2);
+    QVERIFY(notification->text(QAccessible::Name).startsWith(QStringLiteral("Right: ")));
 }
 
 QTEST_MAIN(DrillDrawingTest)
