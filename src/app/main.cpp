@@ -24,6 +24,10 @@ bool isSet(const char *name)
 // (offscreen, vnc, eglfs…) is the chooser's business.
 bool canShowWindows()
 {
+#if defined(Q_OS_WIN)
+    // Every Windows session has its desktop.
+    return true;
+#endif
     const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
     if (chosen.isEmpty())
         return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");

@@ -110,6 +110,9 @@ void LightWindowsTest::windowsMapNoPluginOrSoundLibrary()
     QVERIFY(!ui::programIcon().pixmap(32).isNull());
     QTest::qWait(50);
 
+#if defined(Q_OS_WIN)
+    QSKIP("Windows has no /proc/self/maps to read what is mapped");
+#endif
     QFile maps(QStringLiteral("/proc/self/maps"));
     QVERIFY(maps.open(QIODevice::ReadOnly));
     const QByteArray mapped = maps.readAll();
