@@ -16,18 +16,10 @@ namespace rivek::ui {
 
 namespace {
 
-// The scales every picture is rendered at, each with its file name's mark.
-struct Rendering
-{
-    qreal scale;
-    QLatin1StringView mark;
-};
-constexpr std::array<Rendering, 4> renderings{{
-    {1.0, QLatin1StringView("")},
-    {1.5, QLatin1StringView("@1.5x")},
-    {2.0, QLatin1StringView("@2x")},
-    {3.0, QLatin1StringView("@3x")},
-}};
+// How the renderings at 1x, 1.5x, 2x and 3x are marked in their file names.
+constexpr std::array<QLatin1StringView, 4> renderingMarks{
+    QLatin1StringView(""), QLatin1StringView("@1.5x"), QLatin1StringView("@2x"),
+    QLatin1StringView("@3x")};
 
 // Read as PNG by name: finding the format out would load every image-format
 // plug-in to ask it.
@@ -56,8 +48,8 @@ QString renderingPath(const QString &path, QLatin1StringView mark)
 QImage readPicture(const QString &path, const QSize &pixels)
 {
     QString largest;
-    for (const Rendering &rendering : renderings) {
-        const QString candidate = renderingPath(path, rendering.mark);
+    for (const QLatin1StringView mark : renderingMarks) {
+        const QString candidate = renderingPath(path, mark);
         const QSize available = pngSize(candidate);
         if (available == pixels)
             return PngReader(candidate).read();
