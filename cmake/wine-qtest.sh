@@ -49,5 +49,9 @@ report=$(mktemp "${TMPDIR:-/tmp}/qtest-report.XXXXXX")
 trap 'rm -f "$report"' EXIT
 status=0
 "$wine" "$program" -o "$(windows_path "$report"),txt" "$@" </dev/null || status=$?
-cat "$report"
+if [ -s "$report" ]; then
+  cat "$report"
+else
+  echo "wine-qtest.sh: $program ended with status $status and wrote no report" >&2
+fi
 exit "$status"
