@@ -87,8 +87,8 @@ if [ ! -d "$src" ]; then
 fi
 
 # The cross compiler: posix threads, for std::thread and std::mutex.
-mkdir -p "$staging/share"
-cat >"$staging/share/mingw-w64-posix.cmake" <<'TOOLCHAIN'
+toolchain=$work/mingw-w64-posix.cmake
+cat >"$toolchain" <<'TOOLCHAIN'
 # Cross toolchain: Debian's mingw-w64, posix thread model (std::thread/std::mutex).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
@@ -109,29 +109,31 @@ TOOLCHAIN
 # What a Rivek! window needs and no more. The +dfsg tarball has no wintab,
 # so no tablet events and no Direct2D; with Direct2D off, 6.4.2's windows
 # plug-in links only without DirectWrite 3.
-features=(sql network dbus printsupport concurrent xml opengl vulkan jpeg gif ico zstd glib icu
-  tabletevent direct2d directwrite3 system_zlib system_png system_pcre2 system_harfbuzz
+features=(sql network dbus printsupport concurrent xml opengl dynamicgl vulkan jpeg gif ico zstd
+  glib icu tabletevent direct2d directwrite3 system_zlib system_png system_pcre2 system_harfbuzz
   system_freetype)
 switches=()
 for f in "${features[@]}"; do
   switches+=("-DFEATURE_$f=OFF")
 done
 rm -rf "$work/build"
-cmake -G Ninja -S "$src" -B "$work/build" \
-  -DCMAKE_TOOLCHAIN_FILE="$staging/share/mingw-w64-posix.cmake" \
-  -DCMAKE_INSTALL_PREFIX="$staging" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON \
+cmake -G Ninja -S "$src" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  -DCMAKE_INSTALL_PREFIX="$dest" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF "${switches[@]}" >&2
 cmake --build "$work/build" --parallel "$jobs" >&2
-cmake --install "$work/build" >&2
+DESTDIR=$staging cmake --install "$work/build" --strip >&2
+tree=$staging$dest
 
 # Relocatable: the toolchain file is found beside the tree, wherever it lies.
-sed -i "s|\"$staging/share/mingw-w64-posix.cmake\"|\"\${CMAKE_CURRENT_LIST_DIR}/../../../share/mingw-w64-posix.cmake\"|" \
-  "$staging/lib/cmake/Qt6/qt.toolchain.cmake"
+mkdir -p "$tree/share"
+cp "$toolchain" "$tree/share/"
+sed -i "s|\"$toolchain\"|\"\${CMAKE_CURRENT_LIST_DIR}/../../../share/mingw-w64-posix.cmake\"|" \
+  "$tree/lib/cmake/Qt6/qt.toolchain.cmake"
 grep -q 'CMAKE_CURRENT_LIST_DIR}/../../../share/mingw-w64-posix.cmake' \
-  "$staging/lib/cmake/Qt6/qt.toolchain.cmake"
-cp "$src/debian/copyright" "$staging/share/COPYRIGHT.qt6-base"
-cat >"$staging/share/README" <<README
+  "$tree/lib/cmake/Qt6/qt.toolchain.cmake"
+cp "$src/debian/copyright" "$tree/share/COPYRIGHT.qt6-base"
+cat >"$tree/share/README" <<README
 Qt 6.4.2 (qtbase: Core, Gui, Widgets, Test; the windows platform plug-in and the
 windowsvista style) for x86_64-w64-mingw32, cross-built on Debian from Debian's
 own qt6-base $source_version source package (Debian's patches applied) with
@@ -144,7 +146,6 @@ Use: cmake -DCMAKE_TOOLCHAIN_FILE=<this tree>/lib/cmake/Qt6/qt.toolchain.cmake
 (it chain-loads share/mingw-w64-posix.cmake). The tree is relocatable.
 Qt is under the LGPL-3.0 (and GPL); see share/COPYRIGHT.qt6-base.
 README
-mv "$staging" "$dest"
-trap - EXIT
+mv "$tree" "$dest"
 rm -rf "$work/build"
 echo "$dest"
