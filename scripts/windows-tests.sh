@@ -39,6 +39,12 @@ else
 fi
 jobs=$(nproc)
 ((jobs > 8)) && jobs=8
-cmake --preset windows -DRIVEK_WINDOWS_QT="$qt"
+# Another Qt than the build was configured with asks for a fresh cache.
+fresh=()
+cache=build/windows/CMakeCache.txt
+if [ -f "$cache" ] && ! grep -qxF "RIVEK_WINDOWS_QT:PATH=$qt" "$cache"; then
+  fresh=(--fresh)
+fi
+cmake --preset windows "${fresh[@]}" -DRIVEK_WINDOWS_QT="$qt"
 cmake --build --preset windows -j "$jobs"
 ctest --preset windows
