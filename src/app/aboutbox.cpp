@@ -34,9 +34,9 @@ const QString times = QStringLiteral("Times New Roman");
 constexpr BgrColour grey = 0xC0C0C0;
 constexpr BgrColour blackText = 0x000000;
 
-const QString emblemFrames[] = {QStringLiteral(":/about/emblem1.svg"),
-                                QStringLiteral(":/about/emblem2.svg"),
-                                QStringLiteral(":/about/emblem3.svg")};
+const QString emblemFrames[] = {QStringLiteral(":/about/emblem1.png"),
+                                QStringLiteral(":/about/emblem2.png"),
+                                QStringLiteral(":/about/emblem3.png")};
 
 QLabel *label(QWidget *parent, const char *name, const QString &text, const QFont &font, int left,
               int top, int width, int height)
@@ -157,7 +157,7 @@ void AboutBox::build()
           designFont(times, 9.75, false, true), 1920, 2760, 2775, 255);
     m_notebook = new ui::PictureButton(outerPanel);
     m_notebook->setObjectName(QStringLiteral("Notebook"));
-    m_notebook->setPicture(QStringLiteral(":/about/notebook.svg"));
+    m_notebook->setPicture(QStringLiteral(":/about/notebook.png"));
     m_notebook->setAccessibleName(QStringLiteral("More information"));
     place(m_notebook, 4680, 2640, 360, 360);
     connect(m_notebook, &QAbstractButton::clicked, this, [this] {

@@ -165,8 +165,8 @@ ui::AnimatedButton *MainMenu::exerciseButton(const char *name, const QString &ca
     button->setText(caption);
     button->setFont(designFont(QStringLiteral("MS Sans Serif"), 13.5, true));
     ui::setBackground(button, 0xE0E0E0);
-    button->setFrames({QStringLiteral(":/icons/hand1.svg"), QStringLiteral(":/icons/hand2.svg"),
-                       QStringLiteral(":/icons/hand3.svg")});
+    button->setFrames({QStringLiteral(":/icons/hand1.png"), QStringLiteral(":/icons/hand2.png"),
+                       QStringLiteral(":/icons/hand3.png")});
     place(button, 240, top, 1335, 630);
     return button;
 }

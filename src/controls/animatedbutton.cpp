@@ -2,16 +2,19 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "controls/animatedbutton.h"
 
+#include "look/drawings.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
-#include <QSvgRenderer>
+
+#include <algorithm>
 
 namespace rivek::ui {
 
 namespace {
 constexpr int frameInterval = 180; // ms
-constexpr int pictureSize = 32;
+constexpr int pictureSide = 32;    // px
 } // namespace
 
 AnimatedButton::AnimatedButton(QWidget *parent) : QAbstractButton(parent)
@@ -24,22 +27,8 @@ AnimatedButton::AnimatedButton(QWidget *parent) : QAbstractButton(parent)
 void AnimatedButton::setFrames(const QStringList &frames)
 {
     m_frames = frames;
-    m_drawn.clear();
-    m_drawn.resize(std::size_t(frames.size()));
     m_frame = 0;
     update();
-}
-
-AnimatedButton::~AnimatedButton() = default;
-
-QSvgRenderer *AnimatedButton::drawnFrame()
-{
-    if (m_frame < 0 || m_frame >= m_frames.size())
-        return nullptr;
-    std::unique_ptr<QSvgRenderer> &drawn = m_drawn[std::size_t(m_frame)];
-    if (!drawn)
-        drawn = std::make_unique<QSvgRenderer>(m_frames[m_frame]);
-    return drawn.get();
 }
 
 QSize AnimatedButton::sizeHint() const
@@ -61,11 +50,12 @@ void AnimatedButton::paintEvent(QPaintEvent *)
     style()->drawControl(QStyle::CE_PushButtonBevel, &option, &p, this);
 
     const int shift = isDown() ? 1 : 0;
-    const QRect picture(6 + shift, (height() - pictureSize) / 2 + shift, pictureSize, pictureSize);
-    if (QSvgRenderer *drawn = drawnFrame()) {
+    const QRect picture(6 + shift, (height() - pictureSide) / 2 + shift, pictureSide, pictureSide);
+    if (m_frame < m_frames.size()) {
         if (!isEnabled())
             p.setOpacity(0.4);
-        drawn->render(&p, picture);
+        p.drawPixmap(picture.topLeft(),
+                     picturePixmap(m_frames[m_frame], picture.size(), devicePixelRatioF()));
         p.setOpacity(1.0);
     }
 

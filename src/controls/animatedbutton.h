@@ -5,10 +5,6 @@
 #include <QAbstractButton>
 #include <QStringList>
 #include <QTimer>
-#include <memory>
-#include <vector>
-
-class QSvgRenderer;
 
 namespace rivek::ui {
 
@@ -22,9 +18,9 @@ class AnimatedButton : public QAbstractButton
 
 public:
     explicit AnimatedButton(QWidget *parent = nullptr);
-    ~AnimatedButton() override;
 
-    // SVG frames; the first is the still picture.
+    // The frames' pictures, resource paths of the build's renderings; the
+    // first is the still picture.
     void setFrames(const QStringList &frames);
     int frame() const { return m_frame; }
     bool isAnimating() const { return m_timer.isActive(); }
@@ -43,11 +39,7 @@ private:
     void updateAnimation();
     void advanceFrame();
 
-    QSvgRenderer *drawnFrame();
-
     QStringList m_frames;
-    // Each frame's picture, read when it is first painted.
-    std::vector<std::unique_ptr<QSvgRenderer>> m_drawn;
     int m_frame = 0;
     bool m_hovered = false;
     // Frames still to show of the one cycle that focus plays.

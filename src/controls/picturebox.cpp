@@ -2,8 +2,9 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "controls/picturebox.h"
 
+#include "look/drawings.h"
+
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace rivek::ui {
 
@@ -12,22 +13,13 @@ PictureBox::PictureBox(QWidget *parent) : QFrame(parent)
     setFrameShape(QFrame::NoFrame);
 }
 
-PictureBox::~PictureBox() = default;
-
-void PictureBox::readPicture()
-{
-    m_renderer = m_path.isEmpty() ? nullptr : std::make_unique<QSvgRenderer>(m_path);
-}
-
 void PictureBox::setPicture(const QString &path)
 {
     if (path == m_path)
         return;
     m_path = path;
     // A hidden box keeps only the name: the picture is read when it is shown.
-    m_renderer.reset();
-    if (isVisible())
-        readPicture();
+    m_ownSize = isVisible() ? pictureSize(m_path) : QSize();
     update();
 }
 
@@ -45,32 +37,33 @@ void PictureBox::setBorder(bool border)
 
 void PictureBox::showEvent(QShowEvent *event)
 {
-    // Before the window is mapped, so its first paint finds the picture read.
-    if (!m_renderer)
-        readPicture();
+    if (m_ownSize.isEmpty())
+        m_ownSize = pictureSize(m_path);
     QFrame::showEvent(event);
+}
+
+QRect PictureBox::pictureRect() const
+{
+    const QRect inside = contentsRect();
+    if (!m_stretch)
+        return {inside.topLeft(), m_ownSize.boundedTo(inside.size())};
+    // Filling the frame but keeping the drawing's proportions.
+    // A pixel of air inside a border, so the drawing does not touch it.
+    const QRect room = hasBorder() ? inside.adjusted(2, 2, -2, -2) : inside;
+    const QSize size = m_ownSize.scaled(room.size(), Qt::KeepAspectRatio);
+    QRect target(QPoint(), size);
+    target.moveCenter(room.center());
+    return target;
 }
 
 void PictureBox::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
-    if (!m_renderer || !m_renderer->isValid())
+    if (m_ownSize.isEmpty())
         return;
-    QPainter p(this);
-    const QRect inside = contentsRect();
-    if (m_stretch) {
-        // Filling the frame but keeping the drawing's proportions.
-        // A pixel of air inside a border, so the drawing does not touch it.
-        const QRect room = hasBorder() ? inside.adjusted(2, 2, -2, -2) : inside;
-        QSizeF size = m_renderer->defaultSize();
-        size.scale(room.size(), Qt::KeepAspectRatio);
-        QRectF target(QPointF(), size);
-        target.moveCenter(QRectF(room).center());
-        m_renderer->render(&p, target);
-    } else {
-        const QSize own = m_renderer->defaultSize();
-        m_renderer->render(&p, QRect(inside.topLeft(), own.boundedTo(inside.size())));
-    }
+    const QRect target = pictureRect();
+    QPainter(this).drawPixmap(target.topLeft(),
+                              picturePixmap(m_path, target.size(), devicePixelRatioF()));
 }
 
 } // namespace rivek::ui

@@ -4,13 +4,10 @@
 
 #include <QFrame>
 #include <QSize>
-#include <memory>
-
-class QSvgRenderer;
 
 namespace rivek::ui {
 
-// An image control: shows one SVG picture, stretched to the control or at the
+// An image control: shows one picture, stretched to the control or at the
 // picture's own size in its top left corner, with or without a single border.
 class PictureBox : public QFrame
 {
@@ -18,9 +15,8 @@ class PictureBox : public QFrame
 
 public:
     explicit PictureBox(QWidget *parent = nullptr);
-    ~PictureBox() override;
 
-    // An empty path clears the picture.
+    // A resource path of the build's renderings; an empty path clears the picture.
     void setPicture(const QString &path);
     QString picture() const { return m_path; }
     void setStretch(bool stretch);
@@ -32,11 +28,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QString m_path;
-    void readPicture();
+    // Where the picture goes, from its own size.
+    QRect pictureRect() const;
 
-    // The picture read; null until the box is first shown with it.
-    std::unique_ptr<QSvgRenderer> m_renderer;
+    QString m_path;
+    // The picture's own size; empty until the box is first shown with it.
+    QSize m_ownSize;
     bool m_stretch = true;
 };
 

@@ -9,12 +9,6 @@
 #include <QCoreApplication>
 #include <QShortcutEvent>
 
-static void initPictures()
-{
-    Q_INIT_RESOURCE(icons);
-    Q_INIT_RESOURCE(story);
-}
-
 namespace rivek::ui {
 
 // An access key presses its button at once, as Space does, instead of
@@ -58,7 +52,6 @@ Desktop::Desktop(Feedback *feedback)
     : m_services{chosen(feedback, m_ownFeedback), m_frames}, m_firstShow(m_palettes),
       m_accessKeys(std::make_unique<InstantAccessKeys>())
 {
-    initPictures();
     useProgramStyle();
 }
 

@@ -26,13 +26,14 @@ void DesktopFeedback::message(QWidget *parent, MessageIcon icon, const QString &
     // returns and nothing is freed twice.
     QPointer<QMessageBox> box = new QMessageBox(boxIcon, title, shown, QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
-    // Drawn icons stay sharp at any scale, where the style's bitmaps blur.
+    // Pictures rendered for the screen's scale stay sharp, where the style's
+    // bitmaps blur.
     const QString drawn =
-        icon == MessageIcon::Information   ? QStringLiteral(":/icons/information.svg")
-        : icon == MessageIcon::Exclamation ? QStringLiteral(":/icons/exclamation.svg")
+        icon == MessageIcon::Information   ? QStringLiteral(":/icons/information.png")
+        : icon == MessageIcon::Exclamation ? QStringLiteral(":/icons/exclamation.png")
                                            : QString();
     if (!drawn.isEmpty())
-        box->setIconPixmap(drawnPixmap(drawn, QSize(32, 32), box->devicePixelRatio()));
+        box->setIconPixmap(picturePixmap(drawn, QSize(32, 32), box->devicePixelRatio()));
     if (auto *iconLabel = box->findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label")))
         iconLabel->setAccessibleName(icon == MessageIcon::Exclamation
                                          ? QStringLiteral("Warning")

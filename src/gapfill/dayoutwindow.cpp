@@ -102,10 +102,10 @@ void DayOutWindow::buildStrip()
     following->setBorder(true);
     ui::place(following, 6840, 600, 1455, 1305);
 
-    m_backArrow = arrow(c, "Back", QStringLiteral(":/story/arrowleft.svg"),
+    m_backArrow = arrow(c, "Back", QStringLiteral(":/story/arrowleft.png"),
                         QStringLiteral("Show the previous picture"));
     ui::place(m_backArrow, 3120, 960, 480, 480);
-    m_onArrow = arrow(c, "On", QStringLiteral(":/story/arrowright.svg"),
+    m_onArrow = arrow(c, "On", QStringLiteral(":/story/arrowright.png"),
                       QStringLiteral("Show the next picture"));
     ui::place(m_onArrow, 8400, 840, 480, 480);
 
@@ -126,7 +126,7 @@ void DayOutWindow::drawStrip()
         box->setPicture(
             shown == noPicture
                 ? QString()
-                : QStringLiteral(":/story/strip%1.svg").arg(shown, 2, 10, QLatin1Char('0')));
+                : QStringLiteral(":/story/strip%1.png").arg(shown, 2, 10, QLatin1Char('0')));
         const QString tells = dayout::pictureText(shown).toString();
         const auto &[prefix, none] = frameNames[frame];
         box->setAccessibleName(tells.isEmpty() ? none.toString() : prefix.toString() + tells);

@@ -4,17 +4,28 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 namespace rivek::ui {
 
-// The picture at a resource path drawn into a pixmap of the size in device
-// independent pixels; transparent around the drawing.
-QPixmap drawnPixmap(const QString &path, const QSize &size, qreal devicePixelRatio = 1.0);
+// The pictures are rendered by the build from their SVGs at 1x, 1.5x, 2x and
+// 3x: the resource path names the 1x one (:/icons/hand1.png), and
+// hand1@1.5x.png, hand1@2x.png and hand1@3x.png lie beside it.
 
-// The program's icon, drawn from its SVG at each size the first time that
-// size is asked for: no icon-engine or image-format plug-in is loaded, and
-// where no window manager takes icons nothing is drawn at all.
+// A picture's own size, at 1x; empty for an empty path or a missing picture.
+QSize pictureSize(const QString &path);
+
+// The picture at a resource path in a pixmap of the size in device
+// independent pixels, for a screen of the given pixel ratio: the rendering
+// made for those pixels, or else the largest one scaled down to them. Each
+// is read once and then found in QPixmapCache, so painting it again costs a
+// look-up.
+QPixmap picturePixmap(const QString &path, const QSize &size, qreal devicePixelRatio = 1.0);
+
+// The program's icon, read from the icon theme's PNGs at each size the first
+// time that size is asked for: no icon-engine or image-format plug-in is
+// loaded, and where no window manager takes icons nothing is read at all.
 QIcon programIcon();
 
 } // namespace rivek::ui

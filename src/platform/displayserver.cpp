@@ -6,17 +6,29 @@
 #include <QList>
 #include <QtGui/qtguiglobal.h>
 
+#if !defined(Q_OS_WIN)
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <cstring>
+#endif
 
 #if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
 #endif
 
 namespace rivek::ui {
+
+#if defined(Q_OS_WIN)
+
+// Every Windows session has its desktop.
+bool canShowWindows(const QByteArray &)
+{
+    return true;
+}
+
+#else
 
 namespace {
 
@@ -94,5 +106,7 @@ bool canShowWindows(const QByteArray &chosen)
     }
     return false;
 }
+
+#endif
 
 } // namespace rivek::ui

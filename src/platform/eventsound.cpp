@@ -4,13 +4,19 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#elif defined(RIVEK_WITH_CANBERRA)
 #include <QLibrary>
 
 #include <canberra.h>
 #include <type_traits>
+#endif
 
 namespace rivek::ui {
 
+#if defined(RIVEK_WITH_CANBERRA)
 // The few calls of libcanberra the beep makes, looked up when it is opened.
 struct SoundLibrary
 {
@@ -43,6 +49,12 @@ struct SoundLibrary
                find(proplistDestroy, "ca_proplist_destroy");
     }
 };
+#else
+// Nothing to open: the beep is the system's own sound, or the bell.
+struct SoundLibrary
+{
+};
+#endif
 
 EventSound::EventSound(QObject *parent, QByteArray eventId, Bell bell)
     : QObject(parent), m_eventId(std::move(eventId)),
@@ -59,15 +71,26 @@ EventSound::~EventSound()
     // Beeps not yet started are dropped; a sound already playing is cut off.
     m_worker.clear();
     m_worker.waitForDone();
+#if defined(RIVEK_WITH_CANBERRA)
     if (m_context)
         m_library->destroy(m_context);
+#endif
 }
 
 void EventSound::ring()
 {
+#if defined(Q_OS_WIN)
+    // Windows plays its exclamation sound without holding the caller up.
+    if (!MessageBeep(MB_ICONEXCLAMATION))
+        ringBell();
+#elif defined(RIVEK_WITH_CANBERRA)
     m_worker.start([this] { play(); });
+#else
+    ringBell();
+#endif
 }
 
+#if defined(RIVEK_WITH_CANBERRA)
 void EventSound::play()
 {
     if (!m_context && !m_unavailable && !m_library->load())
@@ -115,6 +138,7 @@ void EventSound::finished(ca_context *, quint32, int error, void *self)
     if (error < 0 && error != CA_ERROR_CANCELED && error != CA_ERROR_DESTROYED)
         static_cast<EventSound *>(self)->ringBell();
 }
+#endif
 
 void EventSound::ringBell()
 {

@@ -20,6 +20,8 @@ struct SoundLibrary;
 // to from a worker thread, so a slow or missing one never holds up the
 // windows; the bell rings in the thread this object lives in. The library
 // itself is opened at the first beep: a run without one maps none of it.
+// Built without the library the beep is the bell; on Windows it is the
+// system's exclamation sound.
 class EventSound : public QObject
 {
     Q_OBJECT

@@ -69,18 +69,18 @@ struct PictureLook
 };
 constexpr std::array<PictureLook, 11> pictureLooks{{
     {DrillPicture::None, u"", true, u"Picture"},
-    {DrillPicture::FirstSingular, u":/icons/person11.svg", true, u"first person singular"},
-    {DrillPicture::SecondSingular, u":/icons/person12.svg", true, u"second person singular"},
-    {DrillPicture::ThirdSingular, u":/icons/person13.svg", true, u"third person singular"},
-    {DrillPicture::ThirdSingularFormal, u":/icons/person14.svg", true,
+    {DrillPicture::FirstSingular, u":/icons/person11.png", true, u"first person singular"},
+    {DrillPicture::SecondSingular, u":/icons/person12.png", true, u"second person singular"},
+    {DrillPicture::ThirdSingular, u":/icons/person13.png", true, u"third person singular"},
+    {DrillPicture::ThirdSingularFormal, u":/icons/person14.png", true,
      u"third person singular, formal"},
-    {DrillPicture::FirstPlural, u":/icons/person15.svg", true, u"first person plural"},
-    {DrillPicture::SecondPlural, u":/icons/person16.svg", true, u"second person plural"},
-    {DrillPicture::ThirdPlural, u":/icons/person17.svg", true, u"third person plural"},
-    {DrillPicture::ThirdPluralFormal, u":/icons/person18.svg", true,
+    {DrillPicture::FirstPlural, u":/icons/person15.png", true, u"first person plural"},
+    {DrillPicture::SecondPlural, u":/icons/person16.png", true, u"second person plural"},
+    {DrillPicture::ThirdPlural, u":/icons/person17.png", true, u"third person plural"},
+    {DrillPicture::ThirdPluralFormal, u":/icons/person18.png", true,
      u"third person plural, formal"},
-    {DrillPicture::YesSign, u":/icons/sign21.svg", false, u"yes sign"},
-    {DrillPicture::NoSign, u":/icons/sign22.svg", false, u"no sign"},
+    {DrillPicture::YesSign, u":/icons/sign21.png", false, u"yes sign"},
+    {DrillPicture::NoSign, u":/icons/sign22.png", false, u"no sign"},
 }};
 
 constexpr bool inPictureOrder()

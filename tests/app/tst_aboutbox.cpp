@@ -26,9 +26,9 @@ using namespace widgettest;
 
 namespace {
 
-const QString frame1 = QStringLiteral(":/about/emblem1.svg");
-const QString frame2 = QStringLiteral(":/about/emblem2.svg");
-const QString frame3 = QStringLiteral(":/about/emblem3.svg");
+const QString frame1 = QStringLiteral(":/about/emblem1.png");
+const QString frame2 = QStringLiteral(":/about/emblem2.png");
+const QString frame3 = QStringLiteral(":/about/emblem3.png");
 
 // The About item of the main menu's Help menu.
 AboutBox *openFromMenu()
@@ -188,10 +188,10 @@ void AboutBoxTest::emblemCyclesByPicture()
     QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 4, 5000);
     QCOMPARE(seen, QStringList({frame2, frame3, frame1, frame2}));
 
-    box->emblem()->setPicture(QStringLiteral(":/about/notebook.svg"));
+    box->emblem()->setPicture(QStringLiteral(":/about/notebook.png"));
     seen.clear();
     QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 1, 2000);
-    QCOMPARE(seen.front(), QStringLiteral(":/about/notebook.svg"));
+    QCOMPARE(seen.front(), QStringLiteral(":/about/notebook.png"));
 }
 
 void AboutBoxTest::notebookShowsTheInformation_data()
@@ -215,7 +215,7 @@ void AboutBoxTest::notebookShowsTheInformation()
         program().aboutBoxClosed();
     AboutBox *box = fromMenu ? openFromMenu() : (program().startUp(), program().openAboutBox());
     ui::PictureButton *notebook = box->notebook();
-    QCOMPARE(notebook->picture(), QStringLiteral(":/about/notebook.svg"));
+    QCOMPARE(notebook->picture(), QStringLiteral(":/about/notebook.png"));
     QVERIFY(notebook->focusPolicy() & Qt::TabFocus);
     if (key) {
         notebook->setFocus(Qt::TabFocusReason);

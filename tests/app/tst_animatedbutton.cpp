@@ -50,8 +50,8 @@ void AniButtonTest::playsOnlyWhileHoveredOrFocused()
     auto *elsewhere = new QLineEdit;
     layout->addWidget(elsewhere);
     layout->addWidget(button);
-    button->setFrames({QStringLiteral(":/icons/hand1.svg"), QStringLiteral(":/icons/hand2.svg"),
-                       QStringLiteral(":/icons/hand3.svg")});
+    button->setFrames({QStringLiteral(":/icons/hand1.png"), QStringLiteral(":/icons/hand2.png"),
+                       QStringLiteral(":/icons/hand3.png")});
     elsewhere->setFocus();
     window.show();
     window.activateWindow();

@@ -48,6 +48,9 @@ void EventSoundTest::noSoundRingsTheBell()
     for (int i = 0; i < 3; ++i)
         sound.ring();
     QVERIFY2(clock.elapsed() < 100, "ring() waited for the sound system");
+#if defined(Q_OS_WIN)
+    QSKIP("Windows plays its own exclamation sound, with a fallback of its own");
+#endif
     QCOMPARE(bells, 0); // rung from the event loop, not inside ring()
     QTRY_COMPARE_WITH_TIMEOUT(bells, 3, 5000);
     QTest::qWait(100);

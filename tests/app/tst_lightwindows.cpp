@@ -82,9 +82,10 @@ void closeAndDelete(QWidget *window)
 } // namespace
 
 // Opening windows costs what they show and no more: no plug-in or library
-// for what nothing shows, the design fonts by names that are installed, and
-// a window opened again drawn with the palettes of the one before, so that
-// what the style cached for it is found again.
+// for what nothing shows (the pictures are PNGs, so no SVG library either),
+// the design fonts by names that are installed, and a window opened again
+// drawn with the palettes of the one before, so that what the style cached
+// for it is found again.
 class LightWindowsTest : public QObject
 {
     Q_OBJECT
@@ -109,10 +110,13 @@ void LightWindowsTest::windowsMapNoPluginOrSoundLibrary()
     QVERIFY(!ui::programIcon().pixmap(32).isNull());
     QTest::qWait(50);
 
+#if defined(Q_OS_WIN)
+    QSKIP("Windows has no /proc/self/maps to read what is mapped");
+#endif
     QFile maps(QStringLiteral("/proc/self/maps"));
     QVERIFY(maps.open(QIODevice::ReadOnly));
     const QByteArray mapped = maps.readAll();
-    for (const char *unneeded : {"/imageformats/", "/iconengines/", "libcanberra"})
+    for (const char *unneeded : {"/imageformats/", "/iconengines/", "libcanberra", "libQt6Svg"})
         QVERIFY2(!mapped.contains(unneeded), unneeded);
 }
 

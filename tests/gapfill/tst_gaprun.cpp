@@ -233,15 +233,15 @@ void GapRunTest::stripFollowsClicksAndArrows()
                            w->stripFrame(StripFrame::Current)->picture(),
                            w->stripFrame(StripFrame::Following)->picture()};
     };
-    QCOMPARE(frames(), (QStringList{"", ":/story/strip00.svg", ":/story/strip01.svg"}));
+    QCOMPARE(frames(), (QStringList{"", ":/story/strip00.png", ":/story/strip01.png"}));
     QTest::mouseClick(w->gapBox(34), Qt::LeftButton);
-    QCOMPARE(frames(), (QStringList{":/story/strip10.svg", ":/story/strip11.svg", ""}));
+    QCOMPARE(frames(), (QStringList{":/story/strip10.png", ":/story/strip11.png", ""}));
     QTest::mouseClick(w->onArrow(), Qt::LeftButton);
     QCOMPARE(frames(),
-             (QStringList{":/story/strip00.svg", ":/story/strip01.svg", ":/story/strip02.svg"}));
+             (QStringList{":/story/strip00.png", ":/story/strip01.png", ":/story/strip02.png"}));
     QTest::mouseClick(w->backArrow(), Qt::LeftButton);
     QTest::mouseClick(w->backArrow(), Qt::LeftButton);
-    QCOMPARE(frames(), (QStringList{"", ":/story/strip00.svg", ":/story/strip01.svg"}));
+    QCOMPARE(frames(), (QStringList{"", ":/story/strip00.png", ":/story/strip01.png"}));
     QCOMPARE(QApplication::focusWidget(), w->gapBox(34));
 }
 

@@ -130,26 +130,26 @@ void DrillDrawingTest::picturesShowTheirFileAndName_data()
     const QStringList start{"start"};
     const QStringList plus{"plus", "start"};
     QTest::addRow("basic item 0") << one << start << std::vector<double>{pick(0, 0, 18)}
-                                  << ":/icons/person11.svg"
+                                  << ":/icons/person11.png"
                                   << "first person singular";
     QTest::addRow("basic item 8") << one << start << std::vector<double>{pick(8, 0, 18)}
-                                  << ":/icons/person12.svg"
+                                  << ":/icons/person12.png"
                                   << "second person singular";
     QTest::addRow("basic item 14")
-        << one << start << std::vector<double>{pick(14, 0, 18)} << ":/icons/person15.svg"
+        << one << start << std::vector<double>{pick(14, 0, 18)} << ":/icons/person15.png"
         << "first person plural";
     const auto person = [](int p) { return plusItem(4, p); };
-    QTest::addRow("Plus, person 3") << one << plus << person(3) << ":/icons/person14.svg"
+    QTest::addRow("Plus, person 3") << one << plus << person(3) << ":/icons/person14.png"
                                     << "third person singular, formal";
-    QTest::addRow("Plus, person 5") << one << plus << person(5) << ":/icons/person16.svg"
+    QTest::addRow("Plus, person 5") << one << plus << person(5) << ":/icons/person16.png"
                                     << "second person plural";
-    QTest::addRow("Plus, person 6") << one << plus << person(6) << ":/icons/person18.svg"
+    QTest::addRow("Plus, person 6") << one << plus << person(6) << ":/icons/person18.png"
                                     << "third person plural, formal";
     QTest::addRow("2a, yes") << twoA << start << std::vector<double>{pick(0, 0, 30), pick(0, 0, 1)}
-                             << ":/icons/sign21.svg"
+                             << ":/icons/sign21.png"
                              << "yes sign";
     QTest::addRow("2a, no") << twoA << start << std::vector<double>{pick(0, 0, 30), pick(1, 0, 1)}
-                            << ":/icons/sign22.svg"
+                            << ":/icons/sign22.png"
                             << "no sign";
     QTest::addRow("switched to 2a")
         << one << QStringList{"start", "2a"} << std::vector<double>{} << ""

@@ -1,0 +1,39 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: Rivek! developers
+# Building for Windows. Cross-built on Linux, the tests run under Wine, one
+# by one (ctest --preset windows), with Qt's and the compiler's DLLs found
+# where they lie: RIVEK_WINDOWS_DLL_DIRS.
+
+# The program's icon and file properties are a resource script.
+enable_language(RC)
+
+get_target_property(qt_core_dll Qt6::Core LOCATION)
+cmake_path(GET qt_core_dll PARENT_PATH qt_bin)
+set(dll_dirs ${qt_bin})
+# The MinGW runtime: the C++ library, the unwinder and the threads the
+# posix compiler links against.
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+        OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(IS_ABSOLUTE "${found}" AND EXISTS "${found}")
+        cmake_path(GET found PARENT_PATH dir)
+        cmake_path(NORMAL_PATH dir)
+        list(APPEND dll_dirs ${dir})
+    endif()
+endforeach()
+list(REMOVE_DUPLICATES dll_dirs)
+set(RIVEK_WINDOWS_DLL_DIRS ${dll_dirs} CACHE INTERNAL "Where the Windows build's DLLs lie")
+
+if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+    # Debian keeps the 64-bit loader beside its wine wrapper, which asks for
+    # a 32-bit Wine besides.
+    find_program(RIVEK_WINE NAMES wine64 wine PATHS /usr/lib/wine)
+    if(RIVEK_WINE)
+        list(JOIN dll_dirs "|" joined)
+        set(CMAKE_CROSSCOMPILING_EMULATOR
+            ${PROJECT_SOURCE_DIR}/cmake/wine-qtest.sh ${RIVEK_WINE} ${CMAKE_BINARY_DIR}/wine
+            ${joined})
+    else()
+        message(STATUS "wine not found: the tests build but do not run")
+    endif()
+endif()
