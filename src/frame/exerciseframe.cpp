@@ -14,6 +14,7 @@
 #include "shared/texts.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -119,6 +120,17 @@ void ExerciseFrame::closeToMenu()
 {
     m_navigator.backToMenu();
     close();
+}
+
+// The window manager's close (the title bar's button, Alt+F4) is Close: the
+// learner goes back to the main menu, not to the bare background. The
+// program's own closes, on its way to another window, are not spontaneous.
+void ExerciseFrame::closeEvent(QCloseEvent *event)
+{
+    const bool byWindowManager = event->spontaneous() && !isLeaving();
+    ProgramWindow::closeEvent(event);
+    if (byWindowManager && event->isAccepted())
+        m_navigator.backToMenu();
 }
 
 void ExerciseFrame::toggleChar()

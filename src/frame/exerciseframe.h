@@ -104,6 +104,7 @@ protected:
     // Enter in a multi-line box presses the default button too.
     void routeEnterToDefault(QWidget *box);
 
+    void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

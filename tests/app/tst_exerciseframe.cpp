@@ -156,11 +156,11 @@ void ExerciseFrameTest::leavingClosesTheWindow_data()
     QTest::addRow("Close") << QByteArray("Close") << "MainMenu";
     QTest::addRow("go to 3") << QByteArray("GoTo3") << "DayOutWindow";
     QTest::addRow("go to 4") << QByteArray("GoTo4") << "CommuteWindow";
-    QTest::addRow("title-bar close") << QByteArray() << QString();
+    QTest::addRow("title-bar close") << QByteArray() << "MainMenu";
 }
 
-// Each way out unloads the window; only Close brings the menu back, and the
-// title bar's close leaves the background window alone.
+// Each way out unloads the window; Close and the title bar's close bring the
+// menu back, and the background window stays.
 void ExerciseFrameTest::leavingClosesTheWindow()
 {
     QFETCH(QByteArray, button);
@@ -181,10 +181,7 @@ void ExerciseFrameTest::leavingClosesTheWindow()
     }
     QTRY_VERIFY(!m_drill);
     QVERIFY(program().openBackdrop() && program().openBackdrop()->isVisible());
-    if (opens.isEmpty())
-        QVERIFY(!program().openMainMenu());
-    else
-        QVERIFY(target() && target()->isVisible());
+    QVERIFY(target() && target()->isVisible());
 }
 
 void ExerciseFrameTest::mappedKeyGivesItsLetter_data()

@@ -210,7 +210,7 @@ void LeavingWindowsTest::inputAfterLeavingOpensNoMessage()
     QCOMPARE(m_record.shown.size(), std::size_t(0));
     const QList<ui::ExerciseFrame *> shown = shownExercises();
     QCOMPARE(shown.size(), way == Way::Navigation ? 1 : 0);
-    QCOMPARE(bool(program().openMainMenu()), way == Way::Close);
+    QCOMPARE(bool(program().openMainMenu()), way != Way::Navigation);
 }
 
 void LeavingWindowsTest::twoNavigationsLeaveOneExerciseWindow_data()
