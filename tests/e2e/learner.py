@@ -629,8 +629,9 @@ def closed_by_window_manager(s):
 
 def fast_keys(s):
     """Keys faster than the windows: two ways out pressed at once take the
-    first, a key that reaches a window after it was left does nothing, and
-    a paste from a clipboard that nobody owns pastes nothing."""
+    first, a key that reaches a window after it was left does nothing, a
+    paste from a clipboard that nobody owns pastes nothing, and the title
+    bar's close of an exercise goes back to the menu."""
     step("fast keys: two exercises at once, a wrong answer behind a way out, an empty paste")
     s.restart()
     s.window(L.MENU_TITLE)
@@ -669,10 +670,15 @@ def fast_keys(s):
     s.no_message()
     s.click(story.win.get("push button", "Start"))
     s.type("x")
+    # The title bar's close is Close: the main menu comes back, and no
+    # message about the half-typed gap.
     s.wm_close(story.title)
-    s.key("Return")
-    only_windows(s)
+    s.window(L.MENU_TITLE)
+    only_windows(s, L.MENU_TITLE)
     s.no_message()
+    s.wm_close(L.MENU_TITLE)
+    s.gone(L.MENU_TITLE)
+    only_windows(s)
     check(s.proc.poll() is None, "the program should still run with its background window")
     # The accessibility bridge holds each key until the bus has answered for
     # it; ending the program before that would leave them behind.
