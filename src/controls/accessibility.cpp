@@ -5,6 +5,7 @@
 #include "controls/accentbaraccessible.h"
 #include "controls/picturebox.h"
 #include "controls/picturebutton.h"
+#include "controls/textaccessible.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -120,10 +121,12 @@ AccessibilitySupport::AccessibilitySupport() : m_ring(std::make_unique<FocusRing
 {
     QAccessible::installFactory(ownRoles);
     QAccessible::installFactory(accessibleAccentBar);
+    QAccessible::installFactory(accessibleTextBox);
 }
 
 AccessibilitySupport::~AccessibilitySupport()
 {
+    QAccessible::removeFactory(accessibleTextBox);
     QAccessible::removeFactory(accessibleAccentBar);
     QAccessible::removeFactory(ownRoles);
 }
