@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
 #include "app/program.h"
+#include "controls/accessibility.h"
 #include "controls/answerbox.h"
 #include "controls/textaccessible.h"
 #include "controls/textbox.h"
@@ -60,8 +61,8 @@ std::unique_ptr<QWidget> makeBox(Kind kind, const QString &text)
 
 } // namespace
 
-// What a screen reader reads of a text box through its text interface.
-class TextAccessibleTest : public QObject
+// What a screen reader reads of the text boxes, and which news reaches it.
+class ScreenReaderTest : public QObject
 {
     Q_OBJECT
 
@@ -77,9 +78,10 @@ private Q_SLOTS:
     void editingFollowsTheBoxsLock();
     void characterPlacesFindTheirLetters_data();
     void characterPlacesFindTheirLetters();
+    void unshownWindowsKeepTheirNews();
 };
 
-void TextAccessibleTest::attributeRunsCoverTheWholeText_data()
+void ScreenReaderTest::attributeRunsCoverTheWholeText_data()
 {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QString>("text");
@@ -95,7 +97,7 @@ void TextAccessibleTest::attributeRunsCoverTheWholeText_data()
 
 // Every offset, the end included, lies in a run; the runs, walked from 0,
 // meet end to end and reach the text's end, its last letter in the last.
-void TextAccessibleTest::attributeRunsCoverTheWholeText()
+void ScreenReaderTest::attributeRunsCoverTheWholeText()
 {
     QFETCH(Kind, kind);
     QFETCH(QString, text);
@@ -132,7 +134,7 @@ void TextAccessibleTest::attributeRunsCoverTheWholeText()
     QVERIFY(t->attributes(-1, &start, &end).isEmpty());
 }
 
-void TextAccessibleTest::languageIsTheTextsOwn_data()
+void ScreenReaderTest::languageIsTheTextsOwn_data()
 {
     QTest::addColumn<int>("exercise"); // 1 or 3; 0 for a box of no window
     QTest::addColumn<QString>("box");
@@ -156,7 +158,7 @@ void TextAccessibleTest::languageIsTheTextsOwn_data()
 }
 
 // Hungarian text is read in the Hungarian voice, and nothing else is.
-void TextAccessibleTest::languageIsTheTextsOwn()
+void ScreenReaderTest::languageIsTheTextsOwn()
 {
     QFETCH(int, exercise);
     QFETCH(QString, box);
@@ -176,7 +178,7 @@ void TextAccessibleTest::languageIsTheTextsOwn()
     QVERIFY(t->attributes(0, &start, &end).contains(QStringLiteral("language:") + language + u';'));
 }
 
-void TextAccessibleTest::editingFollowsTheBoxsLock_data()
+void ScreenReaderTest::editingFollowsTheBoxsLock_data()
 {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<bool>("readOnly");
@@ -188,7 +190,7 @@ void TextAccessibleTest::editingFollowsTheBoxsLock_data()
 
 // A reader edits what the learner could, selects and moves the caret in
 // any box, and offsets out of the text change nothing.
-void TextAccessibleTest::editingFollowsTheBoxsLock()
+void ScreenReaderTest::editingFollowsTheBoxsLock()
 {
     QFETCH(Kind, kind);
     QFETCH(bool, readOnly);
@@ -225,7 +227,7 @@ void TextAccessibleTest::editingFollowsTheBoxsLock()
     QCOMPARE(t->cursorPosition(), t->characterCount());
 }
 
-void TextAccessibleTest::characterPlacesFindTheirLetters_data()
+void ScreenReaderTest::characterPlacesFindTheirLetters_data()
 {
     QTest::addColumn<Kind>("kind");
     QTest::addRow("line edit") << Kind::LineEdit;
@@ -234,7 +236,7 @@ void TextAccessibleTest::characterPlacesFindTheirLetters_data()
 
 // A letter's place on the screen is where the box shows it: the reader
 // finds the same letter there again.
-void TextAccessibleTest::characterPlacesFindTheirLetters()
+void ScreenReaderTest::characterPlacesFindTheirLetters()
 {
     QFETCH(Kind, kind);
     const auto box = makeBox(kind, QStringLiteral("Kilenc"));
@@ -253,5 +255,29 @@ void TextAccessibleTest::characterPlacesFindTheirLetters()
     }
 }
 
-QTEST_MAIN(TextAccessibleTest)
-#include "tst_textaccessible.moc"
+// A window's news reaches the reader once the window has been shown, and
+// from then on, hidden again or not; that its objects are gone, always.
+void ScreenReaderTest::unshownWindowsKeepTheirNews()
+{
+    QWidget window;
+    auto *box = new QLineEdit(&window);
+    const auto held = [&](QObject *object, QAccessible::Event type) {
+        QAccessibleEvent event(object, type);
+        return ui::isNewsOfUnshownWindow(&event);
+    };
+    QVERIFY(held(box, QAccessible::NameChanged));
+    QVERIFY(held(&window, QAccessible::ObjectCreated));
+    QVERIFY(!held(box, QAccessible::ObjectDestroyed));
+    QObject plain;
+    QVERIFY(!held(&plain, QAccessible::NameChanged));
+
+    window.show();
+    QVERIFY(!held(box, QAccessible::NameChanged));
+    QVERIFY(!held(&window, QAccessible::ObjectShow));
+    window.hide();
+    QVERIFY(!held(box, QAccessible::NameChanged));
+    QVERIFY(!held(&window, QAccessible::ObjectHide));
+}
+
+QTEST_MAIN(ScreenReaderTest)
+#include "tst_screenreader.moc"
