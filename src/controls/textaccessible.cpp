@@ -49,11 +49,13 @@ public:
         return QAccessibleWidget::text(t);
     }
 
+    // An end of -1 is the end of the text, as screen readers ask for it.
     QString text(int startOffset, int endOffset) const override
     {
         const QString all = wholeText();
         const int start = std::clamp(startOffset, 0, int(all.size()));
-        const int end = std::clamp(endOffset, start, int(all.size()));
+        const int end =
+            endOffset == -1 ? int(all.size()) : std::clamp(endOffset, start, int(all.size()));
         return all.mid(start, end - start);
     }
 

@@ -107,6 +107,8 @@ void ScreenReaderTest::attributeRunsCoverTheWholeText()
     const int length = t->characterCount();
     QCOMPARE(length, int(text.size()));
     QCOMPARE(t->text(0, length), text);
+    QCOMPARE(t->text(0, -1), text);
+    QCOMPARE(t->text(1, -1), text.mid(1));
 
     for (int k = 0; k <= length; ++k) {
         int start = -2;

@@ -44,8 +44,10 @@ sys.exit(launcher.main())
 
 # "12:34:56.789012 - SPEECH OUTPUT: 'text' voice=uppercase{...}"
 SPOKEN = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'(?: voice=\w+)?(\{.*)?$")
-# The language Orca asks a voice for, logged just before the text it is for.
+# The language Orca asks a voice for, logged just before the text it is for,
+# and the line of a text object it reads.
 VOICE = re.compile(r"SPEECH GENERATOR: \w+ voice requested with language='([^']*)'")
+LINE_READ = re.compile(r"GENERATION TIME: [\d.]+ +----> +currentLineText=\[(.*)\]$")
 
 # What Orca's key echo says for the keys that open and leave windows.
 KEY_ECHO = re.compile(r"((left|right) )?(alt|shift|control|tab|return)\s*|\w", re.IGNORECASE)
@@ -74,13 +76,12 @@ def with_screen_reader(s, body):
 
 
 class Utterance:
-    def __init__(self, at, text, language):
+    def __init__(self, at, text):
         self.at = at  # the wall clock, in seconds since the epoch
         self.text = text
-        self.language = language  # the language Orca asked the voice for, or ""
 
     def __repr__(self):
-        return f"{self.text!r}" + (f" [{self.language}]" if self.language else "")
+        return repr(self.text)
 
 
 class ScreenReader:
@@ -95,6 +96,7 @@ class ScreenReader:
         self.speechd = None
         self.orca = None
         self.utterances = []
+        self.lines_read = []  # (text, the language Orca asked its voice for) of text objects
         self.lock = threading.Lock()
         self.reader = None
         self._master = None
@@ -181,12 +183,16 @@ class ScreenReader:
                     if voice:
                         language = "" if voice.group(1) == "None" else voice.group(1)
                         continue
+                    read = LINE_READ.search(line)
+                    if read:
+                        with self.lock:
+                            self.lines_read.append((read.group(1), language))
+                        continue
                     said = SPOKEN.match(line)
                     if said:
                         with self.lock:
-                            self.utterances.append(
-                                Utterance(_today_at(said.group(1)), said.group(2), language))
-                        language = ""
+                            self.utterances.append(Utterance(_today_at(said.group(1)),
+                                                             said.group(2)))
 
     def __exit__(self, *exc):
         stop(self.orca, "Orca")
@@ -207,6 +213,11 @@ class ScreenReader:
         """A place in what was said, for since()."""
         with self.lock:
             return len(self.utterances)
+
+    def languages_of(self, text):
+        """The languages Orca asked for when it read text as a line of a text object."""
+        with self.lock:
+            return [language for line, language in self.lines_read if line == text]
 
     def since(self, mark):
         with self.lock:
