@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
 #include "app/program.h"
+#include "controls/typedletters.h"
 #include "frame/desktop.h"
 #include "look/drawings.h"
 #include "platform/displayserver.h"
@@ -75,7 +76,7 @@ int main(int argc, char *argv[])
                    stderr);
         return 1;
     }
-    QApplication app(argc, argv);
+    rivek::ui::Application app(argc, argv);
     {
         // An option the program does not know ends it, as in every Qt program.
         QCommandLineParser parser;

@@ -137,11 +137,11 @@ AnswerBox *AccentBar::lastAnswer() const
     return m_lastAnswer;
 }
 
-void AccentBar::typeIntoLastAnswer(QChar letter)
+bool AccentBar::focusLastAnswer()
 {
     AnswerBox *box = m_lastAnswer;
     if (!box || !box->isEnabled() || !box->isVisible())
-        return;
+        return false;
     if (!box->hasFocus()) {
         // The box puts the caret at the end when it gets the focus; the
         // learner's place counts here.
@@ -149,16 +149,25 @@ void AccentBar::typeIntoLastAnswer(QChar letter)
         box->setFocus(Qt::OtherFocusReason);
         box->setCursorPosition(caret);
     }
+    return true;
+}
+
+bool AccentBar::typeIntoLastAnswer(QChar letter)
+{
+    if (!focusLastAnswer())
+        return false;
+    AnswerBox *box = m_lastAnswer;
+    const QString before = box->text();
     box->typeLetter(letter);
+    return box->text() != before;
 }
 
 void AccentBar::hideEvent(QHideEvent *event)
 {
     // Hidden under the focus, the bar hands it back to where the learner
     // was typing, not to whatever comes next in the tab order.
-    AnswerBox *box = m_lastAnswer;
-    if (hasFocus() && box && box->isEnabled() && box->isVisible())
-        box->setFocus(Qt::OtherFocusReason);
+    if (hasFocus())
+        focusLastAnswer();
     QLabel::hideEvent(event);
 }
 
@@ -287,6 +296,12 @@ void AccentBar::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Enter:
     case Qt::Key_Space:
         choose(m_current, event->modifiers() & Qt::ShiftModifier);
+        break;
+    case Qt::Key_Escape:
+        if (!focusLastAnswer()) {
+            QLabel::keyPressEvent(event);
+            return;
+        }
         break;
     default:
         QLabel::keyPressEvent(event);

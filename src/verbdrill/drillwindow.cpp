@@ -239,9 +239,6 @@ void DrillWindow::build()
     ui::setBackground(m_plusHint, 0x400000);
     place(m_plusHint, 3120, 4920, 5055, 615);
 
-    m_announcer = new ui::Announcer(c);
-    m_announcer->setObjectName(QStringLiteral("Announcer"));
-
     m_plus = ui::designButton(c, "Plus", QStringLiteral("&Plus"));
     place(m_plus, 8160, 4920, 975, 495);
 
@@ -278,8 +275,7 @@ void DrillWindow::bindToFlow()
         m_answer->setAccessibleDescription(item);
         const QString line = std::exchange(m_acceptedLine, QString());
         if (!line.isEmpty())
-            m_announcer->say(
-                QStringLiteral("Right: %1 Next: %2").arg(ui::spokenSentence(line), item));
+            announce(QStringLiteral("Right: %1 Next: %2").arg(ui::spokenSentence(line), item));
     });
     connect(&m_flow, &VerbDrill::answerRejected, this, [this] {
         beep();
