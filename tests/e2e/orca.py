@@ -4,8 +4,10 @@
 """A blind learner with Orca, by keys alone: what Orca speaks, read from its
 debug log, is what the learner hears. Exercise 1 from Start through a right
 and a wrong answer (the person of the item is said; the finished sentence and
-the next item are said; the wrong answer's message is read), and a story gap
-of exercise 3 read whole, its last letter included, as Hungarian text.
+the next item are said; the wrong answer's message is read); exercise 3's
+gaps read whole, their last letters included, as Hungarian text, its subject
+box and a step of its picture strip; exercise 4 filled up to the gap that
+needs a hyphen, which comes from the key hint by F6.
 
 Usage: orca.py PATH-TO-RIVEK
 """
@@ -15,8 +17,10 @@ import sys
 
 import desktop
 import lesson as L
-from desktop import Failure, log
-from learner import Drill, step
+from audit import focused
+from desktop import Failure, log, wait_until
+from keyboard import GAP_NAME, story_answers
+from learner import Drill, Story, step
 from screenreader import with_screen_reader
 
 PERSON = re.compile(r"(first|second|third) person (singular|plural)", re.IGNORECASE)
@@ -27,40 +31,59 @@ def said(reader, mark):
     return " | ".join(u.text for u in reader.since(mark))
 
 
-def hear(reader, pattern, mark, what):
-    return reader.hear(re.compile(pattern, re.DOTALL | re.IGNORECASE), mark, what)
+def hear(reader, pattern, mark, what, timeout=20):
+    return reader.hear(re.compile(pattern, re.DOTALL | re.IGNORECASE), mark, what, timeout)
+
+
+def press(s, reader, keys, heard, what):
+    """Presses the keys and waits for Orca to say something that matches
+    heard, then for it to fall quiet; logs what it said and gives the mark."""
+    mark = reader.mark()
+    s.key(*keys)
+    hear(reader, heard, mark, what)
+    reader.quiet()
+    log(f"  Orca: {said(reader, mark)}")
+    return mark
+
+
+def tab_until_heard(s, reader, heard, what, limit=60):
+    """Tab until Orca says what it reads of the control sought."""
+    for _ in range(limit):
+        mark = reader.mark()
+        s.key("Tab")
+        try:
+            first = hear(reader, r"(?!tab\s*$).+", mark, "Tab to be followed by a word",
+                         timeout=3)
+        except Failure:
+            continue
+        if re.fullmatch(heard, first.text, re.DOTALL | re.IGNORECASE):
+            reader.quiet(0.5)
+            log(f"  Orca: {said(reader, mark)}")
+            return
+    raise Failure(f"Tab does not reach {what}")
 
 
 def exercise1(s, reader):
     step("exercise 1: opened from the main menu with its access key")
     s.window(L.MENU_TITLE)
     reader.quiet()
-    mark = reader.mark()
-    s.key("alt+1")
+    press(s, reader, ["alt+1"], r".*8\. lecke: 1\..*", "the window's title")
     d = Drill(s, 1)
-    hear(reader, r".*8\. lecke: 1\..*", mark, "the window's title")
-    reader.quiet()
-    log(f"  Orca: {said(reader, mark)}")
 
     step("Start: the answer box is read with the item, its person included")
-    mark = reader.mark()
-    s.key("alt+s")
+    press(s, reader, ["alt+s"], rf".*{PERSON.pattern}.*", "the person of the item")
     d.ready_for_answer()
-    hear(reader, rf".*{PERSON.pattern}.*", mark, "the person of the item")
-    reader.quiet()
-    log(f"  Orca: {said(reader, mark)}")
 
     step("a right answer: the finished sentence and the next item are said")
     before, after = d.box("Before the gap").text, d.box("After the gap").text
-    hint, answer = L.BASIC[(before, after[1:])]
+    answer = L.BASIC[(before, after[1:])][1]
     line = f"{before} {answer}{after}"  # as the transcript shows it
-    sentence = line.strip()
     lines = d.transcript()
     mark = reader.mark()
     d.type_answer(answer)
     d.accepted(lines, line)
-    hear(reader, rf".*{re.escape(sentence)}.*", mark, "the finished sentence")
-    hear(reader, rf".*{PERSON.pattern}.*", mark, "the next item's person")
+    hear(reader, rf".*{re.escape(line.strip())}.*{PERSON.pattern}.*", mark,
+         "the finished sentence, then the next item with its person")
     reader.quiet()
     log(f"  Orca: {said(reader, mark)}")
 
@@ -69,10 +92,8 @@ def exercise1(s, reader):
     d.type_answer("xyz")
     hear(reader, rf".*{re.escape(L.WRONG)}.*", mark, "the wrong-answer message")
     reader.quiet()
-    s.key("Return")
-    hear(reader, r".*Answer.*", mark, "the answer box again")
-    reader.quiet()
     log(f"  Orca: {said(reader, mark)}")
+    press(s, reader, ["Return"], r".*Answer.*", "the answer box again")
     s.key("alt+e")
     s.window(L.MENU_TITLE)
     reader.quiet()
@@ -80,25 +101,84 @@ def exercise1(s, reader):
 
 def exercise3(s, reader):
     step("exercise 3: its first gap read whole, in the Hungarian voice")
-    mark = reader.mark()
-    s.key("alt+3")
-    s.window(L.exercise_title(3))
-    first = hear(reader, r"Kilenc\.?", mark, "the first gap's text with its last letter")
-    reader.quiet()
-    log(f"  Orca: {said(reader, mark)}")
+    mark = press(s, reader, ["alt+3"], r"Kilenc\.?", "the first gap's text with its last letter")
+    st = Story(s, 3)
     for u in reader.since(mark):
         if re.fullmatch(r"Kilen\.?", u.text):
             raise Failure(f"a gap was read without its last letter: {said(reader, mark)}")
-    languages = reader.languages_of(first.text.rstrip("."))
+    languages = reader.languages_of("Kilenc")
     if "hu" not in languages:
-        raise Failure(f"Orca asked for no Hungarian voice for {first.text!r}: {languages}")
+        raise Failure(f"Orca asked for no Hungarian voice for 'Kilenc': {languages}")
 
     step("Tab: the next gap, also whole")
+    press(s, reader, ["Tab"], r"kilép\.?", "the second gap's text with its last letter")
+
+    step("the subject box: the subject the arrow keys choose is said")
+    tab_until_heard(s, reader, r".*Ki\?.*combo box.*", "the subject box")
+    subjects = st.win.get("combo box", re.compile(".*"))
+    chosen = subjects.acc.description
     mark = reader.mark()
-    s.key("Tab")
-    hear(reader, r"kilép\.?", mark, "the second gap's text with its last letter")
+    s.key("Down")
+    wait_until(lambda: subjects.acc.description not in ("", chosen),
+               "another subject in the subject box", describe=s.describe)
+    hear(reader, rf".*{re.escape(subjects.acc.description)}.*", mark, "the chosen subject")
     reader.quiet()
     log(f"  Orca: {said(reader, mark)}")
+
+    step("a step of the picture strip: the picture it steps to is said")
+    tab_until_heard(s, reader, r"Show the next picture.*", "the strip's next arrow")
+    press(s, reader, ["space"], r".*Kati and Péter go to the car.*", "the next picture")
+    s.key("alt+e")
+    s.window(L.MENU_TITLE)
+    reader.quiet()
+
+
+def open_gap(st):
+    gap = focused(st.win)
+    return gap if gap is not None and GAP_NAME.fullmatch(gap.name) and not gap.locked else None
+
+
+def exercise4(s, reader):
+    step("exercise 4: its gaps filled by keys, up to the one with a hyphen")
+    s.key("alt+4")
+    st = Story(s, 4)
+    s.key("alt+s")
+    answers = story_answers("commutestory.cpp")
+    solved = 0
+    while True:
+        gap = wait_until(lambda: open_gap(st), "an open gap with the focus", describe=s.describe)
+        index = int(GAP_NAME.fullmatch(gap.name).group(1)) - 1
+        shown, answer = gap.text, answers[index][1]
+        if "-" in answer:
+            break
+        if answer.startswith(shown):
+            s.type(answer[len(shown):])
+        else:
+            s.key(*["BackSpace"] * len(shown))
+            s.type(answer)
+        wait_until(lambda: gap.text == answer, f"gap {index} to show {answer!r}")
+        s.key("Return")
+        wait_until(lambda: gap.locked, f"gap {index} to be locked", describe=s.describe)
+        solved += 1
+    log(f"  {solved} gaps solved; gap {index + 1} asks for {answer!r}")
+
+    step("the hyphen from the key hint: F6 there, the hyphen chosen, back in the gap")
+    hyphen = answer.index("-")
+    s.key(*["BackSpace"] * len(shown))
+    s.type(answer[:hyphen])
+    wait_until(lambda: gap.text == answer[:hyphen], f"the gap to show {answer[:hyphen]!r}")
+    s.key("F6")
+    spots = wait_until(lambda: [n.name for n in st.win.find_all("push button",
+                                                                 re.compile(r"insert .+"))],
+                       "the key hint's letters", describe=s.describe)
+    right = spots.index("insert hyphen")
+    press(s, reader, ["Home"] + ["Right"] * right + ["Return"], r".*hyphen.*", "the hyphen")
+    wait_until(lambda: gap.focused and gap.text == answer[: hyphen + 1],
+               "the hyphen in the gap, and the gap with the focus again", describe=s.describe)
+    s.type(answer[hyphen + 1:])
+    wait_until(lambda: gap.text == answer, f"the gap to show {answer!r}")
+    s.key("Return")
+    wait_until(lambda: gap.locked, "the gap to be locked as solved", describe=s.describe)
     s.key("alt+e")
     s.window(L.MENU_TITLE)
 
@@ -107,9 +187,10 @@ def screen_reader(s, _rest):
     def run(reader):
         exercise1(s, reader)
         exercise3(s, reader)
+        exercise4(s, reader)
 
     with_screen_reader(s, run)
 
 
 if __name__ == "__main__":
-    sys.exit(desktop.main(screen_reader, __doc__, timeout=300))
+    sys.exit(desktop.main(screen_reader, __doc__, timeout=400))
