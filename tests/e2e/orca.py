@@ -19,7 +19,7 @@ import desktop
 import lesson as L
 from audit import focused
 from desktop import Failure, log, wait_until
-from keyboard import GAP_NAME, story_answers
+from keyboard import GAP_NAME, story_answers, type_into_gap
 from learner import Drill, Story, step
 from screenreader import with_screen_reader
 
@@ -151,12 +151,7 @@ def exercise4(s, reader):
         shown, answer = gap.text, answers[index][1]
         if "-" in answer:
             break
-        if answer.startswith(shown):
-            s.type(answer[len(shown):])
-        else:
-            s.key(*["BackSpace"] * len(shown))
-            s.type(answer)
-        wait_until(lambda: gap.text == answer, f"gap {index} to show {answer!r}")
+        type_into_gap(s, gap, answer, index)
         s.key("Return")
         wait_until(lambda: gap.locked, f"gap {index} to be locked", describe=s.describe)
         solved += 1
