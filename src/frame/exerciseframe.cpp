@@ -32,14 +32,6 @@ constexpr BgrColour systemWindow = 0xFFFFFF;
 // screen reader's own keys use it.
 constexpr auto keyHintKey = Qt::Key_F6;
 
-// A letter typed from the key hint, as a screen reader is to say it.
-QString spokenLetter(QChar letter)
-{
-    if (letter == u'-')
-        return QStringLiteral("hyphen");
-    return letter.isUpper() ? QStringLiteral("capital ") + letter : QString(letter);
-}
-
 } // namespace
 
 ExerciseFrame::ExerciseFrame(const FrameLayout &layout, ExerciseNavigator &navigator,
@@ -105,10 +97,9 @@ ExerciseFrame::ExerciseFrame(const FrameLayout &layout, ExerciseNavigator &navig
                        "letter, Enter types it, Shift+Enter its capital, Escape types nothing."));
     m_announcer = new Announcer(m_client);
     m_announcer->setObjectName(QStringLiteral("Announcer"));
-    connect(m_keyHint, &AccentBar::letterChosen, this, guarded([this](QChar letter) {
-                if (m_keyHint->typeIntoLastAnswer(letter))
-                    announce(spokenLetter(letter));
-            }));
+    // A screen reader says the letter as it goes into the box, with the focus back there.
+    connect(m_keyHint, &AccentBar::letterChosen, this,
+            guarded([this](QChar letter) { m_keyHint->typeIntoLastAnswer(letter); }));
     auto *toKeyHint = new QShortcut(QKeySequence(keyHintKey), this);
     connect(toKeyHint, &QShortcut::activated, this, guarded([this] { switchKeyHintFocus(); }));
 
