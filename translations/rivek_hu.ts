@@ -191,7 +191,7 @@ Example City, 2026</translation>
     <message>
         <source>%1, verb %2: %3</source>
         <comment>person, verb, sentence</comment>
-        <translation>%1, ige: %2: %3</translation>
+        <translation>%1, %2 ige: %3</translation>
     </message>
     <message>
         <source>Sol&amp;ution</source>
@@ -364,7 +364,7 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>Gap %1 of %2</source>
-        <translation>%1. hiány, összesen %2</translation>
+        <translation>%1. hiány (%2 közül)</translation>
     </message>
     <message>
         <source>[gap]</source>
