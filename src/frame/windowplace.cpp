@@ -19,14 +19,28 @@ constexpr int captionHeight = 27;
 constexpr int menuHeight = 19;
 } // namespace
 
+void keepFixedSize(QWidget *window, const QSize &size)
+{
+    window->setFixedSize(size);
+#ifdef Q_OS_WIN
+    // Without it Windows gives the window a sizing border, and under Wine
+    // the window manager a grip strip along its foot.
+    window->setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+#endif
+}
+
 void fitClient(QMainWindow *window, int outerWidth, int outerHeight)
 {
     QWidget *client = window->centralWidget();
     const QRect used = client->childrenRect();
+    // The design's outer height holds the menu bar at the height its font
+    // gives it, which is the classic one only where the menu font is alike.
+    const QWidget *menu = window->menuWidget();
+    const int menuBar = menu ? menu->sizeHint().height() : menuHeight;
     const int width = std::max(px(outerWidth) - frameWidth, used.right() + 1);
-    const int height = std::max(px(outerHeight) - captionHeight - menuHeight, used.bottom() + 1);
+    const int height = std::max(px(outerHeight) - captionHeight - menuBar, used.bottom() + 1);
     client->setFixedSize(width, height);
-    window->setFixedSize(window->sizeHint());
+    keepFixedSize(window, window->sizeHint());
 }
 
 void centreOnScreen(QWidget *window, FrameEstimates &frames)
