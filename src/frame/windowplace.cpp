@@ -33,10 +33,15 @@ void fitClient(QMainWindow *window, int outerWidth, int outerHeight)
 {
     QWidget *client = window->centralWidget();
     const QRect used = client->childrenRect();
-    // The design's outer height holds the menu bar at the height its font
-    // gives it, which is the classic one only where the menu font is alike.
-    const QWidget *menu = window->menuWidget();
-    const int menuBar = menu ? menu->sizeHint().height() : menuHeight;
+    // The menu bar is at least the classic height, so that the client
+    // starts where the design's twips say with a smaller menu font (Wine's);
+    // a taller one (a larger font) comes out of the client's height, not on
+    // top of the design's outer height.
+    int menuBar = menuHeight;
+    if (QWidget *menu = window->menuWidget()) {
+        menu->setMinimumHeight(menuHeight);
+        menuBar = std::max(menuHeight, menu->sizeHint().height());
+    }
     const int width = std::max(px(outerWidth) - frameWidth, used.right() + 1);
     const int height = std::max(px(outerHeight) - captionHeight - menuBar, used.bottom() + 1);
     client->setFixedSize(width, height);
