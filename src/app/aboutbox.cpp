@@ -122,7 +122,7 @@ void AboutBox::build()
 {
     // The design's outer size holds the panel with an even margin; the title
     // bar comes on top of it rather than cutting off the panel's foot.
-    setFixedSize(px(5445 - 30), px(3405 - 30));
+    ui::keepFixedSize(this, QSize(px(5445 - 30), px(3405 - 30)));
 
     auto *outerPanel = new ui::Panel3D(this);
     outerPanel->setObjectName(QStringLiteral("OuterPanel"));

@@ -74,8 +74,12 @@ int main(int argc, char *argv[])
     if (const std::optional<int> answered = answerInformationOptions(early, argc, argv))
         return *answered;
     // Without a display that answers Qt would abort with advice that does not apply.
-    const QByteArray chosen =
+    QByteArray chosen =
         early.isSet(platform) ? early.value(platform).toLocal8Bit() : qgetenv("QT_QPA_PLATFORM");
+    if (chosen.isEmpty() && !rivek::ui::platformUnlessChosen().isEmpty()) {
+        chosen = rivek::ui::platformUnlessChosen();
+        qputenv("QT_QPA_PLATFORM", chosen);
+    }
     if (!rivek::ui::canShowWindows(chosen)) {
         QCoreApplication told(argc, argv);
         rivek::loadTranslations(QLocale());
