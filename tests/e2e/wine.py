@@ -42,6 +42,8 @@ MAPPED = "áéíóöőúüű ÁÉÍÓÖŐÚÜŰ"
 # Wine's own Windows DLLs: what a Windows system brings.
 WINE_DLLS = ("/usr/lib/x86_64-linux-gnu/wine/x86_64-windows", "/usr/lib/wine/x86_64-windows")
 INSTALLED = r"C:\Program Files\Rivek"
+# Where Apps & features finds the uninstaller.
+UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Rivek"
 START_MENU = "ProgramData/Microsoft/Windows/Start Menu/Programs"
 
 
@@ -116,6 +118,13 @@ class Wine:
             raise Failure(f"the program did not end within {timeout} s")
         self.proc = None
         return code
+
+    def registry(self, key):
+        """The values under a registry key, or None where there is no such key."""
+        result = subprocess.run([self.wine, "reg", "query", key], env=self.env, timeout=60,
+                                stdin=subprocess.DEVNULL, capture_output=True, text=True)
+        self.settle()
+        return result.stdout if result.returncode == 0 else None
 
     def drive_c(self, *parts):
         return os.path.join(self.prefix, "drive_c", *parts)
@@ -317,6 +326,9 @@ def installer(s, wine, objdump, setup):
                                 f"{sorted(tree(start_menu) - before[1])}")
     check(any(t.lower().endswith(r"rivek\bin\rivek.exe") for t in shortcut_target(link)),
           f"the Start menu entry does not point to the program: {shortcut_target(link)}")
+    entry = wine.registry(UNINSTALL_KEY) or ""
+    check(re.search(r"DisplayName\s+REG_SZ\s+Rivek!\s*$", entry, re.MULTILINE),
+          f"Apps & features shows no entry for Rivek!: {entry!r}")
     check_dlls(objdump, installed)
 
     step("the installed program, without the build's DLLs")
@@ -333,6 +345,7 @@ def installer(s, wine, objdump, setup):
           f"the uninstaller left in Program Files: {sorted(after[0] - before[0])}")
     check(after[1] == before[1],
           f"the uninstaller left in the Start menu: {sorted(after[1] - before[1])}")
+    check(wine.registry(UNINSTALL_KEY) is None, "the uninstaller left its Apps & features entry")
 
 
 def main():
