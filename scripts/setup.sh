@@ -20,8 +20,12 @@ case "${1:-}" in
   ;;
 esac
 
+# Each package once, where the lists share one.
 packages=()
+declare -A listed=()
 while read -r p; do
+  [ -n "${listed[$p]:-}" ] && continue
+  listed[$p]=1
   packages+=("$p")
 done < <(grep -hv '^\s*\(#\|$\)' "${lists[@]}")
 
