@@ -26,6 +26,7 @@ import argparse
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import time
@@ -133,8 +134,7 @@ class Wine:
 class Screen:
     """The windows as the window manager lists them, and the keyboard."""
 
-    def __init__(self, wine, workdir):
-        self.wine = wine
+    def __init__(self, workdir):
         self.workdir = workdir
 
     def windows(self):
@@ -314,9 +314,12 @@ def installer(s, wine, objdump, setup):
     start_menu = wine.drive_c(*START_MENU.split("/"))
     before = (tree(program_files), tree(start_menu))
 
-    step("the installer, silently (/S)")
-    code = wine.call(windows_path(setup), "/S")
-    check(code == 0, f"the installer ended with {code}")
+    # The second time over the first, as a learner installs a new version:
+    # the installer removes the old installation first.
+    for which in ("first", "second"):
+        step(f"the installer, silently (/S), the {which} time")
+        code = wine.call(windows_path(setup), "/S")
+        check(code == 0, f"the installer ended with {code}")
     installed = wine.drive_c("Program Files", "Rivek")
     check(os.path.isfile(os.path.join(installed, "bin", "rivek.exe")),
           f"no bin/rivek.exe under {installed}: Program Files holds "
@@ -370,7 +373,7 @@ def main():
                 raise Failure(f"no {path}: build it, and the installer with cpack")
         with desktop.XServer(args.workdir, "1280x1024x24"), \
                 Wine(args.wine, args.workdir, args.dll_dirs.split("|")) as wine:
-            s = Screen(wine, args.workdir)
+            s = Screen(args.workdir)
             try:
                 wine.start(windows_path(os.path.abspath(args.program)), from_build=True)
                 start_up(s)
@@ -393,7 +396,6 @@ def main():
         log(f"FAILED: {why}")
         return 1
     finally:
-        import signal
         signal.alarm(0)
     log("PASSED")
     return 0
