@@ -84,7 +84,9 @@ class Wine:
         if os.path.exists(self.prefix):
             shutil.rmtree(self.prefix)
         step("a fresh Wine prefix")
-        self.call("wineboot", "--init", timeout=120)
+        made = self.call("wineboot", "--init")
+        if made.returncode != 0:
+            raise Failure(f"wineboot --init ended with {made.returncode}: {made.stderr.strip()}")
         return self
 
     def __exit__(self, *exc):
@@ -98,10 +100,11 @@ class Wine:
         subprocess.run([self.server, "-w"], env=self.env, timeout=120, check=True)
 
     def call(self, *argv, timeout=120):
+        """Runs a Windows program to its end and that of all it started."""
         result = subprocess.run([self.wine, *argv], env=self.env, timeout=timeout,
                                 stdin=subprocess.DEVNULL, capture_output=True, text=True)
         self.settle()
-        return result.returncode
+        return result
 
     def start(self, program, from_build):
         env = dict(self.env)
@@ -122,9 +125,7 @@ class Wine:
 
     def registry(self, key):
         """The values under a registry key, or None where there is no such key."""
-        result = subprocess.run([self.wine, "reg", "query", key], env=self.env, timeout=60,
-                                stdin=subprocess.DEVNULL, capture_output=True, text=True)
-        self.settle()
+        result = self.call("reg", "query", key)
         return result.stdout if result.returncode == 0 else None
 
     def drive_c(self, *parts):
@@ -318,7 +319,7 @@ def installer(s, wine, objdump, setup):
     # the installer removes the old installation first.
     for which in ("first", "second"):
         step(f"the installer, silently (/S), the {which} time")
-        code = wine.call(windows_path(setup), "/S")
+        code = wine.call(windows_path(setup), "/S").returncode
         check(code == 0, f"the installer ended with {code}")
     installed = wine.drive_c("Program Files", "Rivek")
     check(os.path.isfile(os.path.join(installed, "bin", "rivek.exe")),
@@ -341,7 +342,7 @@ def installer(s, wine, objdump, setup):
     wine.settle()
 
     step("the uninstaller, silently (/S)")
-    code = wine.call(INSTALLED + r"\Uninstall.exe", "/S")
+    code = wine.call(INSTALLED + r"\Uninstall.exe", "/S").returncode
     check(code == 0, f"the uninstaller ended with {code}")
     after = (tree(program_files), tree(start_menu))
     check(after[0] == before[0],
