@@ -11,18 +11,27 @@ get_target_property(qt_core_dll Qt6::Core LOCATION)
 cmake_path(GET qt_core_dll PARENT_PATH qt_bin)
 set(dll_dirs ${qt_bin})
 # The MinGW runtime: the C++ library, the unwinder and the threads the
-# posix compiler links against.
+# posix compiler links against. A Qt for MinGW installed on Windows keeps
+# them beside its own DLLs, where the compiler may not name them.
+set(runtime_dlls)
 foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
         OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
-    if(IS_ABSOLUTE "${found}" AND EXISTS "${found}")
+    if(NOT (IS_ABSOLUTE "${found}" AND EXISTS "${found}"))
+        set(found ${qt_bin}/${dll})
+    endif()
+    if(EXISTS "${found}")
+        cmake_path(NORMAL_PATH found)
         cmake_path(GET found PARENT_PATH dir)
-        cmake_path(NORMAL_PATH dir)
         list(APPEND dll_dirs ${dir})
+        list(APPEND runtime_dlls ${found})
+    else()
+        message(WARNING "${dll} not found: the package will lack it")
     endif()
 endforeach()
 list(REMOVE_DUPLICATES dll_dirs)
 set(RIVEK_WINDOWS_DLL_DIRS ${dll_dirs} CACHE INTERNAL "Where the Windows build's DLLs lie")
+set(RIVEK_WINDOWS_RUNTIME_DLLS ${runtime_dlls} CACHE INTERNAL "The MinGW runtime's DLLs")
 
 if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
     # Debian keeps the 64-bit loader beside its wine wrapper, which asks for

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: Rivek! developers
 # Installs what building and running need (with --tests, also what the tests
-# need; with --bench, what the tests and scripts/bench.sh need), then
-# configures and builds.
+# need, the Windows build's and its tests' under Wine included; with --bench,
+# what the tests and scripts/bench.sh need), then configures and builds.
 # Usage: scripts/setup.sh [--tests|--bench] PRESET [PRESET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,17 +11,21 @@ cd "$(dirname "$0")/.."
 lists=(packaging/packages/build packaging/packages/runtime)
 case "${1:-}" in
 --tests)
-  lists+=(packaging/packages/test)
+  lists+=(packaging/packages/test packaging/packages/windows)
   shift
   ;;
 --bench)
-  lists+=(packaging/packages/test packaging/packages/bench)
+  lists+=(packaging/packages/test packaging/packages/windows packaging/packages/bench)
   shift
   ;;
 esac
 
+# Each package once, where the lists share one.
 packages=()
+declare -A listed=()
 while read -r p; do
+  [ -n "${listed[$p]:-}" ] && continue
+  listed[$p]=1
   packages+=("$p")
 done < <(grep -hv '^\s*\(#\|$\)' "${lists[@]}")
 

@@ -4,7 +4,9 @@
 # The Windows build, made and tested on this machine: installs what is
 # missing (packaging/packages/build and windows), gets a Qt for MinGW with
 # scripts/windows-qt.sh (or takes the one in QT-FOLDER), builds the windows
-# preset and runs its tests under Wine, one at a time and offscreen.
+# preset and runs its tests under Wine, one at a time and offscreen; then
+# packs the zip and the installer and plays the program, the installer and
+# the uninstaller under Wine in an X server of its own.
 # Usage: scripts/windows-tests.sh [QT-FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -47,4 +49,7 @@ if [ -f "$cache" ] && ! grep -qxF "RIVEK_WINDOWS_QT:PATH=$qt" "$cache"; then
 fi
 cmake --preset windows "${fresh[@]}" -DRIVEK_WINDOWS_QT="$qt"
 cmake --build --preset windows -j "$jobs"
-ctest --preset windows
+status=0
+ctest --preset windows || status=1
+ctest --preset windows-e2e || status=1
+exit $status

@@ -103,7 +103,7 @@ QString AccentBar::spotName(int spot) const
     const QChar letter = letterOf(spot, false);
     if (letter.isNull())
         return {};
-    return letter == hyphen ? QStringLiteral("insert hyphen") : QStringLiteral("insert ") + letter;
+    return letter == hyphen ? tr("insert hyphen") : tr("insert %1").arg(letter);
 }
 
 QChar AccentBar::letterOf(int spot, bool capital) const
@@ -152,14 +152,10 @@ bool AccentBar::focusLastAnswer()
     return true;
 }
 
-bool AccentBar::typeIntoLastAnswer(QChar letter)
+void AccentBar::typeIntoLastAnswer(QChar letter)
 {
-    if (!focusLastAnswer())
-        return false;
-    AnswerBox *box = m_lastAnswer;
-    const QString before = box->text();
-    box->typeLetter(letter);
-    return box->text() != before;
+    if (focusLastAnswer())
+        m_lastAnswer->typeLetter(letter);
 }
 
 void AccentBar::hideEvent(QHideEvent *event)
@@ -314,7 +310,9 @@ void AccentBar::focusInEvent(QFocusEvent *event)
 {
     QLabel::focusInEvent(event);
     update();
-    announceCurrent();
+    // Qt says the bar itself has the focus once this returns; the letter
+    // the keyboard is on comes after that, or a screen reader stops at the bar.
+    QMetaObject::invokeMethod(this, &AccentBar::announceCurrent, Qt::QueuedConnection);
 }
 
 void AccentBar::focusOutEvent(QFocusEvent *event)

@@ -55,8 +55,8 @@ public:
     // there is none that could take it.
     bool focusLastAnswer();
     // Types the letter there, as a typed key does after the key map, and
-    // gives the box its focus back. False when no letter went in.
-    bool typeIntoLastAnswer(QChar letter);
+    // gives the box its focus back.
+    void typeIntoLastAnswer(QChar letter);
 
 Q_SIGNALS:
     void letterChosen(QChar letter);

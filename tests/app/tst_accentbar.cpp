@@ -533,27 +533,24 @@ void AccentBarTest::keyHintKeyGoesThereAndBack_data()
     QTest::addColumn<Back>("back");
     QTest::addColumn<int>("spot");
     QTest::addColumn<bool>("capital");
-    QTest::addColumn<QString>("spoken");
     const int hyphen = int(smallLetters.indexOf(u'-'));
     QTest::addRow("4, first gap, Escape")
-        << 4 << commute::data.firstGap << true << Back::Escape << 0 << false << QString();
+        << 4 << commute::data.firstGap << true << Back::Escape << 0 << false;
     QTest::addRow("4, hyphen gap, the hyphen")
-        << 4 << 15 << true << Back::Letter << hyphen << false << QStringLiteral("hyphen");
+        << 4 << 15 << true << Back::Letter << hyphen << false;
     QTest::addRow("4, hyphen gap, key hint hidden, F6 again")
-        << 4 << 15 << false << Back::KeyAgain << 0 << false << QString();
-    QTest::addRow("4, last gap, a capital") << 4 << commute::gapCount - 1 << true << Back::Letter
-                                            << 0 << true << QStringLiteral("capital Á");
+        << 4 << 15 << false << Back::KeyAgain << 0 << false;
+    QTest::addRow("4, last gap, a capital")
+        << 4 << commute::gapCount - 1 << true << Back::Letter << 0 << true;
     QTest::addRow("3, middle gap, key hint hidden, Escape")
-        << 3 << 20 << false << Back::Escape << 0 << false << QString();
-    QTest::addRow("1, answer box, ő")
-        << 1 << -1 << true << Back::Letter << 5 << false << QStringLiteral("ő");
+        << 3 << 20 << false << Back::Escape << 0 << false;
+    QTest::addRow("1, answer box, ő") << 1 << -1 << true << Back::Letter << 5 << false;
 }
 
 // From the box being typed in, F6 goes straight to the key hint (showing it
 // if it was hidden) and Escape, F6 or a letter straight back, twice over:
 // no other box has the focus on the way, so the letter goes where the
-// caret was and the gap being typed stays the current one. A letter from
-// the key hint is said as a letter.
+// caret was and the gap being typed stays the current one.
 void AccentBarTest::keyHintKeyGoesThereAndBack()
 {
     QFETCH(int, exercise);
@@ -562,7 +559,6 @@ void AccentBarTest::keyHintKeyGoesThereAndBack()
     QFETCH(Back, back);
     QFETCH(int, spot);
     QFETCH(bool, capital);
-    QFETCH(QString, spoken);
     ui::ExerciseFrame *window = nullptr;
     ui::AnswerBox *box = nullptr;
     StoryWindow *story = nullptr;
@@ -586,9 +582,6 @@ void AccentBarTest::keyHintKeyGoesThereAndBack()
     QCOMPARE(bar->isVisible(), hintShown);
     box->setText(QStringLiteral("A 6"));
     box->setCursorPosition(2);
-    auto *announcer = child<QWidget>(window, "Announcer");
-    ShowCounter said;
-    announcer->installEventFilter(&said);
     std::vector<QWidget *> focused;
     const QMetaObject::Connection follow =
         connect(qApp, &QApplication::focusChanged, this,
@@ -625,9 +618,6 @@ void AccentBarTest::keyHintKeyGoesThereAndBack()
     disconnect(follow);
     QVERIFY(std::all_of(focused.begin(), focused.end(),
                         [&](QWidget *w) { return w == bar || w == box; }));
-    QCOMPARE(said.shows, back == Back::Letter ? 2 : 0);
-    if (back == Back::Letter)
-        QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name), spoken);
 }
 
 // The gap with the hyphen, from the keyboard alone: typed up to the

@@ -15,28 +15,10 @@ import pyatspi
 from gi.repository import GLib
 
 from desktop import Failure, log, run, stop, wait_until
-
-# What xdotool must type on a US keyboard for each Hungarian letter: the keys
-# the program turns into the letters.
-KEYS = {
-    "á": "'", "é": ";", "í": "`", "ó": "=", "ö": "0", "ő": "[", "ú": "]", "ü": "-", "ű": "\\",
-    "Á": '"', "É": ":", "Í": "~", "Ó": "+", "Ö": ")", "Ő": "{", "Ú": "}", "Ü": "_", "Ű": "|",
-}
-# Keys the map takes over: typed as themselves they would come out as letters.
-TAKEN = set(KEYS.values())
+from lesson import keys_for
 
 # Every message box is an alert; the About box is a dialog, and a window.
 MESSAGE_ROLES = ("alert",)
-
-
-def keys_for(text):
-    """The keys that give text in a box with the key map."""
-    out = []
-    for ch in text:
-        if ch in TAKEN:
-            raise ValueError(f"{ch!r} cannot be typed into a mapped box")
-        out.append(KEYS.get(ch, ch))
-    return "".join(out)
 
 
 class Node:

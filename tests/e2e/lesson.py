@@ -172,3 +172,23 @@ STORY_HOW_TO = ('Click the "Start" button and put your solution in any of the ga
 
 def exercise_title(number):
     return f"{MENU_TITLE}: {number}."
+
+
+# What xdotool must type on a US keyboard for each Hungarian letter: the keys
+# the program turns into the letters.
+KEYS = {
+    "á": "'", "é": ";", "í": "`", "ó": "=", "ö": "0", "ő": "[", "ú": "]", "ü": "-", "ű": "\\",
+    "Á": '"', "É": ":", "Í": "~", "Ó": "+", "Ö": ")", "Ő": "{", "Ú": "}", "Ü": "_", "Ű": "|",
+}
+# Keys the map takes over: typed as themselves they would come out as letters.
+TAKEN = set(KEYS.values())
+
+
+def keys_for(text):
+    """The keys that give text in a box with the key map."""
+    out = []
+    for ch in text:
+        if ch in TAKEN:
+            raise ValueError(f"{ch!r} cannot be typed into a mapped box")
+        out.append(KEYS.get(ch, ch))
+    return "".join(out)

@@ -42,10 +42,11 @@ STAND_INS = {
 
 def listed_packages(source):
     names = []
-    for which in ("build", "runtime", "test"):
+    for which in ("build", "runtime", "test", "windows"):
         with open(os.path.join(source, "packaging", "packages", which)) as f:
             names += [line.strip() for line in f if line.strip() and not line.startswith("#")]
-    return names
+    # Each once, where the lists share one.
+    return list(dict.fromkeys(names))
 
 
 def main():

@@ -1,0 +1,406 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: Rivek! developers
+"""The Windows build under Wine, in an X server of its own with openbox, as
+a learner meets it: the About box, then the main menu; exercise 1 with the
+mapped keys typed, a wrong answer's message, Close, End. Then the installer,
+run silently, the installed program started without the build's DLLs, and
+the uninstaller, which must leave the Program Files and the Start menu as
+they were.
+
+Wine's windows have no accessibility tree that reaches the host: the run
+tells the windows apart by their titles (wmctrl), types through XTEST
+(xdotool) and reads back what a box holds through the clipboard, which Wine
+shares with X (Ctrl+C in a line edit or in a message box, then xclip).
+
+Every run has a Wine prefix of its own, made afresh in the work folder; the
+run stops only what it started, its prefix's wineserver included.
+
+Usage: wine.py --workdir DIR --wine WINE --objdump OBJDUMP --dll-dirs A|B
+               --installer SETUP.EXE PROGRAM.EXE
+Exit codes: 0 passed, 1 failed, 77 skipped (only off CI, when the machine
+lacks what the run needs).
+"""
+
+import argparse
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import time
+
+import desktop
+import lesson as L
+from lesson import keys_for
+from desktop import Failure, Unavailable, log, run, stop, wait_until
+
+NEEDED = ("Xvfb", "openbox", "xdotool", "xprop", "wmctrl", "setxkbmap", "xclip")
+EXERCISE1 = L.exercise_title(1)
+# Every letter the key map makes, both cases.
+MAPPED = "áéíóöőúüű ÁÉÍÓÖŐÚÜŰ"
+# Wine's own Windows DLLs: what a Windows system brings.
+WINE_DLLS = ("/usr/lib/x86_64-linux-gnu/wine/x86_64-windows", "/usr/lib/wine/x86_64-windows")
+INSTALLED = r"C:\Program Files\Rivek"
+# Where Apps & features finds the uninstaller.
+UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Rivek"
+START_MENU = "ProgramData/Microsoft/Windows/Start Menu/Programs"
+
+
+def check(condition, what):
+    if not condition:
+        raise Failure(what)
+
+
+def step(text):
+    log(f"-- {text}")
+
+
+def windows_path(path):
+    return "Z:" + path.replace("/", "\\")
+
+
+class Wine:
+    """A Wine prefix of this run's own, and the programs started in it."""
+
+    def __init__(self, wine, workdir, dll_dirs):
+        self.wine = wine
+        self.prefix = os.path.join(workdir, "prefix")
+        self.workdir = workdir
+        server = os.path.join(os.path.dirname(os.path.realpath(wine)), "wineserver")
+        self.server = server if os.access(server, os.X_OK) else shutil.which("wineserver")
+        self.env = dict(os.environ, WINEPREFIX=self.prefix, WINEDEBUG="-all",
+                        WINEDLLOVERRIDES="mscoree,mshtml=")
+        # Wine hands QT_ variables on as WINEQT_ ones only; none of the host's
+        # may reach the program.
+        for name in list(self.env):
+            if name.startswith(("WINEQT_", "WINEPATH")):
+                del self.env[name]
+        self.build_path = ";".join(windows_path(d) for d in dll_dirs)
+        self.proc = None
+
+    def __enter__(self):
+        if os.path.exists(self.prefix):
+            shutil.rmtree(self.prefix)
+        step("a fresh Wine prefix")
+        made = self.call("wineboot", "--init")
+        if made.returncode != 0:
+            raise Failure(f"wineboot --init ended with {made.returncode}: {made.stderr.strip()}")
+        return self
+
+    def __exit__(self, *exc):
+        stop(self.proc, "the program")
+        # The prefix's own server, and with it every Wine process of this run.
+        subprocess.run([self.server, "-k"], env=self.env, timeout=30, check=False)
+        return False
+
+    def settle(self):
+        """Waits until every process in the prefix has ended."""
+        subprocess.run([self.server, "-w"], env=self.env, timeout=120, check=True)
+
+    def call(self, *argv, timeout=120):
+        """Runs a Windows program to its end and that of all it started."""
+        result = subprocess.run([self.wine, *argv], env=self.env, timeout=timeout,
+                                stdin=subprocess.DEVNULL, capture_output=True, text=True)
+        self.settle()
+        return result
+
+    def start(self, program, from_build):
+        env = dict(self.env)
+        if from_build:
+            env["WINEPATH"] = self.build_path
+        self.proc = subprocess.Popen([self.wine, program], env=env, stdin=subprocess.DEVNULL,
+                                     stdout=open(os.path.join(self.workdir, "program.out"), "a"),
+                                     stderr=subprocess.STDOUT)
+        log(f"started {program}, pid {self.proc.pid}")
+
+    def exited(self, timeout=30):
+        try:
+            code = self.proc.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"the program did not end within {timeout} s")
+        self.proc = None
+        return code
+
+    def registry(self, key):
+        """The values under a registry key, or None where there is no such key."""
+        result = self.call("reg", "query", key)
+        return result.stdout if result.returncode == 0 else None
+
+    def drive_c(self, *parts):
+        return os.path.join(self.prefix, "drive_c", *parts)
+
+
+class Screen:
+    """The windows as the window manager lists them, and the keyboard."""
+
+    def __init__(self, workdir):
+        self.workdir = workdir
+
+    def windows(self):
+        listed = []
+        for line in run("wmctrl", "-l", check=False).splitlines():
+            found = re.match(r"^(0x[0-9a-f]+)\s+-?\d+\s+\S+ (.*)$", line)
+            if found:
+                listed.append(found.groups())
+        return listed
+
+    def titled(self, title):
+        return [wid for wid, shown in self.windows() if shown == title]
+
+    def describe(self):
+        return "windows: " + ", ".join(repr(t) for _, t in self.windows())
+
+    def window(self, title, count=1):
+        """Waits for count windows of that title, and makes the last active."""
+        ids = wait_until(lambda: len(self.titled(title)) == count and self.titled(title),
+                         f"{count} window(s) titled {title!r}", timeout=30,
+                         describe=self.describe)
+        return ids[-1]
+
+    def gone(self, title):
+        wait_until(lambda: not self.titled(title), f"the window {title!r} to close",
+                   describe=self.describe)
+
+    def active(self, wid):
+        """Waits until the window has the focus; the window manager gives it
+        to a new window, so this only checks it did."""
+        def focused():
+            shown = run("xdotool", "getactivewindow", check=False).strip()
+            return shown and int(shown) == int(wid, 16)
+        wait_until(focused, f"window {wid} to have the focus", describe=self.describe)
+
+    def key(self, *keys):
+        run("xdotool", "key", "--delay", "80", *keys)
+
+    def type(self, text):
+        run("xdotool", "type", "--delay", "60", "--", keys_for(text), timeout=60)
+
+    def clipboard(self):
+        return run("xclip", "-o", "-selection", "clipboard", check=False, timeout=5)
+
+    def set_clipboard(self, text):
+        subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=text, text=True,
+                       timeout=5, check=True)
+
+    def copied(self, keys, condition, what):
+        """Presses the keys that copy, until the clipboard meets condition."""
+        def attempt():
+            self.key(*keys)
+            time.sleep(0.2)
+            return condition(self.clipboard())
+        wait_until(attempt, what, interval=0.3,
+                   describe=lambda: f"the clipboard holds {self.clipboard()!r}; "
+                                    + self.describe())
+
+    def screenshot(self, name):
+        subprocess.run(["import", "-window", "root", os.path.join(self.workdir, name)],
+                       timeout=20, check=False)
+
+
+def answer_box_holds(s, text):
+    """Selects all in the answer box, copies, and waits for the text."""
+    s.set_clipboard("(nothing copied)")
+    s.copied(("ctrl+a", "ctrl+c"), lambda held: held == text, f"the answer box to hold {text!r}")
+
+
+def start_up(s):
+    step("start-up: the About box, then the main menu")
+    s.window(L.ABOUT_TITLE)
+    menu = s.window(L.MENU_TITLE)
+    s.gone(L.ABOUT_TITLE)
+    s.window(L.BACKGROUND_TITLE)
+    s.active(menu)
+    return menu
+
+
+def exercise1(s):
+    step("exercise 1 from the main menu (Alt+1), Start (Alt+S)")
+    s.key("alt+1")
+    drill = s.window(EXERCISE1)
+    s.gone(L.MENU_TITLE)
+    s.active(drill)
+    s.key("alt+s")
+    # The answer box takes the keys once Start has given it the focus.
+    s.set_clipboard("(nothing copied)")
+    s.copied(("ctrl+a", "x", "ctrl+a", "ctrl+c"), lambda held: held == "x",
+             "the answer box to take the keys")
+
+    step("the mapped keys give every accented letter")
+    s.key("ctrl+a", "BackSpace")
+    s.type(MAPPED)
+    answer_box_holds(s, MAPPED)
+
+    step("a wrong answer: the message box, over the exercise, in its title")
+    s.key("ctrl+a", "BackSpace")
+    s.type("rossz")
+    s.key("Return")
+    box = s.window(EXERCISE1, count=2)
+    s.active(box)
+    s.set_clipboard("(nothing copied)")
+    # A message box copies its title and text on Ctrl+C.
+    s.copied(("ctrl+c",), lambda held: L.WRONG in held, f"the message {L.WRONG!r}")
+    s.key("Return")
+    s.window(EXERCISE1, count=1)
+    s.active(drill)
+    answer_box_holds(s, "rossz")
+
+    step("Close (Alt+E) goes back to the main menu")
+    s.key("alt+e")
+    menu = s.window(L.MENU_TITLE)
+    s.gone(EXERCISE1)
+    s.active(menu)
+
+
+def end(s, wine):
+    step("End (Alt+E) ends the program")
+    s.key("alt+e")
+    code = wine.exited()
+    check(code == 0, f"the program ended with {code}, expected 0")
+    s.gone(L.BACKGROUND_TITLE)
+
+
+def tree(root):
+    """Every file and folder below root, relative to it."""
+    found = set()
+    for folder, dirs, files in os.walk(root):
+        for name in dirs + files:
+            found.add(os.path.relpath(os.path.join(folder, name), root))
+    return found
+
+
+def imports(objdump, path):
+    shown = run(objdump, "-p", path)
+    return re.findall(r"^\s*DLL Name: (\S+)", shown, re.MULTILINE)
+
+
+def check_dlls(objdump, installed):
+    """Each DLL the installed files ask for is installed beside them, or is
+    one that Windows brings."""
+    step("every DLL the program and its plug-ins load is installed or Windows' own")
+    system = set()
+    for folder in WINE_DLLS:
+        if os.path.isdir(folder):
+            system.update(name.lower() for name in os.listdir(folder))
+    check(system, f"none of Wine's DLLs found in {WINE_DLLS}")
+    binaries = [os.path.join(folder, name) for folder, _, files in os.walk(installed)
+                for name in files if name.lower().endswith((".exe", ".dll"))]
+    shipped = {os.path.basename(path).lower() for path in binaries}
+    for name in ("qt6core.dll", "qt6gui.dll", "qt6widgets.dll", "qwindows.dll",
+                 "qwindowsvistastyle.dll", "libstdc++-6.dll", "libgcc_s_seh-1.dll",
+                 "libwinpthread-1.dll", "rivek.exe"):
+        check(name in shipped, f"the installation lacks {name}: it has {sorted(shipped)}")
+    for path in binaries:
+        if os.path.basename(path).lower() == "uninstall.exe":
+            continue
+        for dll in imports(objdump, path):
+            name = dll.lower()
+            check(name in shipped or name in system or name.startswith("api-ms-win-"),
+                  f"{os.path.relpath(path, installed)} loads {dll}, which is neither "
+                  f"installed nor part of Windows")
+
+
+def shortcut_target(link):
+    """The path a Windows shortcut (.lnk) points to, as the text it holds."""
+    with open(link, "rb") as f:
+        data = f.read()
+    texts = re.findall(rb"[ -~]{6,}", data) + [
+        t.decode("utf-16-le").encode() for t in re.findall(rb"(?:[ -~]\x00){6,}", data)]
+    return [t.decode() for t in texts]
+
+
+def installer(s, wine, objdump, setup):
+    program_files = wine.drive_c("Program Files")
+    start_menu = wine.drive_c(*START_MENU.split("/"))
+    before = (tree(program_files), tree(start_menu))
+
+    # The second time over the first, as a learner installs a new version:
+    # the installer removes the old installation first.
+    for which in ("first", "second"):
+        step(f"the installer, silently (/S), the {which} time")
+        code = wine.call(windows_path(setup), "/S").returncode
+        check(code == 0, f"the installer ended with {code}")
+    installed = wine.drive_c("Program Files", "Rivek")
+    check(os.path.isfile(os.path.join(installed, "bin", "rivek.exe")),
+          f"no bin/rivek.exe under {installed}: Program Files holds "
+          f"{sorted(tree(program_files) - before[0])}")
+    link = os.path.join(start_menu, "Rivek!", "Rivek!.lnk")
+    check(os.path.isfile(link), f"no Start menu entry {link}; the Start menu has "
+                                f"{sorted(tree(start_menu) - before[1])}")
+    check(any(t.lower().endswith(r"rivek\bin\rivek.exe") for t in shortcut_target(link)),
+          f"the Start menu entry does not point to the program: {shortcut_target(link)}")
+    entry = wine.registry(UNINSTALL_KEY) or ""
+    check(re.search(r"DisplayName\s+REG_SZ\s+Rivek!\s*$", entry, re.MULTILINE),
+          f"Apps & features shows no entry for Rivek!: {entry!r}")
+    check_dlls(objdump, installed)
+
+    step("the installed program, without the build's DLLs")
+    wine.start(INSTALLED + r"\bin\rivek.exe", from_build=False)
+    start_up(s)
+    end(s, wine)
+    wine.settle()
+
+    step("the uninstaller, silently (/S)")
+    code = wine.call(INSTALLED + r"\Uninstall.exe", "/S").returncode
+    check(code == 0, f"the uninstaller ended with {code}")
+    after = (tree(program_files), tree(start_menu))
+    check(after[0] == before[0],
+          f"the uninstaller left in Program Files: {sorted(after[0] - before[0])}")
+    check(after[1] == before[1],
+          f"the uninstaller left in the Start menu: {sorted(after[1] - before[1])}")
+    check(wine.registry(UNINSTALL_KEY) is None, "the uninstaller left its Apps & features entry")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("program")
+    parser.add_argument("--workdir", required=True)
+    parser.add_argument("--wine", required=True)
+    parser.add_argument("--objdump", required=True)
+    parser.add_argument("--dll-dirs", required=True)
+    parser.add_argument("--installer", required=True)
+    parser.add_argument("--timeout", type=float, default=360)
+    args = parser.parse_args()
+    os.makedirs(args.workdir, exist_ok=True)
+    try:
+        desktop.arm_deadline(args.timeout)
+        missing = [n for n in NEEDED if shutil.which(n) is None]
+        if missing:
+            raise Unavailable("missing programs: " + ", ".join(missing)
+                              + " (scripts/setup.sh --tests installs them)")
+        for path in (args.program, args.installer):
+            if not os.path.isfile(path):
+                raise Failure(f"no {path}: build it, and the installer with cpack")
+        with desktop.XServer(args.workdir, "1280x1024x24"), \
+                Wine(args.wine, args.workdir, args.dll_dirs.split("|")) as wine:
+            s = Screen(args.workdir)
+            try:
+                wine.start(windows_path(os.path.abspath(args.program)), from_build=True)
+                start_up(s)
+                exercise1(s)
+                end(s, wine)
+                wine.settle()
+                installer(s, wine, args.objdump, os.path.abspath(args.installer))
+            except BaseException:
+                s.screenshot("failure.png")
+                log(s.describe())
+                raise
+        shutil.rmtree(os.path.join(args.workdir, "prefix"), ignore_errors=True)
+    except Unavailable as why:
+        if desktop.on_ci():
+            log(f"FAILED: {why}")
+            return 1
+        log(f"SKIPPED: {why}")
+        return desktop.SKIPPED
+    except (Failure, desktop.Deadline, subprocess.SubprocessError) as why:
+        log(f"FAILED: {why}")
+        return 1
+    finally:
+        signal.alarm(0)
+    log("PASSED")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
