@@ -3,6 +3,7 @@
 #include "controls/textaccessible.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QLocale>
@@ -281,6 +282,16 @@ QAccessibleInterface *accessibleTextBox(const QString &className, QObject *objec
     return nullptr;
 }
 
+namespace {
+const char *const interfaceLanguageKey = "rivekInterfaceLanguage";
+} // namespace
+
+void setInterfaceLanguage(const QString &code)
+{
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->setProperty(interfaceLanguageKey, code);
+}
+
 void markHungarian(QWidget *box)
 {
     box->setLocale(QLocale(QLocale::Hungarian, QLocale::Hungary));
@@ -289,8 +300,10 @@ void markHungarian(QWidget *box)
 QString textLanguage(const QWidget *box)
 {
     // A locale the box inherits is the system's, not its text's.
-    if (!box->testAttribute(Qt::WA_SetLocale))
-        return QString::fromLatin1(programLanguage);
+    if (!box->testAttribute(Qt::WA_SetLocale)) {
+        const QString shown = qApp->property(interfaceLanguageKey).toString();
+        return shown.isEmpty() ? QString::fromLatin1(programLanguage) : shown;
+    }
     return QLocale::languageToCode(box->locale().language());
 }
 

@@ -10,7 +10,7 @@ class QWidget;
 
 namespace rivek::ui {
 
-// The language of the program's own texts, for a screen reader's voice.
+// The language of the program's own texts without a translation.
 inline constexpr char programLanguage[] = "en";
 
 // The text of every one-line and multi-line text box as a screen reader
@@ -20,8 +20,12 @@ inline constexpr char programLanguage[] = "en";
 QAccessibleInterface *accessibleTextBox(const QString &className, QObject *object);
 
 // The box's text is Hungarian: read in the Hungarian voice. Any other box
-// is read in the program's language.
+// is read in the language of the interface.
 void markHungarian(QWidget *box);
+
+// The language the interface's texts are shown in ("de"), kept by the
+// application object; empty for the program's own, untranslated.
+void setInterfaceLanguage(const QString &code);
 
 // The language a screen reader is told for the box's text ("hu", "en").
 QString textLanguage(const QWidget *box);

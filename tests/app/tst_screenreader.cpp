@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
 #include "app/program.h"
+#include "app/translations.h"
 #include "controls/accessibility.h"
 #include "controls/answerbox.h"
 #include "controls/textaccessible.h"
@@ -74,6 +75,8 @@ private Q_SLOTS:
     void attributeRunsCoverTheWholeText();
     void languageIsTheTextsOwn_data();
     void languageIsTheTextsOwn();
+    void programTextsTakeTheInterfacesLanguage_data();
+    void programTextsTakeTheInterfacesLanguage();
     void editingFollowsTheBoxsLock_data();
     void editingFollowsTheBoxsLock();
     void characterPlacesFindTheirLetters_data();
@@ -178,6 +181,38 @@ void ScreenReaderTest::languageIsTheTextsOwn()
     int start = 0;
     int end = 0;
     QVERIFY(t->attributes(0, &start, &end).contains(QStringLiteral("language:") + language + u';'));
+}
+
+void ScreenReaderTest::programTextsTakeTheInterfacesLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
+    QTest::addRow("German") << "de_DE"
+                            << "de";
+    QTest::addRow("Hungarian") << "hu_HU"
+                               << "hu";
+    QTest::addRow("no translation") << "fr_FR"
+                                    << "en";
+    QTest::addRow("C") << "C"
+                       << "en";
+}
+
+// The program's own texts are read in the language they are shown in;
+// the exercise texts stay Hungarian under any interface.
+void ScreenReaderTest::programTextsTakeTheInterfacesLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, language);
+    loadTranslations(QLocale(locale));
+    QLineEdit own;
+    QLineEdit exercise;
+    ui::markHungarian(&exercise);
+    const QString shown = ui::textLanguage(&own);
+    const QString hungarian = ui::textLanguage(&exercise);
+    loadTranslations(QLocale::c());
+    QCOMPARE(shown, language);
+    QCOMPARE(hungarian, QStringLiteral("hu"));
+    QCOMPARE(ui::textLanguage(&own), QStringLiteral("en"));
 }
 
 void ScreenReaderTest::editingFollowsTheBoxsLock_data()

@@ -47,17 +47,14 @@ def press(s, reader, keys, heard, what):
 
 
 def tab_until_heard(s, reader, heard, what, limit=60):
-    """Tab until Orca says what it reads of the control sought."""
+    """Tab until Orca says what it reads of the control sought; each Tab
+    waits for Orca to have said all it says of the control before."""
+    expression = re.compile(heard, re.DOTALL | re.IGNORECASE)
     for _ in range(limit):
         mark = reader.mark()
         s.key("Tab")
-        try:
-            first = hear(reader, r"(?!tab\s*$).+", mark, "Tab to be followed by a word",
-                         timeout=3)
-        except Failure:
-            continue
-        if re.fullmatch(heard, first.text, re.DOTALL | re.IGNORECASE):
-            reader.quiet(0.5)
+        reader.quiet(0.4)
+        if reader.spoken(expression, mark):
             log(f"  Orca: {said(reader, mark)}")
             return
     raise Failure(f"Tab does not reach {what}")
@@ -167,7 +164,8 @@ def exercise4(s, reader):
                                                                  re.compile(r"insert .+"))],
                        "the key hint's letters", describe=s.describe)
     right = spots.index("insert hyphen")
-    press(s, reader, ["Home"] + ["Right"] * right + ["Return"], r".*hyphen.*", "the hyphen")
+    press(s, reader, ["Home"] + ["Right"] * right + ["Return"], r"-|.*hyphen.*",
+          "the hyphen")
     wait_until(lambda: gap.focused and gap.text == answer[: hyphen + 1],
                "the hyphen in the gap, and the gap with the focus again", describe=s.describe)
     s.type(answer[hyphen + 1:])

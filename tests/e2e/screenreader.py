@@ -42,8 +42,9 @@ launcher.otherOrcas = lambda: []
 sys.exit(launcher.main())
 """
 
-# "12:34:56.789012 - SPEECH OUTPUT: 'text' voice=uppercase{...}"
-SPOKEN = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'(?: voice=\w+)?(\{.*)?$")
+# "12:34:56.789012 - SPEECH OUTPUT: 'text' voice=uppercase{...}", a key's
+# echo with a blank before its voice.
+SPOKEN = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?(\{.*)?$")
 # The language Orca asks a voice for, logged just before the text it is for,
 # and the line of a text object it reads.
 VOICE = re.compile(r"SPEECH GENERATOR: \w+ voice requested with language='([^']*)'")
