@@ -9,6 +9,10 @@ gaps read whole, their last letters included, as Hungarian text, its subject
 box and a step of its picture strip; exercise 4 filled up to the gap that
 needs a hyphen, which comes from the key hint by F6.
 
+The Hungarian voice is what Orca asks of its speech server for a text whose
+attributes say "language:hu", as its log shows; Orca 43 logs the request and
+speaks on in its default voice.
+
 Usage: orca.py PATH-TO-RIVEK
 """
 
@@ -56,7 +60,7 @@ def tab_until_heard(s, reader, heard, what, limit=60):
         reader.quiet(0.4)
         if reader.spoken(expression, mark):
             log(f"  Orca: {said(reader, mark)}")
-            return
+            return mark
     raise Failure(f"Tab does not reach {what}")
 
 
@@ -110,10 +114,12 @@ def exercise3(s, reader):
     step("Tab: the next gap, also whole")
     press(s, reader, ["Tab"], r"kilép\.?", "the second gap's text with its last letter")
 
-    step("the subject box: the subject the arrow keys choose is said")
-    tab_until_heard(s, reader, r".*Ki\?.*combo box.*", "the subject box")
+    step("the subject box: its subject is said, and the one the arrow keys choose")
+    mark = tab_until_heard(s, reader, r".*Ki\?.*combo box.*", "the subject box")
     subjects = st.win.get("combo box", re.compile(".*"))
     chosen = subjects.acc.description
+    if not chosen or chosen not in said(reader, mark):
+        raise Failure(f"the subject box was read without its subject {chosen!r}")
     mark = reader.mark()
     s.key("Down")
     wait_until(lambda: subjects.acc.description not in ("", chosen),
