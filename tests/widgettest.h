@@ -113,6 +113,21 @@ inline void closeAll()
     programSlot().reset();
 }
 
+// Counts the times a widget comes to show: a notification is said as it shows.
+class ShowCounter : public QObject
+{
+public:
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shows;
+        return false;
+    }
+};
+
 template <typename T> T *child(const QWidget *window, const QString &name)
 {
     return window->findChild<T *>(name);

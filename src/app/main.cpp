@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "app/program.h"
 #include "app/translations.h"
+#include "controls/typedletters.h"
 #include "frame/desktop.h"
 #include "look/drawings.h"
 #include "platform/displayserver.h"
@@ -89,7 +90,7 @@ int main(int argc, char *argv[])
                    stderr);
         return 1;
     }
-    QApplication app(argc, argv);
+    rivek::ui::Application app(argc, argv);
     // Before the options are checked, so that Qt's own complaint is translated too.
     rivek::loadTranslations(QLocale());
     {

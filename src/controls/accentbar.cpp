@@ -137,11 +137,11 @@ AnswerBox *AccentBar::lastAnswer() const
     return m_lastAnswer;
 }
 
-void AccentBar::typeIntoLastAnswer(QChar letter)
+bool AccentBar::focusLastAnswer()
 {
     AnswerBox *box = m_lastAnswer;
     if (!box || !box->isEnabled() || !box->isVisible())
-        return;
+        return false;
     if (!box->hasFocus()) {
         // The box puts the caret at the end when it gets the focus; the
         // learner's place counts here.
@@ -149,16 +149,21 @@ void AccentBar::typeIntoLastAnswer(QChar letter)
         box->setFocus(Qt::OtherFocusReason);
         box->setCursorPosition(caret);
     }
-    box->typeLetter(letter);
+    return true;
+}
+
+void AccentBar::typeIntoLastAnswer(QChar letter)
+{
+    if (focusLastAnswer())
+        m_lastAnswer->typeLetter(letter);
 }
 
 void AccentBar::hideEvent(QHideEvent *event)
 {
     // Hidden under the focus, the bar hands it back to where the learner
     // was typing, not to whatever comes next in the tab order.
-    AnswerBox *box = m_lastAnswer;
-    if (hasFocus() && box && box->isEnabled() && box->isVisible())
-        box->setFocus(Qt::OtherFocusReason);
+    if (hasFocus())
+        focusLastAnswer();
     QLabel::hideEvent(event);
 }
 
@@ -288,6 +293,12 @@ void AccentBar::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Space:
         choose(m_current, event->modifiers() & Qt::ShiftModifier);
         break;
+    case Qt::Key_Escape:
+        if (!focusLastAnswer()) {
+            QLabel::keyPressEvent(event);
+            return;
+        }
+        break;
     default:
         QLabel::keyPressEvent(event);
         return;
@@ -299,7 +310,9 @@ void AccentBar::focusInEvent(QFocusEvent *event)
 {
     QLabel::focusInEvent(event);
     update();
-    announceCurrent();
+    // Qt says the bar itself has the focus once this returns; the letter
+    // the keyboard is on comes after that, or a screen reader stops at the bar.
+    QMetaObject::invokeMethod(this, &AccentBar::announceCurrent, Qt::QueuedConnection);
 }
 
 void AccentBar::focusOutEvent(QFocusEvent *event)

@@ -17,7 +17,9 @@ class AnswerBox;
 // Shift for the capital) types it into the answer box that last had the
 // focus. It looks as the plain hint does until the mouse is over a spot or
 // the keyboard is in it: one tab stop, the arrow keys move between the
-// spots, Enter or Space types the current one.
+// spots, Enter or Space types the current one, Escape goes back to the box
+// without a letter. While the bar has the focus it keeps the box it types
+// into.
 class AccentBar : public QLabel
 {
     Q_OBJECT
@@ -49,8 +51,11 @@ public:
 
     // The key-mapped answer box of this window that last had the focus.
     AnswerBox *lastAnswer() const;
+    // Gives that box the focus back with the caret where it was. False when
+    // there is none that could take it.
+    bool focusLastAnswer();
     // Types the letter there, as a typed key does after the key map, and
-    // gives the box its focus back with the caret where it was.
+    // gives the box its focus back.
     void typeIntoLastAnswer(QChar letter);
 
 Q_SIGNALS:

@@ -19,12 +19,18 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace rivek::ui {
 
 namespace {
 
 constexpr BgrColour systemWindow = 0xFFFFFF;
+
+// Between the box being typed in and the key hint in one key, whatever
+// lies between them in the tab order. Neither the key map, the boxes nor the
+// screen reader's own keys use it.
+constexpr auto keyHintKey = Qt::Key_F6;
 
 } // namespace
 
@@ -85,8 +91,18 @@ ExerciseFrame::ExerciseFrame(const FrameLayout &layout, ExerciseNavigator &navig
     }
     place(m_keyHint, layout.hintLeft, layout.hintTop, layout.hintWidth, 375);
     m_keyHint->hide();
+    m_keyHint->setToolTip(tr("Click a letter to type it, Shift+click for the capital. F6 comes "
+                             "here from the answer and goes back."));
+    m_keyHint->setAccessibleDescription(
+        tr("F6 comes here from the answer and goes back. The arrow keys choose a letter, Enter "
+           "types it, Shift+Enter its capital, Escape types nothing."));
+    m_announcer = new Announcer(m_client);
+    m_announcer->setObjectName(QStringLiteral("Announcer"));
+    // A screen reader says the letter as it goes into the box, with the focus back there.
     connect(m_keyHint, &AccentBar::letterChosen, this,
             guarded([this](QChar letter) { m_keyHint->typeIntoLastAnswer(letter); }));
+    auto *toKeyHint = new QShortcut(QKeySequence(keyHintKey), this);
+    connect(toKeyHint, &QShortcut::activated, this, guarded([this] { switchKeyHintFocus(); }));
 
     QMenu *options = menuBar()->addMenu(tr("&Options"));
     options->setObjectName(QStringLiteral("OptionsMenu"));
@@ -137,6 +153,24 @@ void ExerciseFrame::closeEvent(QCloseEvent *event)
 void ExerciseFrame::toggleChar()
 {
     m_keyHint->setVisible(m_keyHint->isHidden());
+}
+
+void ExerciseFrame::switchKeyHintFocus()
+{
+    if (m_keyHint->hasFocus()) {
+        m_keyHint->focusLastAnswer();
+        return;
+    }
+    // Without a box to type into the letters would go nowhere.
+    if (!m_keyHint->lastAnswer())
+        return;
+    m_keyHint->show();
+    m_keyHint->setFocus(Qt::ShortcutFocusReason);
+}
+
+void ExerciseFrame::announce(const QString &news)
+{
+    m_announcer->say(news);
 }
 
 void ExerciseFrame::toggleOnTop()

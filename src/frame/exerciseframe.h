@@ -14,6 +14,7 @@ class QPushButton;
 namespace rivek::ui {
 
 class AccentBar;
+class Announcer;
 
 // The "Go to exercise:" buttons, in their order.
 enum class GoTo
@@ -94,6 +95,12 @@ public:
     void toggleChar();
     void toggleOnTop();
     void howTo();
+    // F6: from the answer box to the key hint, shown if it was not, and
+    // from the key hint back to that box.
+    void switchKeyHintFocus();
+
+    // Tells a screen reader a piece of news as it comes.
+    void announce(const QString &news);
 
 protected:
     // Sizes and centres the window and puts it on top: the end of every load.
@@ -117,6 +124,7 @@ private:
     QWidget *m_client = nullptr;
     std::array<QPushButton *, 5> m_goTo{};
     AccentBar *m_keyHint = nullptr;
+    Announcer *m_announcer = nullptr;
     QAction *m_onTop = nullptr;
 };
 

@@ -112,12 +112,24 @@ void DayOutWindow::buildStrip()
         arrow(c, "On", QStringLiteral(":/story/arrowright.png"), tr("Show the next picture"));
     ui::place(m_onArrow, 8400, 840, 480, 480);
 
-    connect(m_backArrow, &QAbstractButton::clicked, this,
-            guarded([this] { flow().stepStripBack(); }));
-    connect(m_onArrow, &QAbstractButton::clicked, this, guarded([this] { flow().stepStripOn(); }));
+    connect(m_backArrow, &QAbstractButton::clicked, this, guarded([this] {
+                flow().stepStripBack();
+                sayCurrentPicture();
+            }));
+    connect(m_onArrow, &QAbstractButton::clicked, this, guarded([this] {
+                flow().stepStripOn();
+                sayCurrentPicture();
+            }));
     connect(&flow(), &GapFill::stripMoved, this, &DayOutWindow::drawStrip);
 
     m_frames = {previous, current, following};
+}
+
+// An arrow moves no focus: what the strip stepped to is said, as a sighted
+// learner sees it.
+void DayOutWindow::sayCurrentPicture()
+{
+    announce(m_frames[std::size_t(StripFrame::Current)]->accessibleName());
 }
 
 void DayOutWindow::drawStrip()

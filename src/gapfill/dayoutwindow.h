@@ -33,6 +33,7 @@ private:
     // The three frames for where the strip stands, with what each shows for
     // those who cannot see it.
     void drawStrip();
+    void sayCurrentPicture();
 
     std::array<ui::PictureBox *, 3> m_frames{};
     ui::PictureButton *m_backArrow = nullptr;

@@ -127,6 +127,9 @@ void StoryWindow::buildRun(const StoryWindowLayout &layout)
     ui::setBackground(m_subjects, 0x00C000);
     place(m_subjects, layout.subjectsLeft, layout.subjectsTop, layout.subjectsWidth, 420);
     subjectLabel->setBuddy(m_subjects);
+    // Read with its label, the box is "Ki?"; the subject chosen is its
+    // description, said when it has the focus.
+    m_subjects->setAccessibleDescription(m_subjects->currentText());
 
     connect(m_subjects, &QComboBox::activated, this,
             guarded([this](int subject) { m_flow.chooseSubject(subject); }));
@@ -202,7 +205,7 @@ void StoryWindow::followFlow()
     connect(&m_flow, &GapFill::runAccomplished, this,
             [this] { showMessage(translated(accomplishedText)); });
     connect(&m_flow, &GapFill::gapsReopened, this, &StoryWindow::drawGaps);
-    connect(&m_flow, &GapFill::subjectChanged, m_subjects, &QComboBox::setCurrentIndex);
+    connect(&m_flow, &GapFill::subjectChanged, this, &StoryWindow::drawSubject);
     connect(&m_flow, &GapFill::changed, this, &StoryWindow::drawControls);
 }
 
@@ -245,6 +248,16 @@ void StoryWindow::drawControls()
     m_start->setText(startCaption(phase));
     if (drawFixedTexts() && !m_readingOrder.empty())
         nameGaps();
+}
+
+void StoryWindow::drawSubject(int subject)
+{
+    m_subjects->setCurrentIndex(subject);
+    m_subjects->setAccessibleDescription(m_subjects->currentText());
+    // A screen reader says nothing of its own when the arrow keys choose
+    // another subject in the closed box.
+    if (m_subjects->hasFocus())
+        announce(m_subjects->currentText());
 }
 
 void StoryWindow::drawGapText(int gap)

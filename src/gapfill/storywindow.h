@@ -73,6 +73,8 @@ private:
 
     // Buttons, Start's caption and the fixed texts, as the run stands.
     void drawControls();
+    // The subject chosen, shown and described.
+    void drawSubject(int subject);
     void drawGapText(int gap);
     void drawGapLook(int gap);
     void drawGaps();

@@ -247,9 +247,6 @@ void DrillWindow::build()
     ui::setBackground(m_plusHint, 0x400000);
     place(m_plusHint, 3120, 4920, 5055, 615);
 
-    m_announcer = new ui::Announcer(c);
-    m_announcer->setObjectName(QStringLiteral("Announcer"));
-
     m_plus = ui::designButton(c, "Plus", tr("&Plus"));
     place(m_plus, 8160, 4920, 975, 495);
 
@@ -286,7 +283,7 @@ void DrillWindow::bindToFlow()
         m_answer->setAccessibleDescription(item);
         const QString line = std::exchange(m_acceptedLine, QString());
         if (!line.isEmpty())
-            m_announcer->say(tr("Right: %1 Next: %2").arg(ui::spokenSentence(line), item));
+            announce(tr("Right: %1 Next: %2").arg(ui::spokenSentence(line), item));
     });
     connect(&m_flow, &VerbDrill::answerRejected, this, [this] {
         beep();

@@ -12,7 +12,6 @@ class QPushButton;
 namespace rivek {
 
 namespace ui {
-class Announcer;
 class AnswerBox;
 class PictureBox;
 class TextBox;
@@ -61,7 +60,6 @@ private:
     ui::AnswerBox *m_afterGap = nullptr;
     ui::TextBox *m_transcript = nullptr;
     ui::PictureBox *m_picture = nullptr;
-    ui::Announcer *m_announcer = nullptr;
     // The sentence of the last right answer, until the next item is said.
     QString m_acceptedLine;
     VerbDrill m_flow;

@@ -3,6 +3,9 @@
 #include "controls/accentbar.h"
 #include "controls/accentbaraccessible.h"
 #include "controls/answerbox.h"
+#include "gapfill/commutestory.h"
+#include "gapfill/commutewindow.h"
+#include "gapfill/dayoutstory.h"
 #include "gapfill/dayoutwindow.h"
 #include "shared/keymap.h"
 #include "verbdrill/drillwindow.h"
@@ -18,6 +21,7 @@
 #include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTextEdit>
+#include <algorithm>
 
 using namespace rivek;
 using namespace widgettest;
@@ -79,6 +83,20 @@ ui::AccentBar *shownBar(int exercise)
     return window->keyHint();
 }
 
+// Keys as the learner presses them: to whatever has the focus.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+// How the learner leaves the key hint after F6.
+enum class Back
+{
+    Escape,
+    Letter,
+    KeyAgain
+};
+
 enum class Way
 {
     Close,
@@ -90,6 +108,7 @@ enum class Way
 } // namespace
 
 Q_DECLARE_METATYPE(Way)
+Q_DECLARE_METATYPE(Back)
 
 class AccentBarTest : public QObject
 {
@@ -111,6 +130,9 @@ private Q_SLOTS:
     void screenReaderSeesNamedButtons();
     void leftWindowTakesNoLetter_data();
     void leftWindowTakesNoLetter();
+    void keyHintKeyGoesThereAndBack_data();
+    void keyHintKeyGoesThereAndBack();
+    void hyphenGapIsFilledFromTheKeyboardAlone();
 
 private:
     // Exercise 1 after Start, the key hint shown.
@@ -501,6 +523,132 @@ void AccentBarTest::leftWindowTakesNoLetter()
         return;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!m_drill && !bar);
+}
+
+void AccentBarTest::keyHintKeyGoesThereAndBack_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<int>("gap"); // -1: exercise 1's answer box
+    QTest::addColumn<bool>("hintShown");
+    QTest::addColumn<Back>("back");
+    QTest::addColumn<int>("spot");
+    QTest::addColumn<bool>("capital");
+    const int hyphen = int(smallLetters.indexOf(u'-'));
+    QTest::addRow("4, first gap, Escape")
+        << 4 << commute::data.firstGap << true << Back::Escape << 0 << false;
+    QTest::addRow("4, hyphen gap, the hyphen")
+        << 4 << 15 << true << Back::Letter << hyphen << false;
+    QTest::addRow("4, hyphen gap, key hint hidden, F6 again")
+        << 4 << 15 << false << Back::KeyAgain << 0 << false;
+    QTest::addRow("4, last gap, a capital")
+        << 4 << commute::gapCount - 1 << true << Back::Letter << 0 << true;
+    QTest::addRow("3, middle gap, key hint hidden, Escape")
+        << 3 << 20 << false << Back::Escape << 0 << false;
+    QTest::addRow("1, answer box, ő") << 1 << -1 << true << Back::Letter << 5 << false;
+}
+
+// From the box being typed in, F6 goes straight to the key hint (showing it
+// if it was hidden) and Escape, F6 or a letter straight back, twice over:
+// no other box has the focus on the way, so the letter goes where the
+// caret was and the gap being typed stays the current one.
+void AccentBarTest::keyHintKeyGoesThereAndBack()
+{
+    QFETCH(int, exercise);
+    QFETCH(int, gap);
+    QFETCH(bool, hintShown);
+    QFETCH(Back, back);
+    QFETCH(int, spot);
+    QFETCH(bool, capital);
+    ui::ExerciseFrame *window = nullptr;
+    ui::AnswerBox *box = nullptr;
+    StoryWindow *story = nullptr;
+    if (exercise == 1) {
+        QVERIFY(openDrill());
+        window = m_drill;
+        box = m_answer;
+    } else {
+        story = exercise == 3 ? static_cast<StoryWindow *>(program().showDayOut())
+                              : program().showCommute();
+        window = story;
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        box = story->gapBox(gap);
+    }
+    child<QPushButton>(window, "Start")->click();
+    box->setFocus(Qt::MouseFocusReason);
+    if (hintShown)
+        window->toggleChar();
+    ui::AccentBar *bar = window->keyHint();
+    QCOMPARE(bar->isVisible(), hintShown);
+    box->setText(QStringLiteral("A 6"));
+    box->setCursorPosition(2);
+    std::vector<QWidget *> focused;
+    const QMetaObject::Connection follow =
+        connect(qApp, &QApplication::focusChanged, this,
+                [&](QWidget *, QWidget *now) { focused.push_back(now); });
+
+    QString expected = box->text();
+    int caret = 2;
+    for (int round = 0; round < 2; ++round) {
+        press(Qt::Key_F6);
+        QCOMPARE(QApplication::focusWidget(), bar);
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->lastAnswer(), box);
+        switch (back) {
+        case Back::Escape:
+            press(Qt::Key_Escape);
+            break;
+        case Back::KeyAgain:
+            press(Qt::Key_F6);
+            break;
+        case Back::Letter:
+            press(Qt::Key_Home);
+            for (int n = 0; n < spot; ++n)
+                press(Qt::Key_Right);
+            press(Qt::Key_Return, capital ? Qt::ShiftModifier : Qt::NoModifier);
+            expected.insert(caret++, bar->letterOf(spot, capital));
+            break;
+        }
+        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(box->text(), expected);
+        QCOMPARE(box->cursorPosition(), caret);
+        if (story)
+            QCOMPARE(story->flow().gap(), gap);
+    }
+    disconnect(follow);
+    QVERIFY(std::all_of(focused.begin(), focused.end(),
+                        [&](QWidget *w) { return w == bar || w == box; }));
+}
+
+// The gap with the hyphen, from the keyboard alone: typed up to the
+// hyphen, the hyphen from the key hint, the rest typed, and Enter.
+void AccentBarTest::hyphenGapIsFilledFromTheKeyboardAlone()
+{
+    CommuteWindow *story = program().showCommute();
+    story->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(story));
+    press(Qt::Key_Tab); // Start comes after the story's gaps
+    for (int n = 0; n < 40 && QApplication::focusWidget() != child<QPushButton>(story, "Start");
+         ++n)
+        press(Qt::Key_Tab);
+    press(Qt::Key_Space);
+    ui::AnswerBox *hyphenGap = story->gapBox(15);
+    for (int n = 0; n < 30 && QApplication::focusWidget() != hyphenGap; ++n)
+        press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), hyphenGap);
+    for (int n = hyphenGap->text().size(); n > 0; --n)
+        press(Qt::Key_Backspace);
+    QTest::keyClicks(hyphenGap, QStringLiteral("A 6"));
+    press(Qt::Key_F6);
+    press(Qt::Key_End);
+    press(Qt::Key_Left);
+    press(Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), keysFor(QStringLiteral("os villamosról")));
+    QCOMPARE(hyphenGap->text(), QStringLiteral("A 6-os villamosról"));
+    press(Qt::Key_Return);
+    QCOMPARE(m_record.beeps, 0);
+    QVERIFY(hyphenGap->isReadOnly());
+    QCOMPARE(QApplication::focusWidget(), story->gapBox(16));
 }
 
 QTEST_MAIN(AccentBarTest)

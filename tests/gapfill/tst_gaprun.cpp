@@ -3,8 +3,10 @@
 #include "controls/answerbox.h"
 #include "controls/picturebox.h"
 #include "controls/picturebutton.h"
+#include "gapfill/dayoutstory.h"
 #include "gapwindowtest.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
@@ -35,6 +37,9 @@ private Q_SLOTS:
     void messagesTellWhatHappened_data();
     void messagesTellWhatHappened();
     void stripFollowsClicksAndArrows();
+    void stripStepSaysItsPicture();
+    void subjectBoxSaysItsSubject_data();
+    void subjectBoxSaysItsSubject();
     void navigationOpensTheOtherStory();
 
 private:
@@ -243,6 +248,80 @@ void GapRunTest::stripFollowsClicksAndArrows()
     QTest::mouseClick(w->backArrow(), Qt::LeftButton);
     QCOMPARE(frames(), (QStringList{"", ":/story/strip00.png", ":/story/strip01.png"}));
     QCOMPARE(QApplication::focusWidget(), w->gapBox(34));
+}
+
+namespace {
+QString spokenName(QWidget *widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+} // namespace
+
+// Each step of the strip's arrows, from the keyboard, says the picture it
+// steps to (at either end, the one it stays on). A gap's focus moves the
+// strip too, but says nothing: the gap itself is read.
+void GapRunTest::stripStepSaysItsPicture()
+{
+    auto *w = new DayOutWindow(program());
+    m_window = w;
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto *announcer = child<QWidget>(w, "Announcer");
+    ShowCounter said;
+    announcer->installEventFilter(&said);
+    QTest::mouseClick(w->gapBox(34), Qt::LeftButton);
+    QCOMPARE(said.shows, 0);
+
+    const std::vector<std::pair<QWidget *, int>> steps{{w->onArrow(), 1},
+                                                       {w->onArrow(), 2},
+                                                       {w->backArrow(), 1},
+                                                       {w->backArrow(), 0},
+                                                       {w->backArrow(), 0}};
+    for (const auto &[arrow, picture] : steps) {
+        arrow->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(arrow, Qt::Key_Space);
+        QCOMPARE(spokenName(announcer), dayout::pictureText(picture).toString());
+    }
+    QCOMPARE(said.shows, int(steps.size()));
+}
+
+void GapRunTest::subjectBoxSaysItsSubject_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addRow("exercise 3") << 3;
+    QTest::addRow("exercise 4") << 4;
+}
+
+// The subject box, "Ki?" by its label, is described by the subject it
+// shows; the arrow keys that choose another in the closed box have it
+// said, and stay silent where there is none further.
+void GapRunTest::subjectBoxSaysItsSubject()
+{
+    QFETCH(int, exercise);
+    m_window = open(exercise);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    const auto &subjects = dataOf(exercise).subjects;
+    auto *box = child<QComboBox>(m_window, "Subject");
+    QAccessibleInterface *boxRead = QAccessible::queryAccessibleInterface(box);
+    QCOMPARE(boxRead->text(QAccessible::Description), subjects[0].toString());
+    auto *announcer = child<QWidget>(m_window, "Announcer");
+    ShowCounter said;
+    announcer->installEventFilter(&said);
+
+    box->setFocus(Qt::TabFocusReason);
+    const std::vector<std::pair<Qt::Key, int>> keys{
+        {Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}, {Qt::Key_Up, 0}};
+    for (const auto &[key, subject] : keys) {
+        QTest::keyClick(box, key);
+        QCOMPARE(m_window->flow().subject(), subject);
+        QCOMPARE(boxRead->text(QAccessible::Description),
+                 subjects[std::size_t(subject)].toString());
+        QCOMPARE(spokenName(announcer), subjects[std::size_t(subject)].toString());
+    }
+    QCOMPARE(said.shows, int(keys.size()));
+    QTest::keyClick(box, Qt::Key_Up);
+    QCOMPARE(said.shows, int(keys.size()));
 }
 
 // "&4" of exercise 3 opens exercise 4 and closes exercise 3, and back.

@@ -24,21 +24,6 @@ QString spokenDescription(QWidget *answer)
     return QAccessible::queryAccessibleInterface(answer)->text(QAccessible::Description);
 }
 
-// Counts the times a widget comes to show.
-class ShowCounter : public QObject
-{
-public:
-    int shows = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show)
-            ++shows;
-        return false;
-    }
-};
-
 // Frame 4 has a single verb: the person is the second draw.
 std::vector<double> plusItem(int frame, int person)
 {
