@@ -2,10 +2,13 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "controls/answerbox.h"
 
+#include "controls/pastedtext.h"
 #include "shared/keymap.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
@@ -21,6 +24,16 @@ AnswerBox::AnswerBox(QWidget *parent) : QLineEdit(parent)
 
 void AnswerBox::keyPressEvent(QKeyEvent *event)
 {
+    if (event->matches(QKeySequence::Paste)) {
+        // Qt's own paste asks the clipboard for one format after another.
+        // Ctrl+Shift+Insert pastes the selection, where there is one.
+        const bool selection = event->key() == Qt::Key_Insert &&
+                               event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+        if (!isReadOnly())
+            insertPasted(pastedText(selection ? QClipboard::Selection : QClipboard::Clipboard));
+        event->accept();
+        return;
+    }
     const QString typed = event->text();
     const bool command = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
     // Alt+key is an access key (AltGr arrives without Alt on X11).
@@ -41,6 +54,42 @@ void AnswerBox::keyPressEvent(QKeyEvent *event)
         }
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void AnswerBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The middle button pastes the selection, as Qt's own release would.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        if (!isReadOnly()) {
+            deselect();
+            insertPasted(pastedText(QClipboard::Selection));
+        }
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void AnswerBox::insertPasted(const QString &text)
+{
+    // Nothing pasted keeps the selection, where Qt would delete it.
+    if (text.isEmpty())
+        return;
+    endUndoStep();
+    insert(text);
+    endUndoStep();
+}
+
+// Undo takes a paste back alone, as with Qt's own paste: a move of the caret
+// closes the step of the typing before it. Removing a selection does that
+// itself, and a move would lose the selection.
+void AnswerBox::endUndoStep()
+{
+    if (hasSelectedText() || text().isEmpty())
+        return;
+    const int caret = cursorPosition();
+    setCursorPosition(caret > 0 ? caret - 1 : caret + 1);
+    setCursorPosition(caret);
 }
 
 void AnswerBox::typeLetter(QChar letter)
