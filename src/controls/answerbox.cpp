@@ -5,9 +5,11 @@
 #include "controls/pastedtext.h"
 #include "shared/keymap.h"
 
+#include <QContextMenuEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -29,8 +31,7 @@ void AnswerBox::keyPressEvent(QKeyEvent *event)
         // Ctrl+Shift+Insert pastes the selection, where there is one.
         const bool selection = event->key() == Qt::Key_Insert &&
                                event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
-        if (!isReadOnly())
-            insertPasted(pastedText(selection ? QClipboard::Selection : QClipboard::Clipboard));
+        pasteFrom(selection ? QClipboard::Selection : QClipboard::Clipboard);
         event->accept();
         return;
     }
@@ -60,14 +61,19 @@ void AnswerBox::mouseReleaseEvent(QMouseEvent *event)
 {
     // The middle button pastes the selection, as Qt's own release would.
     if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
-        if (!isReadOnly()) {
+        if (!isReadOnly())
             deselect();
-            insertPasted(pastedText(QClipboard::Selection));
-        }
+        pasteFrom(QClipboard::Selection);
         event->accept();
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
+}
+
+void AnswerBox::pasteFrom(QClipboard::Mode mode)
+{
+    if (!isReadOnly())
+        insertPasted(pastedText(mode));
 }
 
 void AnswerBox::insertPasted(const QString &text)
@@ -90,6 +96,48 @@ void AnswerBox::endUndoStep()
     const int caret = cursorPosition();
     setCursorPosition(caret > 0 ? caret - 1 : caret + 1);
     setCursorPosition(caret);
+}
+
+void AnswerBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = editMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
+// The entries of Qt's own menu, in its words and translations. Paste is
+// offered in any box that can be written to: whether the clipboard holds
+// text is not known without asking its owner.
+QMenu *AnswerBox::editMenu()
+{
+    auto *menu = new QMenu(this);
+    const bool showKeys = !QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus);
+    const auto add = [&](const char *caption, QKeySequence::StandardKey key, bool enabled,
+                         auto slot) {
+        QString text = QCoreApplication::translate("QLineEdit", caption);
+        if (showKeys && !QKeySequence::keyBindings(key).isEmpty())
+            text += u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
+        QAction *action = menu->addAction(text, this, slot);
+        action->setEnabled(enabled);
+    };
+    const bool editable = !isReadOnly();
+    const bool selected = hasSelectedText() && echoMode() == Normal;
+    if (editable) {
+        add("&Undo", QKeySequence::Undo, isUndoAvailable(), &QLineEdit::undo);
+        add("&Redo", QKeySequence::Redo, isRedoAvailable(), &QLineEdit::redo);
+        menu->addSeparator();
+        add("Cu&t", QKeySequence::Cut, selected, &QLineEdit::cut);
+    }
+    add("&Copy", QKeySequence::Copy, selected, &QLineEdit::copy);
+    if (editable) {
+        add("&Paste", QKeySequence::Paste, true, [this] { pasteFrom(QClipboard::Clipboard); });
+        add("Delete", QKeySequence::UnknownKey, hasSelectedText(), [this] { del(); });
+    }
+    menu->addSeparator();
+    add("Select All", QKeySequence::SelectAll, !text().isEmpty() && selectedText() != text(),
+        &QLineEdit::selectAll);
+    return menu;
 }
 
 void AnswerBox::typeLetter(QChar letter)

@@ -2,7 +2,10 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
+
+class QMenu;
 
 namespace rivek::ui {
 
@@ -38,12 +41,16 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void insertPasted(const QString &text);
+    void pasteFrom(QClipboard::Mode mode);
+    // Qt's own menu asks the clipboard for text before it opens.
+    QMenu *editMenu();
     void endUndoStep();
     // The font's stretch for the text as it stands.
     void fitText();

@@ -4,8 +4,10 @@
 
 #include "controls/pastedtext.h"
 
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <algorithm>
 
 namespace rivek::ui {
@@ -43,6 +45,10 @@ TextBox::TextBox(QWidget *parent) : QTextEdit(parent)
 
 bool TextBox::canInsertFromMimeData(const QMimeData *source) const
 {
+    // Paste is offered in any box that can be written to: whether the
+    // clipboard holds text is not known without asking its owner.
+    if (m_openingMenu)
+        return !isReadOnly();
     // Qt's own answer reads the text itself: a drag would fetch it at every move.
     return offersText(source);
 }
@@ -88,6 +94,16 @@ void TextBox::inputMethodEvent(QInputMethodEvent *event)
                             event->replacementLength());
     QTextEdit::inputMethodEvent(&shorter);
     event->setAccepted(shorter.isAccepted());
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    m_openingMenu = true;
+    QMenu *menu = createStandardContextMenu();
+    m_openingMenu = false;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+    event->accept();
 }
 
 } // namespace rivek::ui

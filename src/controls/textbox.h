@@ -27,10 +27,13 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     // Characters the learner may still add in place of the selection.
     int room() const;
+
+    bool m_openingMenu = false;
 };
 
 } // namespace rivek::ui

@@ -2,12 +2,16 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "controls/answerbox.h"
 #include "controls/textbox.h"
+#include "verbdrill/drillwindow.h"
 #include "widgettest.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTest>
 
 using namespace rivek;
@@ -46,16 +50,30 @@ class TextBoxesTest : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void cleanup();
     void learnerTextStopsAtTheCap_data();
     void learnerTextStopsAtTheCap();
     void answerBoxPastesOnlyText_data();
     void answerBoxPastesOnlyText();
     void undoTakesAPasteBackAlone();
+    void answerBoxMenuIsQtsOwn_data();
+    void answerBoxMenuIsQtsOwn();
+    void transcriptTakesNoReturnPastTheCapNorOneForNext();
+
+private:
+    widgettest::Recorder m_record;
 };
 
 void TextBoxesTest::initTestCase()
 {
     widgettest::desktop();
+    m_record.install();
+}
+
+void TextBoxesTest::cleanup()
+{
+    widgettest::closeAll();
+    m_record.clear();
 }
 
 void TextBoxesTest::learnerTextStopsAtTheCap_data()
@@ -137,6 +155,7 @@ void TextBoxesTest::learnerTextStopsAtTheCap()
 
     QString expected = before.left(before.size() - selected) + input.left(taken);
     expected.replace(lineSeparator, u'\n');
+    QCOMPARE(box.toPlainText().size(), expected.size());
     QCOMPARE(box.toPlainText(), expected);
 }
 
@@ -197,6 +216,84 @@ void TextBoxesTest::undoTakesAPasteBackAlone()
     QCOMPARE(box.text(), QStringLiteral("abcXY"));
     QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(box.text(), QStringLiteral("abc"));
+}
+
+void TextBoxesTest::answerBoxMenuIsQtsOwn_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("selected"); // characters selected from the start
+    QTest::addColumn<bool>("typed");   // the text typed, so Undo has a step
+    QTest::addColumn<bool>("readOnly");
+    QTest::addRow("empty") << QString() << 0 << false << false;
+    QTest::addRow("typed, nothing selected") << QStringLiteral("abc") << 0 << true << false;
+    QTest::addRow("part selected") << QStringLiteral("abc") << 1 << false << false;
+    QTest::addRow("all selected") << QStringLiteral("abc") << 3 << false << false;
+    QTest::addRow("locked, part selected") << QStringLiteral("abc") << 1 << false << true;
+}
+
+// The answer box's menu is Qt's own, entry for entry, in the same state,
+// though it is made without asking the clipboard whether it holds text.
+void TextBoxesTest::answerBoxMenuIsQtsOwn()
+{
+    QFETCH(QString, text);
+    QFETCH(int, selected);
+    QFETCH(bool, typed);
+    QFETCH(bool, readOnly);
+    QGuiApplication::clipboard()->setText(QStringLiteral("x")); // Qt's Paste is enabled
+    QWidget window;
+    auto *box = new ui::AnswerBox(&window);
+    box->setKeyMapped(false);
+    auto *qtBox = new QLineEdit(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (QLineEdit *edit : {static_cast<QLineEdit *>(box), qtBox}) {
+        if (typed)
+            QTest::keyClicks(edit, text);
+        else
+            edit->setText(text);
+        edit->setSelection(0, selected);
+        edit->setReadOnly(readOnly);
+    }
+    const auto entries = [](const QMenu *menu) {
+        QStringList shown;
+        for (const QAction *a : menu->actions())
+            shown << (a->isSeparator()
+                          ? QStringLiteral("--")
+                          : a->text() + (a->isEnabled() ? QString() : QStringLiteral(" (off)")));
+        return shown;
+    };
+    const std::unique_ptr<QMenu> qtMenu(qtBox->createStandardContextMenu());
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(box, &event);
+    auto *menu = box->findChild<QMenu *>();
+    QVERIFY(menu);
+    QCOMPARE(entries(menu), entries(qtMenu.get()));
+    menu->close();
+}
+
+// In the drill window, Return in the transcript before Start puts line
+// breaks in up to the cap and no further; once Next is the default button,
+// Return presses it and puts none in.
+void TextBoxesTest::transcriptTakesNoReturnPastTheCapNorOneForNext()
+{
+    constexpr int cap = ui::TextBox::maximumTyped;
+    QWidget *window = widgettest::program().showDrill(DrillExercise::VerbForms);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *transcript = widgettest::child<ui::TextBox>(window, QStringLiteral("Transcript"));
+    QVERIFY(transcript);
+    transcript->setPlainText(QString(cap - 3, u'\n'));
+    transcript->setFocus();
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(transcript, Qt::Key_Return);
+    QCOMPARE(transcript->toPlainText().size(), cap); // all line breaks
+
+    widgettest::child<QPushButton>(window, QStringLiteral("Start"))->click();
+    transcript->setPlainText(QStringLiteral("line"));
+    transcript->setFocus();
+    QTest::keyClick(transcript, Qt::Key_Return);
+    QCOMPARE(transcript->toPlainText(), QStringLiteral("line"));
+    QCOMPARE(m_record.shown.size(), std::size_t(1)); // the wrong answer's message
 }
 
 QTEST_MAIN(TextBoxesTest)

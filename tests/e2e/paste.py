@@ -5,7 +5,8 @@
 the window for one of the X clipboard's waits at most, and leaves the box as
 it was: Ctrl+V, Shift+Insert and a middle click, in the answer box and in
 the transcript of exercise 1. After each, the next key typed must show in
-the box within one wait and a margin.
+the box within one wait and a margin. The boxes' menus open without asking
+the owner anything, and one that answers is asked for one text format.
 
 Usage: paste.py PATH-TO-RIVEK
 """
@@ -24,6 +25,7 @@ from learner import Drill, check, step
 # more than one of those took more than one wait.
 ONE_WAIT = 5.0
 MARGIN = 4.0
+QT_DOUBLE_CLICK = 0.4  # Qt's default, in seconds
 
 
 def xlib():
@@ -112,21 +114,40 @@ class AnsweringOwner(SilentOwner):
         return super().__exit__(*exc)
 
 
-def middle_click(s, node):
+def click(s, node, button):
     x, y, w, h = node.extents()
     run("xdotool", "mousemove", str(round((x + w / 2) * s.scale)),
-        str(round((y + h / 2) * s.scale)), "click", "2")
+        str(round((y + h / 2) * s.scale)), "click", str(button))
 
 
-def held_for(s, owner, box, paste, key, expected):
-    """Pastes from the silent owner, then types key; gives the seconds until
-    the box shows expected, the key's letter added to what it had."""
-    owner.take()
-    started = time.monotonic()
-    paste()
+def menu_key(s, box, key):
+    """Opens the box's menu with the right button and presses key in it. The
+    menu is one more window of the program on screen (the accessibility
+    tree does not show it)."""
+    def shown():
+        return set(run("xdotool", "search", "--onlyvisible", "--pid", str(s.proc.pid),
+                       check=False).split())
+    before = shown()
+    click(s, box, 3)
+    wait_until(lambda: shown() - before, "the box's menu", timeout=60, describe=s.describe)
     s.key(key)
-    wait_until(lambda: expected(box.text), f"{box.name!r} to take the key after the paste",
-               timeout=60, describe=s.describe)
+
+
+def held_for(s, owner, box, action, key):
+    """Pastes (or opens the menu) with the silent owner holding the
+    clipboard, then types key; gives the seconds until the box shows the
+    key's letter added to what it had."""
+    owner.take()
+    had = box.text
+    # Two clicks at one spot within the double-click time are a double
+    # click, and a double click of the right button opens no menu.
+    time.sleep(QT_DOUBLE_CLICK + 0.1)
+    started = time.monotonic()
+    action()
+    s.key(key)
+    wait_until(lambda: sorted(box.text) == sorted(had + key),
+               f"{box.name!r} to keep {had!r} and take {key!r}", timeout=60,
+               describe=s.describe)
     return time.monotonic() - started
 
 
@@ -141,34 +162,43 @@ def paste(s, _rest):
     s.key("a", "b")
     wait_until(lambda: answer.text == "ab", "the answer box to show 'ab'", describe=s.describe)
 
+    paste_limit = ONE_WAIT + MARGIN
+    menu_limit = MARGIN  # a menu opens without asking the owner anything
     with SilentOwner() as owner:
         cases = [
-            ("Ctrl+V in the answer box", answer, lambda: s.key("ctrl+v"), "c",
-             lambda text: text == "abc"),
-            ("Shift+Insert in the answer box", answer, lambda: s.key("shift+Insert"), "d",
-             lambda text: text == "abcd"),
-            ("a middle click in the answer box", answer, lambda: middle_click(s, answer), "e",
-             lambda text: sorted(text) == sorted("abcde")),
+            ("Ctrl+V in the answer box", answer, lambda: s.key("ctrl+v"), paste_limit),
+            ("Shift+Insert in the answer box", answer, lambda: s.key("shift+Insert"),
+             paste_limit),
+            ("a middle click in the answer box", answer, lambda: click(s, answer, 2),
+             paste_limit),
+            ("the answer box's menu", answer, lambda: menu_key(s, answer, "Escape"),
+             menu_limit),
+            ("Paste in the answer box's menu", answer, lambda: menu_key(s, answer, "p"),
+             paste_limit),
             ("Ctrl+V in the transcript", transcript,
-             lambda: (s.click(transcript), s.key("ctrl+v")), "x", lambda text: text == "x"),
-            ("a middle click in the transcript", transcript,
-             lambda: middle_click(s, transcript), "y", lambda text: sorted(text) == ["x", "y"]),
+             lambda: (s.click(transcript), s.key("ctrl+v")), paste_limit),
+            ("a middle click in the transcript", transcript, lambda: click(s, transcript, 2),
+             paste_limit),
+            ("the transcript's menu", transcript,
+             lambda: menu_key(s, transcript, "Escape"), menu_limit),
         ]
         failed = []
-        for name, box, action, key, expected in cases:
+        for (name, box, action, limit), key in zip(cases, "cdefghij"):
             step(f"{name}, the clipboard's owner silent")
-            seconds = held_for(s, owner, box, action, key, expected)
+            seconds = held_for(s, owner, box, action, key)
             log(f"  the window took the next key after {seconds:.1f} s")
-            if seconds >= ONE_WAIT + MARGIN:
-                failed.append(f"{name}: {seconds:.1f} s")
-        check(not failed, "a paste held the window for more than one clipboard wait: "
-              + "; ".join(failed))
+            if seconds >= limit:
+                failed.append(f"{name}: {seconds:.1f} s, more than {limit:.0f} s")
+        check(not failed, "a paste held the window for more than one clipboard wait, or a "
+              "menu waited for the clipboard: " + "; ".join(failed))
 
     # Qt's own paste would ask for each name of text it knows in turn; one
-    # request for the formats and one for the text is all a paste needs.
+    # request for the formats and one for the text is all a paste needs,
+    # for UTF-8 by its MIME name where the owner offers that.
     pasted = "őrült ű"
-    for box, names in ((answer, ("UTF8_STRING", "text/plain;charset=utf-8")),
-                       (transcript, ("UTF8_STRING",))):
+    utf8 = "text/plain;charset=utf-8"
+    for box, names, asked in ((answer, ("UTF8_STRING", utf8), utf8),
+                              (transcript, ("UTF8_STRING",), "UTF8_STRING")):
         step(f"a paste into {box.name!r} from an owner that answers, offering {names}")
         with AnsweringOwner(pasted, names) as owner:
             s.click(box)
@@ -176,10 +206,10 @@ def paste(s, _rest):
             wait_until(lambda: box.text == pasted, f"{box.name!r} to show {pasted!r}",
                        describe=s.describe)
             log(f"  the owner was asked for {owner.requests}")
-            check(owner.requests == ["TARGETS", names[-1]],
+            check(owner.requests == ["TARGETS", asked],
                   f"the paste asked the owner for {owner.requests}")
     check(s.proc.poll() is None, "the program should still run")
 
 
 if __name__ == "__main__":
-    sys.exit(desktop.main(paste, __doc__, timeout=300))
+    sys.exit(desktop.main(paste, __doc__, timeout=160))
