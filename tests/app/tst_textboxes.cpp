@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
+#include "app/translations.h"
 #include "controls/answerbox.h"
 #include "controls/textbox.h"
 #include "verbdrill/drillwindow.h"
@@ -9,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -74,6 +76,7 @@ void TextBoxesTest::cleanup()
 {
     widgettest::closeAll();
     m_record.clear();
+    loadTranslations(QLocale::c());
 }
 
 void TextBoxesTest::learnerTextStopsAtTheCap_data()
@@ -224,21 +227,32 @@ void TextBoxesTest::answerBoxMenuIsQtsOwn_data()
     QTest::addColumn<int>("selected"); // characters selected from the start
     QTest::addColumn<bool>("typed");   // the text typed, so Undo has a step
     QTest::addColumn<bool>("readOnly");
-    QTest::addRow("empty") << QString() << 0 << false << false;
-    QTest::addRow("typed, nothing selected") << QStringLiteral("abc") << 0 << true << false;
-    QTest::addRow("part selected") << QStringLiteral("abc") << 1 << false << false;
-    QTest::addRow("all selected") << QStringLiteral("abc") << 3 << false << false;
-    QTest::addRow("locked, part selected") << QStringLiteral("abc") << 1 << false << true;
+    QTest::addColumn<QString>("locale");
+    const QString english = QStringLiteral("C");
+    QTest::addRow("empty") << QString() << 0 << false << false << english;
+    QTest::addRow("typed, nothing selected")
+        << QStringLiteral("abc") << 0 << true << false << english;
+    QTest::addRow("part selected") << QStringLiteral("abc") << 1 << false << false << english;
+    QTest::addRow("all selected") << QStringLiteral("abc") << 3 << false << false << english;
+    QTest::addRow("locked, part selected")
+        << QStringLiteral("abc") << 1 << false << true << english;
+    QTest::addRow("German, typed")
+        << QStringLiteral("abc") << 0 << true << false << QStringLiteral("de_DE");
+    QTest::addRow("Hungarian, part selected")
+        << QStringLiteral("abc") << 1 << false << false << QStringLiteral("hu_HU");
 }
 
-// The answer box's menu is Qt's own, entry for entry, in the same state,
-// though it is made without asking the clipboard whether it holds text.
+// The answer box's menu is Qt's own, entry for entry, in the same state and
+// language, though it is made without asking the clipboard whether it holds
+// text.
 void TextBoxesTest::answerBoxMenuIsQtsOwn()
 {
     QFETCH(QString, text);
     QFETCH(int, selected);
     QFETCH(bool, typed);
     QFETCH(bool, readOnly);
+    QFETCH(QString, locale);
+    loadTranslations(QLocale(locale));
     QGuiApplication::clipboard()->setText(QStringLiteral("x")); // Qt's Paste is enabled
     QWidget window;
     auto *box = new ui::AnswerBox(&window);
@@ -268,6 +282,8 @@ void TextBoxesTest::answerBoxMenuIsQtsOwn()
     auto *menu = box->findChild<QMenu *>();
     QVERIFY(menu);
     QCOMPARE(entries(menu), entries(qtMenu.get()));
+    if (locale != u"C") // Qt's own translation is there to compare with
+        QVERIFY(!menu->actions().constFirst()->text().startsWith(u"&Undo"));
     menu->close();
 }
 
