@@ -112,6 +112,7 @@ void AnswerBox::contextMenuEvent(QContextMenuEvent *event)
 QMenu *AnswerBox::editMenu()
 {
     auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("qt_edit_menu"));
     const bool showKeys = !QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus);
     const auto add = [&](const char *caption, QKeySequence::StandardKey key, bool enabled,
                          auto slot) {

@@ -281,6 +281,7 @@ void TextBoxesTest::answerBoxMenuIsQtsOwn()
     QCoreApplication::sendEvent(box, &event);
     auto *menu = box->findChild<QMenu *>();
     QVERIFY(menu);
+    QCOMPARE(menu->objectName(), qtMenu->objectName());
     QCOMPARE(entries(menu), entries(qtMenu.get()));
     if (locale != u"C") // Qt's own translation is there to compare with
         QVERIFY(!menu->actions().constFirst()->text().startsWith(u"&Undo"));
