@@ -7,13 +7,14 @@
 
 namespace rivek::ui {
 
+// Each function asks for the formats once: Qt asks again at every look
+// while the list it has is empty, which is what an owner that does not
+// answer leaves it with.
 namespace {
-const QString plainText = QStringLiteral("text/plain");
-const QString utf8Text = QStringLiteral("text/plain;charset=utf-8");
+constexpr QStringView plainText = u"text/plain";
+constexpr QStringView utf8Text = u"text/plain;charset=utf-8";
 
-// Qt asks for the formats afresh each time while the list it has is empty:
-// an owner that does not answer is asked only here.
-bool hasText(const QStringList &formats)
+bool namesText(const QStringList &formats)
 {
     return formats.contains(plainText) || formats.contains(utf8Text);
 }
@@ -21,7 +22,7 @@ bool hasText(const QStringList &formats)
 
 bool offersText(const QMimeData *source)
 {
-    return source && hasText(source->formats());
+    return source && namesText(source->formats());
 }
 
 QString pastedText(const QMimeData *source)
@@ -32,7 +33,7 @@ QString pastedText(const QMimeData *source)
     // QMimeData::text() tries UTF-8 first and plain text after it: two
     // requests, and two waits, where one is offered and does not come.
     if (formats.contains(utf8Text)) {
-        QByteArray bytes = source->data(utf8Text);
+        QByteArray bytes = source->data(utf8Text.toString());
         while (bytes.endsWith('\0'))
             bytes.chop(1);
         return QString::fromUtf8(bytes);
