@@ -480,5 +480,13 @@ Example City, 2026</translation>
         <source>Click the &quot;Start&quot; button and put your solution in the gap. Then press the &quot;Enter&quot; key. Go on.</source>
         <translation>Klicken Sie auf „Start“ und schreiben Sie Ihre Lösung in die Lücke. Drücken Sie dann die Eingabetaste. Und so weiter.</translation>
     </message>
+    <message>
+        <source>Click a letter to type it, Shift+click for the capital. F6 comes here from the answer and goes back.</source>
+        <translation>Klicken Sie auf einen Buchstaben, um ihn zu schreiben, mit Umschalt auf den Großbuchstaben. F6 führt von der Antwort hierher und zurück.</translation>
+    </message>
+    <message>
+        <source>F6 comes here from the answer and goes back. The arrow keys choose a letter, Enter types it, Shift+Enter its capital, Escape types nothing.</source>
+        <translation>F6 führt von der Antwort hierher und zurück. Die Pfeiltasten wählen einen Buchstaben, die Eingabetaste schreibt ihn, Umschalt+Eingabe den Großbuchstaben, Escape schreibt nichts.</translation>
+    </message>
 </context>
 </TS>

@@ -480,5 +480,13 @@ Example City, 2026</translation>
         <source>Click the &quot;Start&quot; button and put your solution in the gap. Then press the &quot;Enter&quot; key. Go on.</source>
         <translation>Kattintson a „Kezdés” gombra, és írja be a megoldást a hiányba. Ezután nyomja meg az Enter billentyűt. És így tovább.</translation>
     </message>
+    <message>
+        <source>Click a letter to type it, Shift+click for the capital. F6 comes here from the answer and goes back.</source>
+        <translation>Kattintson egy betűre, és beíródik, Shift+kattintással a nagybetűje. Az F6 a válaszból ide hoz, és vissza.</translation>
+    </message>
+    <message>
+        <source>F6 comes here from the answer and goes back. The arrow keys choose a letter, Enter types it, Shift+Enter its capital, Escape types nothing.</source>
+        <translation>Az F6 a válaszból ide hoz, és vissza. A nyílbillentyűk betűt választanak, az Enter beírja, a Shift+Enter a nagybetűjét, az Escape nem ír be semmit.</translation>
+    </message>
 </context>
 </TS>

@@ -2,14 +2,19 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
+
+class QMenu;
 
 namespace rivek::ui {
 
 // A text box whose typed characters pass through the key map, so that the
 // punctuation keys of a US keyboard give the Hungarian letters. Text from an
-// input method, a compose sequence or a paste goes in unchanged. A text a
-// little too wide for the box is set narrower, so that it shows whole.
+// input method, a compose sequence or a paste goes in unchanged. A paste
+// asks the clipboard's owner as little as it can (see pastedtext.h), and an
+// owner that gives nothing leaves the box as it was. A text a little too
+// wide for the box is set narrower, so that it shows whole.
 class AnswerBox : public QLineEdit
 {
     Q_OBJECT
@@ -35,11 +40,18 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void insertPasted(const QString &text);
+    void pasteFrom(QClipboard::Mode mode);
+    // Qt's own menu asks the clipboard for text before it opens.
+    QMenu *editMenu();
+    void endUndoStep();
     // The font's stretch for the text as it stands.
     void fitText();
     int textRoom() const;

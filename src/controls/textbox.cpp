@@ -2,15 +2,39 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "controls/textbox.h"
 
+#include "controls/pastedtext.h"
+
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMimeData>
+#include <QMenu>
+#include <algorithm>
 
 namespace rivek::ui {
 
 namespace {
-bool offersSomething(const QMimeData *source)
+// The characters a key puts in the document: a line break is one, as the
+// document counts it.
+int typedLength(const QKeyEvent *event)
 {
-    return source && !source->formats().isEmpty();
+    if (event->matches(QKeySequence::InsertParagraphSeparator) ||
+        event->matches(QKeySequence::InsertLineSeparator))
+        return 1;
+    const QString typed = event->text();
+    if (typed.isEmpty() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return 0;
+    const QChar first = typed.at(0);
+    return first.category() != QChar::Other_Control || first == u'\t' ? int(typed.size()) : 0;
+}
+
+// At most room characters of text, a surrogate pair never split.
+QString cutTo(const QString &text, int room)
+{
+    if (text.size() <= room)
+        return text;
+    if (room > 0 && text.at(room - 1).isHighSurrogate())
+        --room;
+    return text.left(std::max(0, room));
 }
 } // namespace
 
@@ -21,7 +45,12 @@ TextBox::TextBox(QWidget *parent) : QTextEdit(parent)
 
 bool TextBox::canInsertFromMimeData(const QMimeData *source) const
 {
-    return offersSomething(source) && QTextEdit::canInsertFromMimeData(source);
+    // Paste is offered in any box that can be written to: whether the
+    // clipboard holds text is not known without asking its owner.
+    if (m_openingMenu)
+        return !isReadOnly();
+    // Qt's own answer reads the text itself: a drag would fetch it at every move.
+    return offersText(source);
 }
 
 int TextBox::room() const
@@ -34,24 +63,47 @@ int TextBox::room() const
 
 void TextBox::insertFromMimeData(const QMimeData *source)
 {
-    if (!offersSomething(source) || !source->hasText())
-        return;
     const int free = room();
     if (free <= 0)
         return;
-    insertPlainText(source->text().left(free));
+    const QString text = cutTo(pastedText(source), free);
+    if (!text.isEmpty())
+        insertPlainText(text);
 }
 
 void TextBox::keyPressEvent(QKeyEvent *event)
 {
-    const QString typed = event->text();
-    const bool printable = !typed.isEmpty() && typed.at(0).isPrint() &&
-                           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (printable && !isReadOnly() && room() < typed.size()) {
+    const int length = typedLength(event);
+    if (length > 0 && !isReadOnly() && room() < length) {
         event->accept();
         return;
     }
     QTextEdit::keyPressEvent(event);
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    const QString committed = event->commitString();
+    const int free = room();
+    if (isReadOnly() || committed.size() <= free) {
+        QTextEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent shorter(event->preeditString(), event->attributes());
+    shorter.setCommitString(cutTo(committed, free), event->replacementStart(),
+                            event->replacementLength());
+    QTextEdit::inputMethodEvent(&shorter);
+    event->setAccepted(shorter.isAccepted());
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    m_openingMenu = true;
+    QMenu *menu = createStandardContextMenu();
+    m_openingMenu = false;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+    event->accept();
 }
 
 } // namespace rivek::ui

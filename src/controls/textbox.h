@@ -9,8 +9,10 @@ namespace rivek::ui {
 // A multi-line box of plain text. A paste or drop whose source offers no
 // format at all (the clipboard right after login, or once the program that
 // copied has quit) is ignored: Qt 6.4 would read past the empty format list.
-// What the learner pastes or types stops at a length that keeps every key
-// quick; what the program itself adds is not held back.
+// A paste asks the clipboard's owner as little as it can (see pastedtext.h).
+// What the learner pastes, types or composes, line breaks included, stops at
+// a length that keeps every key quick; what the program itself adds is not
+// held back.
 class TextBox : public QTextEdit
 {
     Q_OBJECT
@@ -24,10 +26,14 @@ protected:
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     // Characters the learner may still add in place of the selection.
     int room() const;
+
+    bool m_openingMenu = false;
 };
 
 } // namespace rivek::ui

@@ -91,11 +91,11 @@ ExerciseFrame::ExerciseFrame(const FrameLayout &layout, ExerciseNavigator &navig
     }
     place(m_keyHint, layout.hintLeft, layout.hintTop, layout.hintWidth, 375);
     m_keyHint->hide();
-    m_keyHint->setToolTip(QStringLiteral("Click a letter to type it, Shift+click for the capital. "
-                                         "F6 comes here from the answer and goes back."));
+    m_keyHint->setToolTip(tr("Click a letter to type it, Shift+click for the capital. F6 comes "
+                             "here from the answer and goes back."));
     m_keyHint->setAccessibleDescription(
-        QStringLiteral("F6 comes here from the answer and goes back. The arrow keys choose a "
-                       "letter, Enter types it, Shift+Enter its capital, Escape types nothing."));
+        tr("F6 comes here from the answer and goes back. The arrow keys choose a letter, Enter "
+           "types it, Shift+Enter its capital, Escape types nothing."));
     m_announcer = new Announcer(m_client);
     m_announcer->setObjectName(QStringLiteral("Announcer"));
     // A screen reader says the letter as it goes into the box, with the focus back there.

@@ -133,6 +133,10 @@ void TypedLettersTest::keyReachesEveryListenerAsItsLetter()
         QSpontaneKeyEvent::setSpontaneous(&event);
         QCoreApplication::instance()->notify(window.windowHandle(), &event);
     }
+#ifdef Q_OS_WIN
+    // There the key's native code is the key's own, not a symbol: it stays.
+    heardSymbol = typed.at(0).unicode();
+#endif
     QCOMPARE(listener.seen.size(), std::size_t(2));
     for (const SeenKey &seen : listener.seen) {
         QCOMPARE(seen.text, heard);

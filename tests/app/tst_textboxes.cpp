@@ -1,0 +1,317 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#include "app/translations.h"
+#include "controls/answerbox.h"
+#include "controls/textbox.h"
+#include "verbdrill/drillwindow.h"
+#include "widgettest.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+
+using namespace rivek;
+
+namespace {
+enum class Way
+{
+    Typed,
+    Pasted,
+    Composed
+};
+
+constexpr QChar lineSeparator = QChar::LineSeparator;
+const QString utf8Text = QStringLiteral("text/plain;charset=utf-8");
+
+// A clipboard as other programs leave it: no format at all, plain text,
+// only UTF-8 text ended by a NUL (as some owners send it), or no text.
+QMimeData *clipboardWith(const QString &kind, const QString &text)
+{
+    auto *data = new QMimeData;
+    if (kind == u"text")
+        data->setText(text);
+    else if (kind == u"utf-8")
+        data->setData(utf8Text, text.toUtf8() + '\0');
+    else if (kind == u"html")
+        data->setHtml(text);
+    return data;
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Way)
+
+class TextBoxesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void learnerTextStopsAtTheCap_data();
+    void learnerTextStopsAtTheCap();
+    void answerBoxPastesOnlyText_data();
+    void answerBoxPastesOnlyText();
+    void undoTakesAPasteBackAlone();
+    void answerBoxMenuIsQtsOwn_data();
+    void answerBoxMenuIsQtsOwn();
+    void transcriptTakesNoReturnPastTheCapNorOneForNext();
+
+private:
+    widgettest::Recorder m_record;
+};
+
+void TextBoxesTest::initTestCase()
+{
+    widgettest::desktop();
+    m_record.install();
+}
+
+void TextBoxesTest::cleanup()
+{
+    widgettest::closeAll();
+    m_record.clear();
+    loadTranslations(QLocale::c());
+}
+
+void TextBoxesTest::learnerTextStopsAtTheCap_data()
+{
+    constexpr int cap = ui::TextBox::maximumTyped;
+    QTest::addColumn<QString>("before"); // what the program put in
+    QTest::addColumn<int>("selected");   // characters selected at its end
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<QString>("input"); // typed: \n is Return, a line separator Shift+Return
+    QTest::addColumn<int>("taken");     // characters of the input that go in
+    const QString nearlyFull(cap - 2, u'a');
+    const QString fullOfBreaks(cap - 2, u'\n');
+    QTest::addRow("letters") << nearlyFull << 0 << Way::Typed << QStringLiteral("bcde") << 2;
+    QTest::addRow("Returns after letters")
+        << nearlyFull << 0 << Way::Typed << QString(5, u'\n') << 2;
+    QTest::addRow("Returns after line breaks")
+        << fullOfBreaks << 0 << Way::Typed << QString(5, u'\n') << 2;
+    QTest::addRow("Shift+Returns")
+        << nearlyFull << 0 << Way::Typed << QString(3, lineSeparator) << 2;
+    QTest::addRow("Returns on an empty box")
+        << QString() << 0 << Way::Typed << QStringLiteral("a\nb\n\nc") << 6;
+    QTest::addRow("a key beyond what the program added")
+        << QString(cap + 5, u'a') << 0 << Way::Typed << QStringLiteral("b\n") << 0;
+    QTest::addRow("a paste across the cap")
+        << QString(cap - 10, u'a') << 0 << Way::Pasted << QString(20, u'x') << 10;
+    QTest::addRow("a paste with line breaks across the cap")
+        << QString(cap - 5, u'a') << 0 << Way::Pasted << QStringLiteral("b\nc\nd\ne") << 5;
+    QTest::addRow("a paste over a selection at the cap")
+        << QString(cap, u'a') << 3 << Way::Pasted << QStringLiteral("xyzw") << 3;
+    QTest::addRow("a paste that would split a surrogate pair")
+        << QString(cap - 1, u'a') << 0 << Way::Pasted << QStringLiteral("😀") << 0;
+    QTest::addRow("a composed text across the cap")
+        << nearlyFull << 0 << Way::Composed << QStringLiteral("xyz") << 2;
+    QTest::addRow("a paste at the cap")
+        << QString(cap, u'a') << 0 << Way::Pasted << QStringLiteral("x") << 0;
+}
+
+// Whatever way the learner's text comes in, typed, Return or Shift+Return,
+// pasted or composed, the box stops at the cap; a line break counts as the
+// character it is in the document. What the program put in stays whole.
+void TextBoxesTest::learnerTextStopsAtTheCap()
+{
+    QFETCH(QString, before);
+    QFETCH(int, selected);
+    QFETCH(Way, way);
+    QFETCH(QString, input);
+    QFETCH(int, taken);
+    ui::TextBox box;
+    box.setPlainText(before);
+    box.moveCursor(QTextCursor::End);
+    QTextCursor cursor = box.textCursor();
+    cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, selected);
+    box.setTextCursor(cursor);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+
+    switch (way) {
+    case Way::Typed:
+        for (QChar c : input) {
+            if (c == u'\n')
+                QTest::keyClick(&box, Qt::Key_Return);
+            else if (c == lineSeparator)
+                QTest::keyClick(&box, Qt::Key_Return, Qt::ShiftModifier);
+            else
+                QTest::keyClicks(&box, QString(c));
+        }
+        break;
+    case Way::Pasted:
+        QGuiApplication::clipboard()->setText(input);
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Way::Composed: {
+        QInputMethodEvent commit;
+        commit.setCommitString(input);
+        QCoreApplication::sendEvent(&box, &commit);
+        break;
+    }
+    }
+
+    QString expected = before.left(before.size() - selected) + input.left(taken);
+    expected.replace(lineSeparator, u'\n');
+    QCOMPARE(box.toPlainText().size(), expected.size());
+    QCOMPARE(box.toPlainText(), expected);
+}
+
+void TextBoxesTest::answerBoxPastesOnlyText_data()
+{
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("after");
+    const QKeyCombination ctrlV(Qt::ControlModifier, Qt::Key_V);
+    const QKeyCombination shiftInsert(Qt::ShiftModifier, Qt::Key_Insert);
+    QTest::addRow("Ctrl+V, no format") << ctrlV << QString() << QStringLiteral("abc");
+    QTest::addRow("Shift+Insert, no format") << shiftInsert << QString() << QStringLiteral("abc");
+    QTest::addRow("Ctrl+V, HTML only") << ctrlV << QStringLiteral("html") << QStringLiteral("abc");
+    QTest::addRow("Ctrl+V, an empty text")
+        << ctrlV << QStringLiteral("empty text") << QStringLiteral("abc");
+    QTest::addRow("Ctrl+V, text") << ctrlV << QStringLiteral("text") << QStringLiteral("aőűc");
+    QTest::addRow("Shift+Insert, text")
+        << shiftInsert << QStringLiteral("text") << QStringLiteral("aőűc");
+    QTest::addRow("Ctrl+V, UTF-8 only")
+        << ctrlV << QStringLiteral("utf-8") << QStringLiteral("aőűc");
+}
+
+// A paste puts the clipboard's text over the selection; a clipboard without
+// text leaves the box, selection and all, as it was.
+void TextBoxesTest::answerBoxPastesOnlyText()
+{
+    QFETCH(QKeyCombination, key);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, after);
+    ui::AnswerBox box;
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.setText(QStringLiteral("abc"));
+    box.setSelection(1, 1);
+    const QString kind = clipboard == u"empty text" ? QStringLiteral("text") : clipboard;
+    const QString text = clipboard == u"empty text" ? QString() : QStringLiteral("őű");
+    QGuiApplication::clipboard()->setMimeData(clipboardWith(kind, text));
+    QTest::keyClick(&box, key.key(), key.keyboardModifiers());
+    QCOMPARE(box.text(), after);
+    if (after == u"abc")
+        QCOMPARE(box.selectedText(), QStringLiteral("b"));
+}
+
+// Undo after a paste takes back the paste and nothing typed before it; the
+// next Undo the typing.
+void TextBoxesTest::undoTakesAPasteBackAlone()
+{
+    ui::AnswerBox box;
+    box.setKeyMapped(false);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTest::keyClicks(&box, QStringLiteral("abc"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("XY"));
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(&box, QStringLiteral("d"));
+    QCOMPARE(box.text(), QStringLiteral("abcXYd"));
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box.text(), QStringLiteral("abcXY"));
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box.text(), QStringLiteral("abc"));
+}
+
+void TextBoxesTest::answerBoxMenuIsQtsOwn_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("selected"); // characters selected from the start
+    QTest::addColumn<bool>("typed");   // the text typed, so Undo has a step
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("locale");
+    const QString english = QStringLiteral("C");
+    QTest::addRow("empty") << QString() << 0 << false << false << english;
+    QTest::addRow("typed, nothing selected")
+        << QStringLiteral("abc") << 0 << true << false << english;
+    QTest::addRow("part selected") << QStringLiteral("abc") << 1 << false << false << english;
+    QTest::addRow("all selected") << QStringLiteral("abc") << 3 << false << false << english;
+    QTest::addRow("locked, part selected")
+        << QStringLiteral("abc") << 1 << false << true << english;
+    QTest::addRow("German, typed")
+        << QStringLiteral("abc") << 0 << true << false << QStringLiteral("de_DE");
+    QTest::addRow("Hungarian, part selected")
+        << QStringLiteral("abc") << 1 << false << false << QStringLiteral("hu_HU");
+}
+
+// The answer box's menu is Qt's own, entry for entry, in the same state and
+// language, though it is made without asking the clipboard whether it holds
+// text.
+void TextBoxesTest::answerBoxMenuIsQtsOwn()
+{
+    QFETCH(QString, text);
+    QFETCH(int, selected);
+    QFETCH(bool, typed);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, locale);
+    loadTranslations(QLocale(locale));
+    QGuiApplication::clipboard()->setText(QStringLiteral("x")); // Qt's Paste is enabled
+    QWidget window;
+    auto *box = new ui::AnswerBox(&window);
+    box->setKeyMapped(false);
+    auto *qtBox = new QLineEdit(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (QLineEdit *edit : {static_cast<QLineEdit *>(box), qtBox}) {
+        if (typed)
+            QTest::keyClicks(edit, text);
+        else
+            edit->setText(text);
+        edit->setSelection(0, selected);
+        edit->setReadOnly(readOnly);
+    }
+    const auto entries = [](const QMenu *menu) {
+        QStringList shown;
+        for (const QAction *a : menu->actions())
+            shown << (a->isSeparator()
+                          ? QStringLiteral("--")
+                          : a->text() + (a->isEnabled() ? QString() : QStringLiteral(" (off)")));
+        return shown;
+    };
+    const std::unique_ptr<QMenu> qtMenu(qtBox->createStandardContextMenu());
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(box, &event);
+    auto *menu = box->findChild<QMenu *>();
+    QVERIFY(menu);
+    QCOMPARE(menu->objectName(), qtMenu->objectName());
+    QCOMPARE(entries(menu), entries(qtMenu.get()));
+    if (locale != u"C") // Qt's own translation is there to compare with
+        QVERIFY(!menu->actions().constFirst()->text().startsWith(u"&Undo"));
+    menu->close();
+}
+
+// In the drill window, Return in the transcript before Start puts line
+// breaks in up to the cap and no further; once Next is the default button,
+// Return presses it and puts none in.
+void TextBoxesTest::transcriptTakesNoReturnPastTheCapNorOneForNext()
+{
+    constexpr int cap = ui::TextBox::maximumTyped;
+    QWidget *window = widgettest::program().showDrill(DrillExercise::VerbForms);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *transcript = widgettest::child<ui::TextBox>(window, QStringLiteral("Transcript"));
+    QVERIFY(transcript);
+    transcript->setPlainText(QString(cap - 3, u'\n'));
+    transcript->setFocus();
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(transcript, Qt::Key_Return);
+    QCOMPARE(transcript->toPlainText().size(), cap); // all line breaks
+
+    widgettest::child<QPushButton>(window, QStringLiteral("Start"))->click();
+    transcript->setPlainText(QStringLiteral("line"));
+    transcript->setFocus();
+    QTest::keyClick(transcript, Qt::Key_Return);
+    QCOMPARE(transcript->toPlainText(), QStringLiteral("line"));
+    QCOMPARE(m_record.shown.size(), std::size_t(1)); // the wrong answer's message
+}
+
+QTEST_MAIN(TextBoxesTest)
+#include "tst_textboxes.moc"
