@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "controls/textaccessible.h"
 
+#include "controls/textbox.h"
+
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -255,12 +257,18 @@ protected:
         cursor.setPosition(clamped(endOffset), QTextCursor::KeepAnchor);
         box()->setTextCursor(cursor);
     }
+    // Into a text box, no more than the learner could type there.
     void replace(int startOffset, int endOffset, const QString &text) override
     {
+        QString added = text;
+        if (qobject_cast<const TextBox *>(box())) {
+            const int room = TextBox::maximumTyped - characterCount() + (endOffset - startOffset);
+            added.truncate(std::max(0, room));
+        }
         QTextCursor cursor = box()->textCursor();
         cursor.setPosition(startOffset);
         cursor.setPosition(endOffset, QTextCursor::KeepAnchor);
-        cursor.insertText(text);
+        cursor.insertText(added);
         box()->setTextCursor(cursor);
     }
 

@@ -79,6 +79,8 @@ private Q_SLOTS:
     void programTextsTakeTheInterfacesLanguage();
     void editingFollowsTheBoxsLock_data();
     void editingFollowsTheBoxsLock();
+    void readersTypeNoFurtherThanTheLearner_data();
+    void readersTypeNoFurtherThanTheLearner();
     void characterPlacesFindTheirLetters_data();
     void characterPlacesFindTheirLetters();
     void unshownWindowsKeepTheirNews();
@@ -262,6 +264,32 @@ void ScreenReaderTest::editingFollowsTheBoxsLock()
     QCOMPARE(t->selectionCount(), 0);
     t->setCursorPosition(100);
     QCOMPARE(t->cursorPosition(), t->characterCount());
+}
+
+void ScreenReaderTest::readersTypeNoFurtherThanTheLearner_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("most");
+    QTest::addRow("answer box") << Kind::AnswerBox << int(ui::AnswerBox::maximumLength);
+    QTest::addRow("text box") << Kind::TextBox << int(ui::TextBox::maximumTyped);
+}
+
+// A reader's insertion stops where the learner's typing would, also over a
+// selection it replaces.
+void ScreenReaderTest::readersTypeNoFurtherThanTheLearner()
+{
+    QFETCH(Kind, kind);
+    QFETCH(int, most);
+    const auto box = makeBox(kind, QString(most - 2, u'a'));
+    QAccessibleEditableTextInterface *e =
+        QAccessible::queryAccessibleInterface(box.get())->editableTextInterface();
+    QAccessibleTextInterface *t = textOf(box.get());
+    e->insertText(0, QStringLiteral("bbbbb"));
+    QCOMPARE(t->characterCount(), most);
+    QCOMPARE(t->text(0, 3), QStringLiteral("bba"));
+    e->replaceText(0, 2, QStringLiteral("ccc"));
+    QCOMPARE(t->characterCount(), most);
+    QCOMPARE(t->text(0, 3), QStringLiteral("cca"));
 }
 
 void ScreenReaderTest::characterPlacesFindTheirLetters_data()
