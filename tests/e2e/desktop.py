@@ -124,6 +124,7 @@ def wait_until(condition, what, timeout=20.0, interval=0.05, pump=None, describe
 class PrivateSession:
     """A home folder, a runtime directory and XDG folders of this run's own,
     set in os.environ for all that the run starts, and removed afterwards.
+    Use it around XServer or Weston (outer() does).
     Unless the run names a sound server, the program's is one that is not
     there (its beeps ring the bell), and none is started on demand."""
 
@@ -147,8 +148,10 @@ class PrivateSession:
         # asked of it, never taken from the machine's.
         for name in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS"):
             os.environ.pop(name, None)
+        # A configuration folder given on purpose is kept (the screenshots'
+        # qt6ct palette).
+        os.environ.setdefault("XDG_CONFIG_HOME", os.path.join(home, ".config"))
         os.environ.update(HOME=home, XDG_RUNTIME_DIR=self.runtime,
-                          XDG_CONFIG_HOME=os.path.join(home, ".config"),
                           XDG_DATA_HOME=os.path.join(home, ".local", "share"),
                           XDG_CACHE_HOME=os.path.join(home, ".cache"),
                           XDG_STATE_HOME=os.path.join(home, ".local", "state"))
