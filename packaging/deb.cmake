@@ -31,8 +31,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # ...and what it needs that no link shows: the list that scripts/setup.sh
 # installs for running (the platform plugins, the fonts the layout is made
 # for, the beep's sound theme and sound-server back end). Wayland is
-# recommended: on X11 the program runs without it.
-set(recommended qt6-wayland)
+# recommended: on X11 the program runs without it; so are Qt's translations,
+# without which only Qt's own few texts stay in English.
+set(recommended qt6-wayland qt6-translations-l10n)
 file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/packages/runtime runtime_needs REGEX "^[a-z0-9]")
 # A change to the list configures again.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS

@@ -81,7 +81,7 @@ AboutBox::AboutBox(Program &program, QWidget *parent) : QWidget(parent), m_progr
     setObjectName(QStringLiteral("AboutBox"));
     // A title bar without a control box: no system menu, no buttons.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
-    setWindowTitle(QStringLiteral("  About Rivek!"));
+    setWindowTitle(tr("  About Rivek!"));
     ui::setAccessibleRole(this, QAccessible::Dialog);
     setFont(designFont(QStringLiteral("MS Sans Serif"), 12, true));
     ui::setBackground(this, grey);
@@ -122,7 +122,7 @@ void AboutBox::build()
 {
     // The design's outer size holds the panel with an even margin; the title
     // bar comes on top of it rather than cutting off the panel's foot.
-    setFixedSize(px(5445 - 30), px(3405 - 30));
+    ui::keepFixedSize(this, QSize(px(5445 - 30), px(3405 - 30)));
 
     auto *outerPanel = new ui::Panel3D(this);
     outerPanel->setObjectName(QStringLiteral("OuterPanel"));
@@ -139,26 +139,24 @@ void AboutBox::build()
 
     // Widened about its centre by a few pixels: the substitute serif sets
     // "Hungarian as a foreign language)" just wider than the design's 3135.
-    QLabel *subtitle =
-        label(outerPanel, "Subtitle",
-              QStringLiteral("(Magyar mint idegen nyelv     Hungarian as a foreign language)"),
-              designFont(times, 12), 1020, 960, 3255, 615);
+    QLabel *subtitle = label(outerPanel, "Subtitle",
+                             tr("(Magyar mint idegen nyelv     Hungarian as a foreign language)"),
+                             designFont(times, 12), 1020, 960, 3255, 615);
     subtitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     subtitle->setWordWrap(true);
-    label(outerPanel, "CourseBook",
-          QStringLiteral("Based on a course book of Hungarian for foreigners"),
+    label(outerPanel, "CourseBook", tr("Based on a course book of Hungarian for foreigners"),
           designFont(times, 9, false, true), 360, 1680, 3975, 255);
-    label(outerPanel, "Authors", QStringLiteral("The Rivek! authors\nExample City, 2026"),
-          designFont(times, 9), 360, 2040, 1455, 615);
+    label(outerPanel, "Authors", tr("The Rivek! authors\nExample City, 2026"), designFont(times, 9),
+          360, 2040, 1455, 615);
 
     m_emblem = picture(outerPanel, "Emblem", QString(), 4560, 120, 495, 495);
-    m_emblem->setAccessibleName(QStringLiteral("Rivek! emblem"));
-    label(outerPanel, "MoreInformation", QStringLiteral("For more information click here:"),
+    m_emblem->setAccessibleName(tr("Rivek! emblem"));
+    label(outerPanel, "MoreInformation", tr("For more information click here:"),
           designFont(times, 9.75, false, true), 1920, 2760, 2775, 255);
     m_notebook = new ui::PictureButton(outerPanel);
     m_notebook->setObjectName(QStringLiteral("Notebook"));
     m_notebook->setPicture(QStringLiteral(":/about/notebook.png"));
-    m_notebook->setAccessibleName(QStringLiteral("More information"));
+    m_notebook->setAccessibleName(tr("More information"));
     place(m_notebook, 4680, 2640, 360, 360);
     connect(m_notebook, &QAbstractButton::clicked, this, [this] {
         if (acceptsInput())
@@ -166,7 +164,7 @@ void AboutBox::build()
     });
 
     // OK lies over the panel, not in it.
-    m_ok = new QPushButton(QStringLiteral("&OK"), this);
+    m_ok = new QPushButton(tr("&OK"), this);
     m_ok->setObjectName(QStringLiteral("Ok"));
     m_ok->setFont(designFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     ui::setBackground(m_ok, grey);
@@ -217,25 +215,24 @@ void AboutBox::showInformation()
     if (m_informing)
         return;
     const QString text =
-        paragraph(QStringLiteral(
+        paragraph(tr(
             "Rivek! is the first (trial) version of one part of a larger multimedia package for "
             "learners of Hungarian. The package is being developed on the basis of a course book "
             "of Hungarian for foreigners, written by two teachers of the language and published by "
             "Example Press (2024-2026).")) +
         lineBreak + lineBreak +
-        paragraph(QStringLiteral("Rivek! is freeware: you can download it from %1, and you may "
-                                 "copy it and pass it on freely, provided that you do not change "
-                                 "it and charge nothing for it. It is an ordinary desktop "
-                                 "application and needs nothing else to run.")
+        paragraph(tr("Rivek! is freeware: you can download it from %1, and you may "
+                     "copy it and pass it on freely, provided that you do not change "
+                     "it and charge nothing for it. It is an ordinary desktop "
+                     "application and needs nothing else to run.")
                       .arg(unbroken(QStringLiteral("https://rivek.example.org")))) +
         lineBreak + lineBreak +
-        paragraph(QStringLiteral("If you have remarks or suggestions, or simply want to let us "
-                                 "know that you use Rivek!, please write to us:")) +
+        paragraph(tr("If you have remarks or suggestions, or simply want to let us "
+                     "know that you use Rivek!, please write to us:")) +
         lineBreak + QString(49, u' ') + QStringLiteral("rivek@example.org");
     m_informing = true;
     const QPointer<AboutBox> self(this);
-    m_program.services().feedback.message(this, MessageIcon::Information,
-                                          QStringLiteral("About Rivek!"), text);
+    m_program.services().feedback.message(this, MessageIcon::Information, tr("About Rivek!"), text);
     if (!self)
         return; // deleted under its own message after all
     m_informing = false;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
 #include "app/program.h"
+#include "app/translations.h"
 #include "frame/desktop.h"
 #include "look/drawings.h"
 #include "platform/displayserver.h"
@@ -10,6 +11,7 @@
 #include <QByteArray>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QLocale>
 #include <QStringList>
 
 #include <cstdio>
@@ -21,8 +23,8 @@ namespace {
 // options (-platform, -style…), which QApplication reads.
 void describeOptions(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(
-        QStringLiteral("Drill verbs of motion with verbal prefixes, for learners of Hungarian."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "main", "Drill verbs of motion with verbal prefixes, for learners of Hungarian."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
@@ -34,9 +36,13 @@ std::optional<int> answerInformationOptions(const QCommandLineParser &parser, in
                                             char *argv[])
 {
     if (parser.isSet(QStringLiteral("help"))) {
-        // The usage line names the command as it was called.
+        // The usage line names the command as it was called, in the
+        // learner's language: the texts are taken again once it is loaded.
         QCoreApplication named(argc, argv);
-        std::fputs(qPrintable(parser.helpText()), stdout);
+        rivek::loadTranslations(QLocale());
+        QCommandLineParser told;
+        describeOptions(told);
+        std::fputs(qPrintable(told.helpText()), stdout);
         return 0;
     }
     if (parser.isSet(QStringLiteral("version"))) {
@@ -68,14 +74,24 @@ int main(int argc, char *argv[])
     if (const std::optional<int> answered = answerInformationOptions(early, argc, argv))
         return *answered;
     // Without a display that answers Qt would abort with advice that does not apply.
-    const QByteArray chosen =
+    QByteArray chosen =
         early.isSet(platform) ? early.value(platform).toLocal8Bit() : qgetenv("QT_QPA_PLATFORM");
+    if (chosen.isEmpty() && !rivek::ui::platformUnlessChosen().isEmpty()) {
+        chosen = rivek::ui::platformUnlessChosen();
+        qputenv("QT_QPA_PLATFORM", chosen);
+    }
     if (!rivek::ui::canShowWindows(chosen)) {
-        std::fputs("Rivek! needs a graphical desktop (X11 or Wayland), and none was found.\n",
+        QCoreApplication told(argc, argv);
+        rivek::loadTranslations(QLocale());
+        std::fputs(qPrintable(QCoreApplication::translate(
+                       "main", "Rivek! needs a graphical desktop (X11 or Wayland), and none was "
+                               "found.\n")),
                    stderr);
         return 1;
     }
     QApplication app(argc, argv);
+    // Before the options are checked, so that Qt's own complaint is translated too.
+    rivek::loadTranslations(QLocale());
     {
         // An option the program does not know ends it, as in every Qt program.
         QCommandLineParser parser;

@@ -58,7 +58,7 @@ MainMenu::MainMenu(Program &program, QWidget *parent)
 
     auto *panel = new ui::Panel3D(c);
     panel->setObjectName(QStringLiteral("Prompt"));
-    panel->setCaption(QStringLiteral("Choose an exercise and click the icon"));
+    panel->setCaption(tr("Choose an exercise and click the icon"));
     panel->setFont(designFont(times, 14.25, true));
     ui::setForeground(panel, 0x808000);
     ui::setBackground(panel, 0xC0C0C0);
@@ -111,8 +111,8 @@ MainMenu::MainMenu(Program &program, QWidget *parent)
         const Row &row = rows[i];
         const ExerciseSummary &summary = exerciseSummaries[i];
         auto *button = exerciseButton(row.button, QString::fromLatin1(row.caption), row.buttonTop);
-        const auto label = [&](const Text &t, QStringView text) {
-            return menuLabel(c, t.name, text.toString(), t.font, 1680, t.top, t.width, t.height);
+        const auto label = [&](const Text &t, QUtf8StringView text) {
+            return menuLabel(c, t.name, translated(text), t.font, 1680, t.top, t.width, t.height);
         };
         QLabel *title = label(row.title, summary.title);
         if (row.note) {
@@ -128,16 +128,16 @@ MainMenu::MainMenu(Program &program, QWidget *parent)
     }
     auto *exercise1 = buttons[0];
 
-    auto *endButton = new QPushButton(QStringLiteral("&End"), c);
+    auto *endButton = new QPushButton(tr("&End"), c);
     endButton->setObjectName(QStringLiteral("End"));
     endButton->setFont(designFont(QStringLiteral("MS Sans Serif"), 12, true));
     place(endButton, 2400, 5640, 1215, 495);
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
-    QAction *about = help->addAction(QStringLiteral("&About..."));
+    QAction *about = help->addAction(tr("&About..."));
     about->setObjectName(QStringLiteral("About"));
-    QAction *how = help->addAction(QStringLiteral("&How to ..."));
+    QAction *how = help->addAction(tr("&How to ..."));
     how->setObjectName(QStringLiteral("HowTo"));
 
     // The menu is left with the first exercise chosen; keys still queued for
@@ -202,7 +202,7 @@ void MainMenu::end()
 
 void MainMenu::howTo()
 {
-    message(MessageIcon::Information, QStringLiteral("How to ..."), keyHowToText());
+    message(MessageIcon::Information, tr("How to ..."), keyHowToText());
 }
 
 } // namespace rivek

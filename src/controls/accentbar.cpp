@@ -103,7 +103,7 @@ QString AccentBar::spotName(int spot) const
     const QChar letter = letterOf(spot, false);
     if (letter.isNull())
         return {};
-    return letter == hyphen ? QStringLiteral("insert hyphen") : QStringLiteral("insert ") + letter;
+    return letter == hyphen ? tr("insert hyphen") : tr("insert %1").arg(letter);
 }
 
 QChar AccentBar::letterOf(int spot, bool capital) const

@@ -84,7 +84,7 @@ public:
     QString localizedActionName(const QString &name) const override
     {
         return name == insertCapitalAction()
-                   ? name
+                   ? AccentBar::tr("Insert capital")
                    : QAccessibleActionInterface::localizedActionName(name);
     }
     QString localizedActionDescription(const QString &name) const override
@@ -92,7 +92,7 @@ public:
         if (!m_bar)
             return {};
         if (name == insertCapitalAction())
-            return QStringLiteral("insert ") + m_bar->letterOf(m_spot, true);
+            return AccentBar::tr("insert %1").arg(m_bar->letterOf(m_spot, true));
         if (name == pressAction())
             return m_bar->spotName(m_spot);
         return {};

@@ -167,7 +167,8 @@ QString spokenSentence(const QString &text)
 QString spokenGap(const QString &before, const QString &after)
 {
     QStringList parts;
-    for (const QString &part : {before.trimmed(), QStringLiteral("gap"), after.trimmed()}) {
+    for (const QString &part :
+         {before.trimmed(), QCoreApplication::translate("rivek::Texts", "gap"), after.trimmed()}) {
         if (!part.isEmpty())
             parts.append(part);
     }

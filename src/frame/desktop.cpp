@@ -3,6 +3,7 @@
 #include "frame/desktop.h"
 
 #include "frame/desktopfeedback.h"
+#include "look/designfont.h"
 #include "look/programstyle.h"
 
 #include <QAbstractButton>
@@ -53,6 +54,7 @@ Desktop::Desktop(Feedback *feedback)
       m_accessKeys(std::make_unique<InstantAccessKeys>())
 {
     useProgramStyle();
+    useDesignFonts();
 }
 
 Desktop::~Desktop() = default;

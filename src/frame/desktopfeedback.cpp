@@ -4,6 +4,7 @@
 
 #include "look/drawings.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
@@ -35,9 +36,10 @@ void DesktopFeedback::message(QWidget *parent, MessageIcon icon, const QString &
     if (!drawn.isEmpty())
         box->setIconPixmap(picturePixmap(drawn, QSize(32, 32), box->devicePixelRatio()));
     if (auto *iconLabel = box->findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label")))
-        iconLabel->setAccessibleName(icon == MessageIcon::Exclamation
-                                         ? QStringLiteral("Warning")
-                                         : QStringLiteral("Information"));
+        iconLabel->setAccessibleName(
+            icon == MessageIcon::Exclamation
+                ? QCoreApplication::translate("rivek::Texts", "Warning")
+                : QCoreApplication::translate("rivek::Texts", "Information"));
     box->button(QMessageBox::Ok)->setIcon(QIcon());
     box->exec();
     delete box.data();

@@ -38,11 +38,11 @@ ExerciseFrame::ExerciseFrame(const FrameLayout &layout, ExerciseNavigator &navig
     m_client->setObjectName(QStringLiteral("client"));
     setCentralWidget(m_client);
 
-    auto *close = designButton(m_client, "Close", QStringLiteral("Clos&e"), 9.75);
+    auto *close = designButton(m_client, "Close", tr("Clos&e"), 9.75);
     place(close, layout.closeLeft, 0, layout.closeWidth, 495);
     connect(close, &QPushButton::clicked, this, guarded([this] { closeToMenu(); }));
 
-    auto *heading = new QLabel(QStringLiteral("Go to exercise:"), m_client);
+    auto *heading = new QLabel(tr("Go to exercise:"), m_client);
     heading->setObjectName(QStringLiteral("GoToHeading"));
     heading->setFont(designFont(QStringLiteral("Arial"), 12, true));
     heading->setAlignment(Qt::AlignCenter);
@@ -58,16 +58,17 @@ ExerciseFrame::ExerciseFrame(const FrameLayout &layout, ExerciseNavigator &navig
         setBackground(button, systemWindow);
         // The caption names the exercise by its number only; say what it is.
         const ExerciseSummary &what = exerciseSummaries[i];
-        button->setAccessibleDescription(QStringLiteral("Go to exercise %1: %2 %3")
-                                             .arg(what.number, what.title, what.note)
-                                             .trimmed());
+        button->setAccessibleDescription(
+            tr("Go to exercise %1: %2 %3")
+                .arg(what.number, translated(what.title), translated(what.note))
+                .trimmed());
         const auto exercise = static_cast<GoTo>(i);
         connect(button, &QPushButton::clicked, this,
                 guarded([this, exercise] { navigate(exercise); }));
         m_goTo[i] = button;
     }
 
-    auto *charButton = designButton(m_client, layout.charName, QStringLiteral("&Char"), 9.75);
+    auto *charButton = designButton(m_client, layout.charName, tr("&Char"), 9.75);
     place(charButton, 120, 5400, layout.charWidth, 495);
     connect(charButton, &QPushButton::clicked, this, guarded([this] { toggleChar(); }));
 
@@ -87,9 +88,9 @@ ExerciseFrame::ExerciseFrame(const FrameLayout &layout, ExerciseNavigator &navig
     connect(m_keyHint, &AccentBar::letterChosen, this,
             guarded([this](QChar letter) { m_keyHint->typeIntoLastAnswer(letter); }));
 
-    QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
+    QMenu *options = menuBar()->addMenu(tr("&Options"));
     options->setObjectName(QStringLiteral("OptionsMenu"));
-    m_onTop = options->addAction(QStringLiteral("On&Top"));
+    m_onTop = options->addAction(tr("On&Top"));
     m_onTop->setObjectName(QStringLiteral("OnTop"));
     m_onTop->setCheckable(true);
     // The check mark follows the window, not the other way round.
@@ -99,12 +100,12 @@ ExerciseFrame::ExerciseFrame(const FrameLayout &layout, ExerciseNavigator &navig
             toggleOnTop();
     });
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
-    QAction *how = help->addAction(QStringLiteral("&How to..."));
+    QAction *how = help->addAction(tr("&How to..."));
     how->setObjectName(QStringLiteral("HowTo"));
     connect(how, &QAction::triggered, this, guarded([this] { howTo(); }));
-    QAction *about = help->addAction(QStringLiteral("&About"));
+    QAction *about = help->addAction(tr("&About"));
     about->setObjectName(QStringLiteral("About"));
     connect(about, &QAction::triggered, this, guarded([this] { m_navigator.showAboutFromMenu(); }));
 }
@@ -148,10 +149,10 @@ void ExerciseFrame::toggleOnTop()
 void ExerciseFrame::howTo()
 {
     message(MessageIcon::Information, windowTitle(),
-            QString::fromUtf8(m_layout.howToFirst) + lineBreak + lineBreak +
-                QStringLiteral("If you want to see how to type the special Hungarian characters "
-                               "(á, é etc.) on an English keyboard, click the \"Char\" button. If "
-                               "you want that information to desappear, click again."));
+            tr(m_layout.howToFirst) + lineBreak + lineBreak +
+                tr("If you want to see how to type the special Hungarian characters "
+                   "(á, é etc.) on an English keyboard, click the \"Char\" button. If "
+                   "you want that information to desappear, click again."));
     afterHowTo();
 }
 

@@ -66,6 +66,7 @@ struct FrameLayout
     BgrColour hintText;
     BgrColour hintBack;
     double hintPoints;
+    // English, marked QT_TRANSLATE_NOOP("rivek::ui::ExerciseFrame", ...)
     const char *howToFirst;
 };
 

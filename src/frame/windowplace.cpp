@@ -19,14 +19,33 @@ constexpr int captionHeight = 27;
 constexpr int menuHeight = 19;
 } // namespace
 
+void keepFixedSize(QWidget *window, const QSize &size)
+{
+    window->setFixedSize(size);
+#ifdef Q_OS_WIN
+    // Without it Windows gives the window a sizing border, and under Wine
+    // the window manager a grip strip along its foot.
+    window->setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+#endif
+}
+
 void fitClient(QMainWindow *window, int outerWidth, int outerHeight)
 {
     QWidget *client = window->centralWidget();
     const QRect used = client->childrenRect();
+    // The menu bar is at least the classic height, so that the client
+    // starts where the design's twips say with a smaller menu font (Wine's);
+    // a taller one (a larger font) comes out of the client's height, not on
+    // top of the design's outer height.
+    int menuBar = menuHeight;
+    if (QWidget *menu = window->menuWidget()) {
+        menu->setMinimumHeight(menuHeight);
+        menuBar = std::max(menuHeight, menu->sizeHint().height());
+    }
     const int width = std::max(px(outerWidth) - frameWidth, used.right() + 1);
-    const int height = std::max(px(outerHeight) - captionHeight - menuHeight, used.bottom() + 1);
+    const int height = std::max(px(outerHeight) - captionHeight - menuBar, used.bottom() + 1);
     client->setFixedSize(width, height);
-    window->setFixedSize(window->sizeHint());
+    keepFixedSize(window, window->sizeHint());
 }
 
 void centreOnScreen(QWidget *window, FrameEstimates &frames)

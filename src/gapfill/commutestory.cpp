@@ -75,12 +75,13 @@ const StoryData data{
         u"kezdődik a gyárban. Te mindennap fél hatkor"}}}},
     {u"Nagy János", u"én", u"te"},
     u": 4.",
-    u"4.  Put in the missing words, prefixes and/or suffixes.",
+    QT_TRANSLATE_NOOP("rivek::Texts", "4.  Put in the missing words, prefixes and/or suffixes."),
     1,
 };
 
-const QStringView ikAdvice = u"In the case of the \"-ik\" verbs this is an acceptable form but the "
-                             u"suffix with \"m\" is preferable. Correct it.";
+const QUtf8StringView ikAdvice =
+    QT_TRANSLATE_NOOP("rivek::Texts", "In the case of the \"-ik\" verbs this is an acceptable "
+                                      "form but the suffix with \"m\" is preferable. Correct it.");
 
 } // namespace commute
 

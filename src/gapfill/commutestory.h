@@ -10,7 +10,7 @@ namespace rivek {
 namespace commute {
 inline constexpr int gapCount = 25;
 extern const StoryData data;
-extern const QStringView ikAdvice;
+extern const QUtf8StringView ikAdvice;
 } // namespace commute
 
 class CommuteStory : public Story

@@ -86,26 +86,27 @@ const StoryData data{
     {u"Kati és Péter", u"Kati és én", u"Kati és te"},
     u": 3.",
     // The blanks make the label break between the two halves.
-    u"3.  Put in the missing              words and suffixes.",
+    QT_TRANSLATE_NOOP("rivek::Texts", "3.  Put in the missing              words and suffixes."),
     0,
     pictureCount,
 };
 
-QStringView pictureText(int position)
+QUtf8StringView pictureText(int position)
 {
-    static constexpr std::array<QStringView, pictureCount> texts{
-        u"Nine o'clock: Kati and Péter come out of their house",
-        u"Kati and Péter go to the car and get in",
-        u"The car drives up a wooded hill",
-        u"Kati and Péter get out of the car by the woods",
-        u"Kati and Péter walk among the trees",
-        u"Kati and Péter sit on a bench and talk",
-        u"Noon: Kati and Péter go into a buffet",
-        u"In the buffet Kati holds a glass, Péter a bottle",
-        u"Half past twelve: Kati and Péter come out of the buffet",
-        u"The car drives down the hill",
-        u"The car drives back to the town",
-        u"Three o'clock: Kati and Péter go into their house",
+    static constexpr std::array<QUtf8StringView, pictureCount> texts{
+        QT_TRANSLATE_NOOP("rivek::Texts", "Nine o'clock: Kati and Péter come out of their house"),
+        QT_TRANSLATE_NOOP("rivek::Texts", "Kati and Péter go to the car and get in"),
+        QT_TRANSLATE_NOOP("rivek::Texts", "The car drives up a wooded hill"),
+        QT_TRANSLATE_NOOP("rivek::Texts", "Kati and Péter get out of the car by the woods"),
+        QT_TRANSLATE_NOOP("rivek::Texts", "Kati and Péter walk among the trees"),
+        QT_TRANSLATE_NOOP("rivek::Texts", "Kati and Péter sit on a bench and talk"),
+        QT_TRANSLATE_NOOP("rivek::Texts", "Noon: Kati and Péter go into a buffet"),
+        QT_TRANSLATE_NOOP("rivek::Texts", "In the buffet Kati holds a glass, Péter a bottle"),
+        QT_TRANSLATE_NOOP("rivek::Texts",
+                          "Half past twelve: Kati and Péter come out of the buffet"),
+        QT_TRANSLATE_NOOP("rivek::Texts", "The car drives down the hill"),
+        QT_TRANSLATE_NOOP("rivek::Texts", "The car drives back to the town"),
+        QT_TRANSLATE_NOOP("rivek::Texts", "Three o'clock: Kati and Péter go into their house"),
     };
     if (position < 0 || position >= pictureCount)
         return {};

@@ -13,7 +13,8 @@ inline constexpr int gapCount = 36;
 inline constexpr int pictureCount = 12;
 extern const StoryData data;
 // What the drawing at a strip position shows, for those who cannot see it.
-QStringView pictureText(int position);
+// English, for translated(); empty for a position without a drawing.
+QUtf8StringView pictureText(int position);
 } // namespace dayout
 
 class DayOutStory : public Story

@@ -8,6 +8,7 @@
 #include "gapfill/dayoutstory.h"
 #include "look/designcolours.h"
 #include "look/designplace.h"
+#include "shared/texts.h"
 
 #include <utility>
 
@@ -47,10 +48,12 @@ const StoryWindowLayout storyLayout{
 };
 
 // What a frame is called before what it shows, and when it shows nothing.
-constexpr std::array<std::pair<QStringView, QStringView>, 3> frameNames{{
-    {u"Previous picture: ", u"No previous picture"},
-    {u"", u"No picture"},
-    {u"Next picture: ", u"No next picture"},
+constexpr std::array<std::pair<const char *, const char *>, 3> frameNames{{
+    {QT_TRANSLATE_NOOP("rivek::DayOutWindow", "Previous picture: %1"),
+     QT_TRANSLATE_NOOP("rivek::DayOutWindow", "No previous picture")},
+    {"%1", QT_TRANSLATE_NOOP("rivek::DayOutWindow", "No picture")},
+    {QT_TRANSLATE_NOOP("rivek::DayOutWindow", "Next picture: %1"),
+     QT_TRANSLATE_NOOP("rivek::DayOutWindow", "No next picture")},
 }};
 
 ui::PictureBox *picture(QWidget *parent, const char *name, const QString &accessible)
@@ -84,7 +87,7 @@ DayOutWindow::DayOutWindow(ui::ExerciseNavigator &navigator, QWidget *parent)
 void DayOutWindow::buildStrip()
 {
     QWidget *c = client();
-    auto *previous = picture(c, "PreviousPicture", QStringLiteral("Previous picture"));
+    auto *previous = picture(c, "PreviousPicture", tr("Previous picture"));
     previous->setBorder(true);
     ui::place(previous, 3720, 600, 1455, 1305);
 
@@ -95,18 +98,18 @@ void DayOutWindow::buildStrip()
     // Only a border round the picture it holds: nothing of its own to announce.
     ui::setAccessibleRole(currentFrame, QAccessible::Client);
     ui::place(currentFrame, 5280, 600, 1470, 1335);
-    auto *current = picture(currentFrame, "CurrentPicture", QStringLiteral("Picture"));
+    auto *current = picture(currentFrame, "CurrentPicture", tr("Picture"));
     ui::place(current, 0, 0, 1455, 1335);
 
-    auto *following = picture(c, "NextPicture", QStringLiteral("Next picture"));
+    auto *following = picture(c, "NextPicture", tr("Next picture"));
     following->setBorder(true);
     ui::place(following, 6840, 600, 1455, 1305);
 
-    m_backArrow = arrow(c, "Back", QStringLiteral(":/story/arrowleft.png"),
-                        QStringLiteral("Show the previous picture"));
+    m_backArrow =
+        arrow(c, "Back", QStringLiteral(":/story/arrowleft.png"), tr("Show the previous picture"));
     ui::place(m_backArrow, 3120, 960, 480, 480);
-    m_onArrow = arrow(c, "On", QStringLiteral(":/story/arrowright.png"),
-                      QStringLiteral("Show the next picture"));
+    m_onArrow =
+        arrow(c, "On", QStringLiteral(":/story/arrowright.png"), tr("Show the next picture"));
     ui::place(m_onArrow, 8400, 840, 480, 480);
 
     connect(m_backArrow, &QAbstractButton::clicked, this,
@@ -127,9 +130,9 @@ void DayOutWindow::drawStrip()
             shown == noPicture
                 ? QString()
                 : QStringLiteral(":/story/strip%1.png").arg(shown, 2, 10, QLatin1Char('0')));
-        const QString tells = dayout::pictureText(shown).toString();
-        const auto &[prefix, none] = frameNames[frame];
-        box->setAccessibleName(tells.isEmpty() ? none.toString() : prefix.toString() + tells);
+        const QString tells = translated(dayout::pictureText(shown));
+        const auto &[named, none] = frameNames[frame];
+        box->setAccessibleName(tells.isEmpty() ? tr(none) : tr(named).arg(tells));
     }
 }
 

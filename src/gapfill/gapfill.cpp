@@ -91,7 +91,7 @@ void GapFill::next(const QString &typed)
         acceptGap();
         break;
     case Recheck::Verdict::Advise:
-        Q_EMIT adviceGiven(second.advice.toString());
+        Q_EMIT adviceGiven(translated(second.advice));
         break;
     case Recheck::Verdict::Wrong:
         rejectGap();

@@ -5,6 +5,7 @@
 #include "shared/gapstyle.h"
 
 #include <QStringView>
+#include <QUtf8StringView>
 #include <array>
 #include <span>
 #include <string_view>
@@ -68,9 +69,9 @@ struct StoryData
     std::array<SubjectText, 2> subjectTexts;
     std::array<QStringView, subjectCount> subjects; // the entries of the subject list
     QStringView captionSuffix;
-    QStringView heading;
-    int firstGap;     // the first control of the tab order
-    int pictures = 0; // the drawings of its strip; none in a story without one
+    QUtf8StringView heading; // English, for translated()
+    int firstGap;            // the first control of the tab order
+    int pictures = 0;        // the drawings of its strip; none in a story without one
 };
 
 // The second look Next takes at an answer that does not match.
@@ -83,7 +84,7 @@ struct Recheck
         Advise
     };
     Verdict verdict = Verdict::Wrong;
-    QStringView advice; // the message of Advise
+    QUtf8StringView advice; // the message of Advise, English, for translated()
 };
 
 // One story: its data and the second look where the two exercises differ.

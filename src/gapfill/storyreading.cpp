@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "gapfill/storyreading.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -74,7 +75,9 @@ QString gapName(const StoryData &data, std::span<const StoryPiece> order, int ga
 {
     const auto at = std::find_if(order.begin(), order.end(),
                                  [gap](const StoryPiece &p) { return p.isGap && p.index == gap; });
-    const QString number = QStringLiteral("Gap %1 of %2").arg(gap + 1).arg(data.gaps.size());
+    const QString number = QCoreApplication::translate("rivek::Texts", "Gap %1 of %2")
+                               .arg(gap + 1)
+                               .arg(data.gaps.size());
     if (at == order.end())
         return number;
 
@@ -95,7 +98,7 @@ QString gapName(const StoryData &data, std::span<const StoryPiece> order, int ga
     }
 
     QStringList words = before;
-    words.append(QStringLiteral("[gap]"));
+    words.append(QCoreApplication::translate("rivek::Texts", "[gap]"));
     words.append(after);
     QString around = readableText(words.join(u' '));
     if (back != order.begin()) {

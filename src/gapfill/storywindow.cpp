@@ -38,8 +38,8 @@ QFont storyFont(bool msSerif)
 QString startCaption(GapFill::Phase phase)
 {
     return phase == GapFill::Phase::Accomplished || phase == GapFill::Phase::RunningAgain
-               ? QStringLiteral("&Restart")
-               : QStringLiteral("&Start");
+               ? StoryWindow::tr("&Restart")
+               : StoryWindow::tr("&Start");
 }
 
 // A one-line box cannot show the line break that ends some of the texts.
@@ -69,8 +69,10 @@ ui::FrameLayout storyFrame(int headingLeft, const std::array<ui::FrameLayout::Bu
         .hintText = 0xC0FFFF,
         .hintBack = 0x404040,
         .hintPoints = 13.5,
-        .howToFirst = "Click the \"Start\" button and put your solution in any of the gaps. Then "
-                      "click the \"Next\" button or press the \"Enter\" key. Go on.",
+        .howToFirst = QT_TRANSLATE_NOOP("rivek::ui::ExerciseFrame",
+                                        "Click the \"Start\" button and put your solution in any "
+                                        "of the gaps. Then click the \"Next\" button or press the "
+                                        "\"Enter\" key. Go on."),
     };
 }
 
@@ -97,13 +99,13 @@ void StoryWindow::buildRun(const StoryWindowLayout &layout)
 
     m_start = ui::designButton(c, "Start", startCaption(m_flow.phase()));
     place(m_start, 0, 0, 1095, 495);
-    m_solution = ui::designButton(c, "Solution", QStringLiteral("Sol&ution"));
+    m_solution = ui::designButton(c, "Solution", tr("Sol&ution"));
     place(m_solution, 1080, 0, 1095, 495);
-    m_next = ui::designButton(c, "Next", QStringLiteral("&Next"));
+    m_next = ui::designButton(c, "Next", tr("&Next"));
     place(m_next, layout.nextLeft, 4920, 1095, 375);
     drawControls();
 
-    auto *heading = new QLabel(data.heading.toString(), c);
+    auto *heading = new QLabel(translated(data.heading), c);
     heading->setObjectName(QStringLiteral("Heading"));
     heading->setFont(designFont(QStringLiteral("Arial"), 12, true));
     heading->setWordWrap(true);
@@ -191,13 +193,14 @@ void StoryWindow::followFlow()
     connect(&m_flow, &GapFill::gapSolved, this, &StoryWindow::drawGapLook);
     connect(&m_flow, &GapFill::answerRejected, this, [this] {
         beep();
-        showMessage(wrongAnswerText);
+        showMessage(translated(wrongAnswerText));
     });
     connect(&m_flow, &GapFill::adviceGiven, this, &StoryWindow::showMessage);
     connect(&m_flow, &GapFill::solutionShown, this, [this](const QString &solution) {
-        showMessage(QStringLiteral("The correct solution is: ") + solution);
+        showMessage(tr("The correct solution is: ") + solution);
     });
-    connect(&m_flow, &GapFill::runAccomplished, this, [this] { showMessage(accomplishedText); });
+    connect(&m_flow, &GapFill::runAccomplished, this,
+            [this] { showMessage(translated(accomplishedText)); });
     connect(&m_flow, &GapFill::gapsReopened, this, &StoryWindow::drawGaps);
     connect(&m_flow, &GapFill::subjectChanged, m_subjects, &QComboBox::setCurrentIndex);
     connect(&m_flow, &GapFill::changed, this, &StoryWindow::drawControls);

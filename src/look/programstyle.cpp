@@ -6,6 +6,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPointer>
+#include <QStyleFactory>
 #include <QStyleOptionComboBox>
 
 namespace rivek::ui {
@@ -92,8 +93,18 @@ void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOption
 
 void useProgramStyle()
 {
-    if (!qobject_cast<ProgramStyle *>(QApplication::style()))
-        QApplication::setStyle(new ProgramStyle(QApplication::style()));
+    if (qobject_cast<ProgramStyle *>(QApplication::style()))
+        return;
+#ifdef Q_OS_WIN
+    // Windows' own styles draw buttons and list boxes from the system's
+    // theme, over the design's colours (the subject box's green): Fusion,
+    // as on Linux, draws them from the palette.
+    if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
+        QApplication::setStyle(new ProgramStyle(fusion));
+        return;
+    }
+#endif
+    QApplication::setStyle(new ProgramStyle(QApplication::style()));
 }
 
 } // namespace rivek::ui

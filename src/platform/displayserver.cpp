@@ -28,6 +28,11 @@ bool canShowWindows(const QByteArray &)
     return true;
 }
 
+QByteArray platformUnlessChosen()
+{
+    return QByteArrayLiteral("windows:fontengine=freetype");
+}
+
 #else
 
 namespace {
@@ -105,6 +110,11 @@ bool canShowWindows(const QByteArray &chosen)
         }
     }
     return false;
+}
+
+QByteArray platformUnlessChosen()
+{
+    return {};
 }
 
 #endif

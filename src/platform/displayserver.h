@@ -14,4 +14,10 @@ namespace rivek::ui {
 // chooser's business.
 bool canShowWindows(const QByteArray &chosenPlatforms);
 
+// The platform, with its options, for Qt to start where none is chosen;
+// empty for Qt's own choice. On Windows it is Windows' own with its text
+// drawn by FreeType, as on Linux: the system's engines draw the built-in
+// fonts' bold faces as regular under Wine.
+QByteArray platformUnlessChosen();
+
 } // namespace rivek::ui

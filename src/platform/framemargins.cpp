@@ -18,6 +18,10 @@
 #include <cstring>
 #endif
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace rivek::ui {
 
 namespace {
@@ -153,6 +157,43 @@ struct FrameEstimates::FrameRequest
 };
 #endif
 
+#ifdef Q_OS_WIN
+QMargins systemFrameMargins(QWidget *window)
+{
+    const auto hwnd = reinterpret_cast<HWND>(window->winId());
+    if (!hwnd)
+        return {};
+    const auto style = DWORD(GetWindowLongPtrW(hwnd, GWL_STYLE));
+    const auto exStyle = DWORD(GetWindowLongPtrW(hwnd, GWL_EXSTYLE));
+    // The menu bar is a widget of the client area, not a system menu.
+    const BOOL menu = GetMenu(hwnd) ? TRUE : FALSE;
+    // The metrics for the window's own screen where the system has them
+    // (Windows 10 and Wine), else the primary screen's.
+    using AdjustForDpi = BOOL(WINAPI *)(LPRECT, DWORD, BOOL, DWORD, UINT);
+    using DpiOfWindow = UINT(WINAPI *)(HWND);
+    static const HMODULE user32 = GetModuleHandleW(L"user32.dll");
+    static const auto adjustForDpi = reinterpret_cast<AdjustForDpi>(
+        reinterpret_cast<void *>(GetProcAddress(user32, "AdjustWindowRectExForDpi")));
+    static const auto dpiOfWindow = reinterpret_cast<DpiOfWindow>(
+        reinterpret_cast<void *>(GetProcAddress(user32, "GetDpiForWindow")));
+    RECT r{0, 0, 0, 0};
+    const UINT dpi = dpiOfWindow ? dpiOfWindow(hwnd) : 0;
+    const bool adjusted = adjustForDpi && dpi ? adjustForDpi(&r, style, menu, exStyle, dpi)
+                                              : AdjustWindowRectEx(&r, style, menu, exStyle);
+    if (!adjusted)
+        return {};
+    // The system counts in device pixels, Qt in its own.
+    const qreal ratio = window->devicePixelRatioF() > 0 ? window->devicePixelRatioF() : 1.0;
+    return {qRound(-r.left / ratio), qRound(-r.top / ratio), qRound(r.right / ratio),
+            qRound(r.bottom / ratio)};
+}
+#else
+QMargins systemFrameMargins(QWidget *)
+{
+    return {};
+}
+#endif
+
 FrameEstimates::FrameEstimates() = default;
 FrameEstimates::~FrameEstimates() = default;
 
@@ -169,6 +210,13 @@ QMargins FrameEstimates::frameMargins(QWidget *window)
         const QMargins asked = requestedFrame(window, m_request, m_answered);
         if (!asked.isNull())
             return asked;
+    }
+#endif
+#ifdef Q_OS_WIN
+    if (QGuiApplication::platformName() == QLatin1String("windows")) {
+        const QMargins system = systemFrameMargins(window);
+        if (!system.isNull())
+            return system;
     }
 #endif
     return frameOfAShownWindow(window);

@@ -20,8 +20,9 @@ public:
     FrameEstimates &operator=(const FrameEstimates &) = delete;
 
     // A shown window's own; for one not yet shown, the window manager's
-    // estimate on X11, else the frame of a window already shown; none where
-    // none is known.
+    // estimate on X11, the system's frame for the window's styles on
+    // Windows, else the frame of a window already shown; none where none is
+    // known.
     QMargins frameMargins(QWidget *window);
 
     struct FrameRequest;
@@ -33,5 +34,10 @@ private:
     // for each kind.
     QHash<int, QMargins> m_answered;
 };
+
+// The frame Windows gives the window, from the system's metrics for its
+// styles and its screen's dots per inch, in Qt's pixels; none elsewhere.
+// Makes the native window if it has none yet.
+QMargins systemFrameMargins(QWidget *window);
 
 } // namespace rivek::ui

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "shared/keymap.h"
 
+#include <QCoreApplication>
+
 namespace rivek {
 
 QString keyHintText()
@@ -12,8 +14,9 @@ QString keyHintText()
 
 QString keyHowToText()
 {
-    QString text = QStringLiteral("You can type the special Hungarian characters (á, é etc.) on "
-                                  "an English keyboard this way: ");
+    QString text = QCoreApplication::translate("rivek::Texts",
+                                               "You can type the special Hungarian characters "
+                                               "(á, é etc.) on an English keyboard this way: ");
     // The small letters only: the first nine pairs of the map.
     for (std::size_t i = 0; i < 9; ++i) {
         const KeyPair pair = keymap[i];

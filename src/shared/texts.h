@@ -2,8 +2,10 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringView>
+#include <QUtf8StringView>
 #include <array>
 
 // The texts, picture numbers and colours every window shares. None of them
@@ -12,33 +14,45 @@ namespace rivek {
 
 inline constexpr QStringView programTitle = u"  Rivek!";
 inline constexpr QStringView lessonSuffix = u"   ---   8. lecke";
-inline const QString wrongAnswerText =
-    QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
-inline const QString accomplishedText =
-    QStringLiteral("This exercise has been accomplished. If you want to restart it, click on the "
-                   "\"Restart\" button.");
+// The two messages in English; a window shows them through translated().
+inline const QString wrongAnswerText = QStringLiteral(QT_TRANSLATE_NOOP(
+    "rivek::Texts", "Sorry, it's wrong. Try again. Pay attention to the spelling too."));
+inline const QString accomplishedText = QStringLiteral(QT_TRANSLATE_NOOP(
+    "rivek::Texts", "This exercise has been accomplished. If you want to restart it, click on the "
+                    "\"Restart\" button."));
 // Line breaks in messages and in the transcript, as the texts write them.
 inline const QString lineBreak = QStringLiteral("\r\n");
+
+// An interface text of the tables here, marked with
+// QT_TRANSLATE_NOOP("rivek::Texts", ...), in the learner's language. Without
+// a translation it is the English text itself.
+QString translated(QUtf8StringView english);
+QString translated(const QString &english);
 
 // The caption of the main menu, or of an exercise window with its own
 // suffix (": 1." and so on).
 QString lessonTitle(QStringView exerciseSuffix = {});
 
 // What each exercise is, as the main menu's rows tell it, in their order:
-// 1, 2a, 2b, 3, 4. A row without a second line has an empty note.
+// 1, 2a, 2b, 3, 4. A row without a second line has an empty note. The
+// title and note are English, for translated().
 struct ExerciseSummary
 {
     QStringView number;
-    QStringView title;
-    QStringView note;
+    QUtf8StringView title;
+    QUtf8StringView note;
 };
 inline constexpr std::array<ExerciseSummary, 5> exerciseSummaries{{
-    {u"1", u"Put in the right verb form.", u"(Verbal prefixes and suffixes.)"},
-    {u"2a", u"Answer the questions.",
-     u"(Verbs with prefixes in affirmative and negative sentences.)"},
-    {u"2b", u"Fill in the gaps with the right verb form.", {}},
-    {u"3", u"Fill in the gaps according to the pictures.", u"(Verbal and adverbial suffixes)"},
-    {u"4", u"Put in the missing words, prefixes and/or suffixes.", {}},
+    {u"1", QT_TRANSLATE_NOOP("rivek::Texts", "Put in the right verb form."),
+     QT_TRANSLATE_NOOP("rivek::Texts", "(Verbal prefixes and suffixes.)")},
+    {u"2a", QT_TRANSLATE_NOOP("rivek::Texts", "Answer the questions."),
+     QT_TRANSLATE_NOOP("rivek::Texts",
+                       "(Verbs with prefixes in affirmative and negative sentences.)")},
+    {u"2b", QT_TRANSLATE_NOOP("rivek::Texts", "Fill in the gaps with the right verb form."), ""},
+    {u"3", QT_TRANSLATE_NOOP("rivek::Texts", "Fill in the gaps according to the pictures."),
+     QT_TRANSLATE_NOOP("rivek::Texts", "(Verbal and adverbial suffixes)")},
+    {u"4", QT_TRANSLATE_NOOP("rivek::Texts", "Put in the missing words, prefixes and/or suffixes."),
+     ""},
 }};
 
 // Open and solved colour of the gap kinds "h", "a", "al" and "t", in that

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "verbdrill/drillstate.h"
 
+#include <QCoreApplication>
+
 namespace rivek {
 
 DrillSet DrillState::itemSet() const
@@ -14,14 +16,16 @@ DrillSet DrillState::itemSet() const
 QString DrillState::instruction() const
 {
     if (exercise == DrillExercise::VerbForms)
-        return QStringLiteral("1. Put in the right verb forms.");
+        return QCoreApplication::translate("rivek::DrillState", "1. Put in the right verb forms.");
     switch (entry) {
     case DrillEntry::FromMainMenu:
-        return QStringLiteral("2a. Answer the question according to the sign.");
+        return QCoreApplication::translate("rivek::DrillState",
+                                           "2a. Answer the question according to the sign.");
     case DrillEntry::FromOtherExercise:
-        return QStringLiteral("2a. Answer the questions.");
+        return QCoreApplication::translate("rivek::DrillState", "2a. Answer the questions.");
     case DrillEntry::Switched:
-        return QStringLiteral("2a. Answer the questions according to the sign.");
+        return QCoreApplication::translate("rivek::DrillState",
+                                           "2a. Answer the questions according to the sign.");
     }
     return QString();
 }
@@ -29,8 +33,9 @@ QString DrillState::instruction() const
 // A restarted run keeps the caption it was started with.
 QString DrillState::startCaption() const
 {
-    return phase == DrillPhase::Accomplished || restarted ? QStringLiteral("&Restart")
-                                                          : QStringLiteral("&Start");
+    return phase == DrillPhase::Accomplished || restarted
+               ? QCoreApplication::translate("rivek::DrillState", "&Restart")
+               : QCoreApplication::translate("rivek::DrillState", "&Start");
 }
 
 bool DrillState::startEnabled() const

@@ -54,8 +54,9 @@ const ui::FrameLayout frameLayout{
     .hintText = 0,
     .hintBack = 0,
     .hintPoints = 12,
-    .howToFirst = "Click the \"Start\" button and put your solution in the gap. Then press the "
-                  "\"Enter\" key. Go on.",
+    .howToFirst = QT_TRANSLATE_NOOP("rivek::ui::ExerciseFrame",
+                                    "Click the \"Start\" button and put your solution in the gap. "
+                                    "Then press the \"Enter\" key. Go on."),
 };
 
 // How each picture is shown: its file, whether it fills the frame (the
@@ -65,22 +66,30 @@ struct PictureLook
     DrillPicture picture;
     QStringView path;
     bool stretched;
-    QStringView name;
+    const char *name; // English, for tr()
 };
 constexpr std::array<PictureLook, 11> pictureLooks{{
-    {DrillPicture::None, u"", true, u"Picture"},
-    {DrillPicture::FirstSingular, u":/icons/person11.png", true, u"first person singular"},
-    {DrillPicture::SecondSingular, u":/icons/person12.png", true, u"second person singular"},
-    {DrillPicture::ThirdSingular, u":/icons/person13.png", true, u"third person singular"},
+    {DrillPicture::None, u"", true, QT_TRANSLATE_NOOP("rivek::DrillWindow", "Picture")},
+    {DrillPicture::FirstSingular, u":/icons/person11.png", true,
+     QT_TRANSLATE_NOOP("rivek::DrillWindow", "first person singular")},
+    {DrillPicture::SecondSingular, u":/icons/person12.png", true,
+     QT_TRANSLATE_NOOP("rivek::DrillWindow", "second person singular")},
+    {DrillPicture::ThirdSingular, u":/icons/person13.png", true,
+     QT_TRANSLATE_NOOP("rivek::DrillWindow", "third person singular")},
     {DrillPicture::ThirdSingularFormal, u":/icons/person14.png", true,
-     u"third person singular, formal"},
-    {DrillPicture::FirstPlural, u":/icons/person15.png", true, u"first person plural"},
-    {DrillPicture::SecondPlural, u":/icons/person16.png", true, u"second person plural"},
-    {DrillPicture::ThirdPlural, u":/icons/person17.png", true, u"third person plural"},
+     QT_TRANSLATE_NOOP("rivek::DrillWindow", "third person singular, formal")},
+    {DrillPicture::FirstPlural, u":/icons/person15.png", true,
+     QT_TRANSLATE_NOOP("rivek::DrillWindow", "first person plural")},
+    {DrillPicture::SecondPlural, u":/icons/person16.png", true,
+     QT_TRANSLATE_NOOP("rivek::DrillWindow", "second person plural")},
+    {DrillPicture::ThirdPlural, u":/icons/person17.png", true,
+     QT_TRANSLATE_NOOP("rivek::DrillWindow", "third person plural")},
     {DrillPicture::ThirdPluralFormal, u":/icons/person18.png", true,
-     u"third person plural, formal"},
-    {DrillPicture::YesSign, u":/icons/sign21.png", false, u"yes sign"},
-    {DrillPicture::NoSign, u":/icons/sign22.png", false, u"no sign"},
+     QT_TRANSLATE_NOOP("rivek::DrillWindow", "third person plural, formal")},
+    {DrillPicture::YesSign, u":/icons/sign21.png", false,
+     QT_TRANSLATE_NOOP("rivek::DrillWindow", "yes sign")},
+    {DrillPicture::NoSign, u":/icons/sign22.png", false,
+     QT_TRANSLATE_NOOP("rivek::DrillWindow", "no sign")},
 }};
 
 constexpr bool inPictureOrder()
@@ -103,13 +112,15 @@ const PictureLook &lookOf(DrillPicture picture)
 // then the sentence with its gap.
 QString spokenItem(const DrillItem &item, DrillExercise exercise)
 {
-    QString said = lookOf(item.picture).name.toString();
+    QString said = DrillWindow::tr(lookOf(item.picture).name);
     said[0] = said[0].toUpper();
     const QString sentence = ui::spokenGap(item.beforeGap, item.afterGap);
     if (exercise == DrillExercise::Questions)
-        return ui::spokenSentence(QStringLiteral("%1 %2: %3").arg(item.hint, said, sentence));
+        return ui::spokenSentence(DrillWindow::tr("%1 %2: %3", "question, sign, sentence")
+                                      .arg(item.hint, said, sentence));
     const QString verb = QString(item.hint).remove(QStringLiteral("...")).trimmed();
-    return ui::spokenSentence(QStringLiteral("%1, verb %2: %3").arg(said, verb, sentence));
+    return ui::spokenSentence(
+        DrillWindow::tr("%1, verb %2: %3", "person, verb, sentence").arg(said, verb, sentence));
 }
 
 // The transcript's lines end in CR LF; the box holds a bare line feed.
@@ -166,9 +177,9 @@ void DrillWindow::build()
     QWidget *c = client();
     ui::setBackground(c, 0x808000);
 
-    m_start = ui::designButton(c, "Start", QStringLiteral("&Start"));
+    m_start = ui::designButton(c, "Start", m_flow.state().startCaption());
     place(m_start, 0, 0, 1215, 495);
-    m_solution = ui::designButton(c, "Solution", QStringLiteral("Sol&ution"));
+    m_solution = ui::designButton(c, "Solution", tr("Sol&ution"));
     place(m_solution, 1200, 0, 1215, 495);
 
     m_instruction = label(c, "Instruction");
@@ -178,11 +189,11 @@ void DrillWindow::build()
 
     m_transcript = new ui::TextBox(c);
     m_transcript->setObjectName(QStringLiteral("Transcript"));
-    m_transcript->setAccessibleName(QStringLiteral("Transcript"));
+    m_transcript->setAccessibleName(tr("Transcript"));
     m_transcript->setFont(designFont(serif, 12, true));
     m_transcript->setTabChangesFocus(true);
     m_transcript->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_transcript->verticalScrollBar()->setAccessibleName(QStringLiteral("Transcript scroll bar"));
+    m_transcript->verticalScrollBar()->setAccessibleName(tr("Transcript scroll bar"));
     QTextOption centred(Qt::AlignHCenter);
     centred.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_transcript->document()->setDefaultTextOption(centred);
@@ -212,22 +223,22 @@ void DrillWindow::build()
     place(m_drawCount, 8400, 3360, 735, 495);
 
     m_beforeGap = textBox(c, "BeforeGap", Qt::AlignRight, false);
-    m_beforeGap->setAccessibleName(QStringLiteral("Before the gap"));
+    m_beforeGap->setAccessibleName(tr("Before the gap"));
     place(m_beforeGap, 360, 3960, 2535, 405);
     m_answer = textBox(c, "Answer", Qt::AlignHCenter, true);
-    m_answer->setAccessibleName(QStringLiteral("Answer"));
+    m_answer->setAccessibleName(tr("Answer"));
     place(m_answer, 2880, 3960, 2535, 405);
     m_afterGap = textBox(c, "AfterGap", Qt::AlignLeft, false);
-    m_afterGap->setAccessibleName(QStringLiteral("After the gap"));
+    m_afterGap->setAccessibleName(tr("After the gap"));
     m_afterGap->setReadOnly(true);
     place(m_afterGap, 5400, 3960, 3615, 405);
 
-    m_next = ui::designButton(c, "Next", QStringLiteral("&Next"));
+    m_next = ui::designButton(c, "Next", tr("&Next"));
     place(m_next, 4080, 4440, 1215, 495);
 
     m_plusHint = label(c, "PlusHint");
-    m_plusHint->setText(QStringLiteral("If you want to practise with an extended variant of this "
-                                       "exercise, click the \"Plus\" button."));
+    m_plusHint->setText(tr("If you want to practise with an extended variant of this "
+                           "exercise, click the \"Plus\" button."));
     m_plusHint->setFont(designFont(sansSerif, 9.75, true));
     m_plusHint->setAlignment(Qt::AlignCenter);
     m_plusHint->setWordWrap(true);
@@ -239,7 +250,7 @@ void DrillWindow::build()
     m_announcer = new ui::Announcer(c);
     m_announcer->setObjectName(QStringLiteral("Announcer"));
 
-    m_plus = ui::designButton(c, "Plus", QStringLiteral("&Plus"));
+    m_plus = ui::designButton(c, "Plus", tr("&Plus"));
     place(m_plus, 8160, 4920, 975, 495);
 
     // Reading order for the keyboard: the run's buttons, then the sentence.
@@ -275,22 +286,21 @@ void DrillWindow::bindToFlow()
         m_answer->setAccessibleDescription(item);
         const QString line = std::exchange(m_acceptedLine, QString());
         if (!line.isEmpty())
-            m_announcer->say(
-                QStringLiteral("Right: %1 Next: %2").arg(ui::spokenSentence(line), item));
+            m_announcer->say(tr("Right: %1 Next: %2").arg(ui::spokenSentence(line), item));
     });
     connect(&m_flow, &VerbDrill::answerRejected, this, [this] {
         beep();
-        showMessage(MessageIcon::Exclamation, m_flow.state().title, wrongAnswerText);
+        showMessage(MessageIcon::Exclamation, m_flow.state().title, translated(wrongAnswerText));
     });
     connect(&m_flow, &VerbDrill::solutionShown, this, [this](const QString &solution) {
         showMessage(MessageIcon::Information, m_flow.state().title,
-                    QStringLiteral("The correct solution is: ") + solution);
+                    tr("The correct solution is: ") + solution);
     });
     connect(&m_flow, &VerbDrill::drawsUsedUp, this, &DrillWindow::beep);
     connect(&m_flow, &VerbDrill::runAccomplished, this, [this] {
         m_acceptedLine.clear();
         beep();
-        showMessage(MessageIcon::Exclamation, m_flow.state().title, accomplishedText);
+        showMessage(MessageIcon::Exclamation, m_flow.state().title, translated(accomplishedText));
     });
     connect(&m_flow, &VerbDrill::tableFault, this, [this](const QString &what) {
         showMessage(MessageIcon::None, QStringLiteral("Rivek"), what);
@@ -352,8 +362,9 @@ void DrillWindow::drawPicture(const DrillState &state)
     const PictureLook &look = lookOf(state.item.picture);
     m_picture->setStretch(look.stretched);
     m_picture->setPicture(look.path.toString());
-    if (m_picture->accessibleName() != look.name)
-        m_picture->setAccessibleName(look.name.toString());
+    const QString name = tr(look.name);
+    if (m_picture->accessibleName() != name)
+        m_picture->setAccessibleName(name);
     if (m_picture->hasBorder() != state.pictureFramed)
         m_picture->setBorder(state.pictureFramed);
     m_picture->setVisible(state.pictureShown);

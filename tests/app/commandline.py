@@ -18,6 +18,12 @@ NO_DESKTOP = "Rivek! needs a graphical desktop (X11 or Wayland), and none was fo
 DISPLAY_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM",
                      "XDG_SESSION_TYPE")
 DEAD_X = "dead X display"  # stands for an X display no server answers on
+# What picks the language; English unless a case sets LANG.
+LOCALE_VARIABLES = ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")
+GERMAN_DESCRIPTION = ("Ungarische Bewegungsverben mit Verbalpräfixen üben, für "
+                      "Ungarischlernende.")
+HUNGARIAN_NO_DESKTOP = ("A Rivek! programnak grafikus asztali környezet kell (X11 vagy Wayland), "
+                        "de nem található ilyen.")
 
 # name: (environment, arguments, exit status, what it prints: None for the
 # no-desktop line alone, else what stdout or stderr says)
@@ -32,6 +38,9 @@ CASES = {
     "dead_x11_platform_option": ({"DISPLAY": DEAD_X, "QT_QPA_PLATFORM": "offscreen"},
                                  ["-platform", "xcb"], 1, None),
     "help": ({}, ["--help"], 0, "help"),
+    # The translation built into the program, found from the locale alone.
+    "help_german": ({"LANG": "de_DE.UTF-8"}, ["--help"], 0, "help_german"),
+    "without_display_hungarian": ({"LANG": "hu_HU.UTF-8"}, [], 1, "no_desktop_hungarian"),
     "help_short": ({"DISPLAY": DEAD_X}, ["-h"], 0, "help"),
     "version": ({}, ["--version"], 0, "version"),
     "version_short": ({"DISPLAY": DEAD_X}, ["-v"], 0, "version"),
@@ -51,7 +60,9 @@ def main():
     rivek, version, name = sys.argv[1:4]
     environment, arguments, expected_status, prints = CASES[name]
     with tempfile.TemporaryDirectory(prefix="rivek-runtime-") as runtime:
-        env = {k: v for k, v in os.environ.items() if k not in DISPLAY_VARIABLES}
+        env = {k: v for k, v in os.environ.items()
+               if k not in DISPLAY_VARIABLES + LOCALE_VARIABLES}
+        env["LANG"] = "C.UTF-8"
         # A runtime folder of its own, without a compositor's socket in it.
         env["XDG_RUNTIME_DIR"] = runtime
         for key, value in environment.items():
@@ -67,6 +78,9 @@ def main():
     if prints is None:
         if result.stdout or result.stderr.splitlines() != [NO_DESKTOP]:
             failures.append(f"expected the one line {NO_DESKTOP!r} on stderr")
+    elif prints == "no_desktop_hungarian":
+        if result.stdout or result.stderr.splitlines() != [HUNGARIAN_NO_DESKTOP]:
+            failures.append(f"expected the one line {HUNGARIAN_NO_DESKTOP!r} on stderr")
     elif prints == "unknown":
         if "Unknown option 'frobnicate'." not in result.stderr:
             failures.append("expected Qt's line on the unknown option")
@@ -75,6 +89,12 @@ def main():
     elif prints == "version":
         if result.stdout != f"Rivek {version}\n":
             failures.append(f"expected 'Rivek {version}'")
+    elif prints == "help_german":
+        lines = result.stdout.splitlines()
+        if GERMAN_DESCRIPTION not in lines:
+            failures.append(f"expected the description {GERMAN_DESCRIPTION!r}")
+        if "Drill verbs" in result.stdout:
+            failures.append("expected no English description")
     elif prints == "help":
         lines = result.stdout.splitlines()
         if not (lines and lines[0].startswith("Usage: ") and lines[0].endswith(" [options]")):

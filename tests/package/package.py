@@ -210,6 +210,15 @@ def where_a_desktop_looks(root):
     check(os.path.exists(os.path.join(root, "usr/bin", command)),
           f"Exec={command} is not in /usr/bin")
     check(entry["Icon"] == APP_ID, f"Icon={entry['Icon']}, the icons are named {APP_ID}")
+    # The menus and the software centre speak German and Hungarian too.
+    about = metainfo(root)
+    lang = "{http://www.w3.org/XML/1998/namespace}lang"
+    for language in ("de", "hu"):
+        for key in ("Name", "GenericName", "Comment"):
+            check(entry.get(f"{key}[{language}]"), f"the desktop entry has no {key}[{language}]")
+        for text in ("summary", "description/p"):
+            check(about.find(f"{text}[@{lang}='{language}']") is not None,
+                  f"the metainfo has no {text} in {language}")
     for n in ICON_SIZES:
         png = os.path.join(root, f"usr/share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png")
         check(png_size(png) == (n, n), f"the {n}x{n} icon is {png_size(png)}")

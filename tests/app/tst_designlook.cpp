@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#include "frame/windowplace.h"
+#include "look/designfont.h"
+#include "platform/framemargins.h"
+#include "shared/placement.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QHash>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+using namespace rivek;
+using rivek::ui::FamilyFaces;
+
+namespace {
+
+// A made-up set of installed fonts: "Family:flags" entries split by ";",
+// s for drawn smoothly at any size, b for a bold face of its own.
+ui::FamilyLookup catalogue(const QString &spec)
+{
+    QHash<QString, FamilyFaces> fonts;
+    for (const QString &entry : spec.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString family = entry.section(QLatin1Char(':'), 0, 0);
+        const QString flags = entry.section(QLatin1Char(':'), 1);
+        fonts.insert(family,
+                     {true, flags.contains(QLatin1Char('s')), flags.contains(QLatin1Char('b'))});
+    }
+    return [fonts](const QString &family) { return fonts.value(family); };
+}
+
+bool onWindowsPlatform()
+{
+    return QGuiApplication::platformName() == QLatin1String("windows");
+}
+
+} // namespace
+
+class DesignLookTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { ui::useDesignFonts(); }
+
+    void familyChoice_data()
+    {
+        QTest::addColumn<QString>("installed");
+        QTest::addColumn<QString>("design");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("drawn");
+
+        const QString linux =
+            QStringLiteral("Liberation Sans:sb;Liberation Serif:sb;DejaVu Sans:sb");
+        QTest::newRow("Linux: caption") << linux << "MS Sans Serif" << true << "Liberation Sans";
+        QTest::newRow("Linux: story text")
+            << linux << "Times New Roman" << true << "Liberation Serif";
+        // Windows' own MS Sans Serif is a bitmap font of a few sizes.
+        const QString windows = QStringLiteral("MS Sans Serif:;MS Serif:;Microsoft Sans "
+                                               "Serif:s;Tahoma:sb;Arial:sb;Times New Roman:sb");
+        QTest::newRow("Windows: bitmap design font")
+            << windows << "MS Sans Serif" << false << "Arial";
+        QTest::newRow("Windows: its own Times")
+            << windows << "Times New Roman" << true << "Times New Roman";
+        QTest::newRow("Windows: built-in fonts first")
+            << windows + QStringLiteral(";Liberation Sans:sb") << "MS Sans Serif" << true
+            << "Liberation Sans";
+        QTest::newRow("Windows without Arial: the next with a bold face")
+            << "MS Sans Serif:;Microsoft Sans Serif:s;Tahoma:sb"
+            << "MS Sans Serif" << true << "Tahoma";
+        // Wine's one face under the design's name is regular.
+        const QString wine = QStringLiteral("MS Sans Serif:s;Liberation Sans:sb");
+        QTest::newRow("Wine: bold caption") << wine << "MS Sans Serif" << true << "Liberation Sans";
+        QTest::newRow("Wine: regular text keeps the design's")
+            << wine << "MS Sans Serif" << false << "MS Sans Serif";
+        QTest::newRow("no bold anywhere: a stand-in that is there")
+            << "MS Sans Serif:;Microsoft Sans Serif:s"
+            << "MS Sans Serif" << true << "Microsoft Sans Serif";
+        QTest::newRow("nothing installed") << ""
+                                           << "MS Serif" << true << "MS Serif";
+        QTest::newRow("a family without stand-ins") << "Courier:s"
+                                                    << "Courier New" << false << "Courier New";
+    }
+
+    void familyChoice()
+    {
+        QFETCH(QString, installed);
+        QFETCH(QString, design);
+        QFETCH(bool, bold);
+        QFETCH(QString, drawn);
+        QCOMPARE(ui::chooseFamily(design, bold, catalogue(installed)), drawn);
+    }
+
+    // With the fonts this system really has: what a design font asks for is
+    // drawn from a face that has it, not smeared from a regular one.
+    void designFontsDrawTheirFaces_data()
+    {
+        QTest::addColumn<QString>("design");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::newRow("caption") << "MS Sans Serif" << 9.75 << true << false;
+        QTest::newRow("main menu button") << "MS Sans Serif" << 13.5 << true << false;
+        QTest::newRow("heading") << "Arial" << 12.0 << true << false;
+        QTest::newRow("story") << "Times New Roman" << 12.0 << true << false;
+        QTest::newRow("story in MS Serif") << "MS Serif" << 12.0 << true << false;
+        QTest::newRow("menu note") << "Times New Roman" << 12.0 << false << true;
+    }
+
+    void designFontsDrawTheirFaces()
+    {
+        QFETCH(QString, design);
+        QFETCH(double, points);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        const QFont font = ui::designFont(design, points, bold, italic);
+        const QFontInfo drawn(font);
+        QVERIFY2(QFontDatabase::families().contains(drawn.family(), Qt::CaseInsensitive),
+                 qPrintable(drawn.family()));
+        QCOMPARE(drawn.family(), font.family());
+        QCOMPARE(drawn.bold(), bold);
+        QCOMPARE(drawn.italic(), italic);
+        QVERIFY(QFontDatabase::isSmoothlyScalable(drawn.family()));
+        const QStringList styles = QFontDatabase::styles(drawn.family());
+        QVERIFY2(std::any_of(styles.cbegin(), styles.cend(),
+                             [&](const QString &style) {
+                                 return QFontDatabase::bold(drawn.family(), style) == bold &&
+                                        QFontDatabase::italic(drawn.family(), style) == italic;
+                             }),
+                 qPrintable(styles.join(QLatin1Char(','))));
+    }
+
+    // The fonts Windows names for menus and message boxes are there, or are
+    // replaced by a sans serif that is: not the system's last resort, which
+    // is a serif under Wine.
+    void systemFontsAreDrawn_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::newRow("application") << QString();
+        QTest::newRow("menu bar") << "QMenuBar";
+        QTest::newRow("menu") << "QMenu";
+        QTest::newRow("message box") << "QMessageBox";
+    }
+
+    void systemFontsAreDrawn()
+    {
+        if (!onWindowsPlatform())
+            QSKIP("Windows' own font names are the windows platform's");
+        QFETCH(QString, className);
+        const QByteArray name = className.toLatin1();
+        const QFont font = QApplication::font(className.isEmpty() ? nullptr : name.constData());
+        const QString drawn = QFontInfo(font).family();
+        const QString lastResort =
+            QFontInfo(QFont(QStringLiteral("No such family at all"))).family();
+        QVERIFY2(drawn != lastResort || drawn == font.family(),
+                 qPrintable(font.family() + QStringLiteral(" drawn as ") + drawn));
+    }
+
+    // A design window is placed by the frame Windows gives it before it is
+    // shown: its outer rectangle in the middle of the screen, its client
+    // area of the design's size, and no sizing border to grip.
+    void windowsFramePlacesTheClient()
+    {
+        if (!onWindowsPlatform())
+            QSKIP("The system's frame is the windows platform's");
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        QVERIFY(screen);
+        QMainWindow window;
+        window.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+        window.menuBar()->addMenu(QStringLiteral("&Help"));
+        window.setCentralWidget(new QWidget);
+        ui::fitClient(&window, 5985, 6915);
+        ui::FrameEstimates frames;
+        ui::centreOnScreen(&window, frames);
+        const QMargins estimated = ui::systemFrameMargins(&window);
+        QVERIFY(!estimated.isNull());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(ui::systemFrameMargins(&window), estimated);
+
+        // The client: the design's outer size less a classic frame, caption
+        // and menu bar (the menu bar is the client's too).
+        const QRect client = window.geometry();
+        QCOMPARE(client.size(), QSize(px(5985) - 8, px(6915) - 27));
+        const QRect outer = client.marginsAdded(estimated);
+        const QRect area = screen->geometry();
+        const PlacePoint centred =
+            centredPlace(area.width(), area.height(), outer.width(), outer.height());
+        QVERIFY2(std::abs(outer.left() - area.left() - centred.left) <= 0.5 &&
+                     std::abs(outer.top() - area.top() - centred.top) <= 0.5,
+                 qPrintable(QStringLiteral("outer %1,%2 on a screen of %3x%4")
+                                .arg(outer.left())
+                                .arg(outer.top())
+                                .arg(area.width())
+                                .arg(area.height())));
+#ifdef Q_OS_WIN
+        // The system's own rectangle of the window, in its pixels.
+        const auto hwnd = reinterpret_cast<HWND>(window.winId());
+        RECT r;
+        QVERIFY(GetWindowRect(hwnd, &r));
+        const qreal ratio = window.devicePixelRatioF();
+        QCOMPARE(QRect(QPoint(qRound(r.left / ratio), qRound(r.top / ratio)),
+                       QPoint(qRound(r.right / ratio) - 1, qRound(r.bottom / ratio) - 1)),
+                 outer);
+        QVERIFY(!(GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_THICKFRAME));
+#endif
+    }
+};
+
+QTEST_MAIN(DesignLookTest)
+#include "tst_designlook.moc"

@@ -1,0 +1,278 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#include "app/aboutbox.h"
+#include "app/mainmenu.h"
+#include "app/program.h"
+#include "app/translations.h"
+#include "controls/panel3d.h"
+#include "gapfill/commutewindow.h"
+#include "gapfill/dayoutwindow.h"
+#include "verbdrill/drill.h"
+#include "verbdrill/drillwindow.h"
+#include "widgettest.h"
+
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QHash>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <array>
+#include <optional>
+
+using namespace rivek;
+using namespace widgettest;
+
+namespace {
+
+enum class Window
+{
+    MainMenu,
+    Exercise1,
+    Exercise2a,
+    Exercise2aSwitched,
+    Exercise3,
+    Exercise4,
+    AboutBox
+};
+
+QWidget *open(Window window)
+{
+    switch (window) {
+    case Window::MainMenu:
+        return program().showMainMenu();
+    case Window::Exercise1:
+        return program().showDrill(DrillExercise::VerbForms);
+    case Window::Exercise2a:
+        return program().showDrill(DrillExercise::Questions);
+    case Window::Exercise2aSwitched:
+        return program().showDrill(DrillExercise::Questions, DrillEntry::Switched);
+    case Window::Exercise3:
+        return program().showDayOut();
+    case Window::Exercise4:
+        return program().showCommute();
+    case Window::AboutBox:
+        program().showAboutFromMenu();
+        return program().openAboutBox();
+    }
+    return nullptr;
+}
+
+// Exercise 2a's longest instruction is the one after a switch from 1.
+constexpr std::array<std::pair<Window, const char *>, 7> everyWindow{{
+    {Window::MainMenu, "main menu"},
+    {Window::Exercise1, "exercise 1"},
+    {Window::Exercise2a, "exercise 2a"},
+    {Window::Exercise2aSwitched, "exercise 2a after 1"},
+    {Window::Exercise3, "exercise 3"},
+    {Window::Exercise4, "exercise 4"},
+    {Window::AboutBox, "About box"},
+}};
+
+// Where a control's text has to fit, and whether it may wrap.
+struct Room
+{
+    QRect rect;
+    bool wraps;
+};
+
+std::optional<Room> roomOf(const QWidget *w)
+{
+    if (const auto *button = qobject_cast<const QPushButton *>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        return Room{button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button),
+                    false};
+    }
+    if (const auto *label = qobject_cast<const QLabel *>(w))
+        return Room{label->contentsRect(), label->wordWrap()};
+    if (qobject_cast<const ui::Panel3D *>(w))
+        return Room{w->contentsRect(), false};
+    return std::nullopt;
+}
+
+QString textOf(const QWidget *w)
+{
+    if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+        return button->text();
+    if (const auto *label = qobject_cast<const QLabel *>(w))
+        return label->text();
+    if (const auto *panel = qobject_cast<const ui::Panel3D *>(w))
+        return panel->caption();
+    return {};
+}
+
+// "name: text (needs WxH, has WxH)" when the text does not fit the control.
+std::optional<QString> overflow(const QWidget *w, const QString &text)
+{
+    const std::optional<Room> room = roomOf(w);
+    if (text.isEmpty() || !room)
+        return std::nullopt;
+    const int flags = Qt::TextShowMnemonic | (room->wraps ? Qt::TextWordWrap : 0);
+    const QRect needed =
+        QFontMetrics(w->font()).boundingRect(QRect(0, 0, room->rect.width(), 10000), flags, text);
+    if (needed.width() <= room->rect.width() && needed.height() <= room->rect.height())
+        return std::nullopt;
+    return QStringLiteral("%1: %2 (needs %3x%4, has %5x%6)")
+        .arg(w->objectName(), text)
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(room->rect.width())
+        .arg(room->rect.height());
+}
+
+QStringList overflowing(const QWidget *window)
+{
+    QStringList faults;
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->window() != window)
+            continue;
+        if (const std::optional<QString> fault = overflow(w, textOf(w)))
+            faults << *fault;
+    }
+    // Start turns into Restart once a run is accomplished.
+    if (const auto *start = child<QPushButton>(window, QStringLiteral("Start"))) {
+        const char *context =
+            qobject_cast<const DrillWindow *>(window) ? "rivek::DrillState" : "rivek::StoryWindow";
+        if (const auto fault = overflow(start, QCoreApplication::translate(context, "&Restart")))
+            faults << *fault;
+    }
+    return faults;
+}
+
+// Keys that stand for more than one command at one level of a window: its
+// buttons and menu titles, or the items of one menu.
+QStringList clashingKeys(const QWidget *window)
+{
+    QStringList clashes;
+    const auto check = [&clashes](const QString &level, const QStringList &captions) {
+        QHash<QKeySequence, QString> taken;
+        for (const QString &caption : captions) {
+            const QKeySequence key = QKeySequence::mnemonic(caption);
+            if (key.isEmpty())
+                continue;
+            if (taken.contains(key))
+                clashes << QStringLiteral("%1: %2 and %3").arg(level, taken[key], caption);
+            taken.insert(key, caption);
+        }
+    };
+    QStringList top;
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        top << button->text();
+    if (const auto *bar = window->findChild<QMenuBar *>()) {
+        for (const QAction *action : bar->actions()) {
+            top << action->text();
+            QStringList items;
+            for (const QAction *item : action->menu()->actions())
+                items << item->text();
+            check(action->text(), items);
+        }
+    }
+    check(QStringLiteral("window"), top);
+    return clashes;
+}
+
+} // namespace
+
+// The interface speaks the learner's language where the program has it, and
+// English, exactly as designed, everywhere else.
+class TranslationsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { widgettest::desktop(); }
+    void cleanup()
+    {
+        closeAll();
+        loadTranslations(QLocale::c());
+    }
+    void windowsSpeakTheLocalesLanguage_data();
+    void windowsSpeakTheLocalesLanguage();
+    void captionsFitAndKeysAreUnique_data();
+    void captionsFitAndKeysAreUnique();
+};
+
+void TranslationsTest::windowsSpeakTheLocalesLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("translated");
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("C, main menu's End") << "C" << false << Window::MainMenu << "End"
+                                        << "&End";
+    QTest::addRow("C, exercise 3's Close") << "C" << false << Window::Exercise3 << "Close"
+                                           << "Clos&e";
+    QTest::addRow("British English, exercise 1's instruction")
+        << "en_GB" << false << Window::Exercise1 << "Instruction"
+        << "1. Put in the right verb forms.";
+    QTest::addRow("French, untranslated, Start") << "fr_FR" << false << Window::Exercise4 << "Start"
+                                                 << "&Start";
+    QTest::addRow("German, main menu's End") << "de_DE" << true << Window::MainMenu << "End"
+                                             << "B&eenden";
+    QTest::addRow("German, exercise 1's Solution")
+        << "de_DE" << true << Window::Exercise1 << "Solution"
+        << "&Lösung";
+    QTest::addRow("German, exercise 4's heading")
+        << "de_AT" << true << Window::Exercise4 << "Heading"
+        << "4.  Ergänzen Sie Wörter, Präfixe und/oder Suffixe.";
+    QTest::addRow("German, About box's course book")
+        << "de_DE" << true << Window::AboutBox << "CourseBook"
+        << "Nach einem Ungarisch-Lehrbuch für Ausländer";
+    QTest::addRow("Hungarian, exercise 3's Start")
+        << "hu_HU" << true << Window::Exercise3 << "Start"
+        << "&Kezdés";
+    QTest::addRow("Hungarian, exercise 2a's instruction")
+        << "hu_HU" << true << Window::Exercise2a << "Instruction"
+        << "2a. Válaszoljon a kérdésekre.";
+}
+
+void TranslationsTest::windowsSpeakTheLocalesLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, translated);
+    QFETCH(Window, window);
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    QCOMPARE(loadTranslations(QLocale(locale)), translated);
+    const QWidget *w = open(window);
+    QVERIFY(w);
+    const QWidget *shown = child<QWidget>(w, control);
+    QVERIFY2(shown, qPrintable(control));
+    QCOMPARE(textOf(shown), text);
+}
+
+void TranslationsTest::captionsFitAndKeysAreUnique_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<Window>("window");
+    for (const char *locale : {"C", "de_DE", "hu_HU"}) {
+        for (const auto &[window, name] : everyWindow)
+            QTest::addRow("%s, %s", locale, name) << QString::fromLatin1(locale) << window;
+    }
+}
+
+// Every text fits its control at the design's font, wrapped where the
+// control wraps, and no access key stands for two commands.
+void TranslationsTest::captionsFitAndKeysAreUnique()
+{
+    QFETCH(QString, locale);
+    QFETCH(Window, window);
+    loadTranslations(QLocale(locale));
+    const QWidget *w = open(window);
+    QVERIFY(w);
+    const QStringList overflow = overflowing(w);
+    QVERIFY2(overflow.isEmpty(), qPrintable(overflow.join(QStringLiteral("; "))));
+    const QStringList clashes = clashingKeys(w);
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral("; "))));
+}
+
+QTEST_MAIN(TranslationsTest)
+#include "tst_translations.moc"

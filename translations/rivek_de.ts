@@ -1,0 +1,484 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>main</name>
+    <message>
+        <source>Drill verbs of motion with verbal prefixes, for learners of Hungarian.</source>
+        <translation>Ungarische Bewegungsverben mit Verbalpräfixen üben, für Ungarischlernende.</translation>
+    </message>
+    <message>
+        <source>Rivek! needs a graphical desktop (X11 or Wayland), and none was found.
+</source>
+        <translation>Rivek! braucht eine grafische Arbeitsumgebung (X11 oder Wayland), aber es wurde keine gefunden.
+</translation>
+    </message>
+</context>
+<context>
+    <name>rivek::AboutBox</name>
+    <message>
+        <source>  About Rivek!</source>
+        <translation>  Über Rivek!</translation>
+    </message>
+    <message>
+        <source>(Magyar mint idegen nyelv     Hungarian as a foreign language)</source>
+        <translation>(Magyar mint idegen nyelv     Ungarisch als Fremdsprache)</translation>
+    </message>
+    <message>
+        <source>Based on a course book of Hungarian for foreigners</source>
+        <translation>Nach einem Ungarisch-Lehrbuch für Ausländer</translation>
+    </message>
+    <message>
+        <source>The Rivek! authors
+Example City, 2026</source>
+        <translation>Die Rivek!-Autoren
+Example City, 2026</translation>
+    </message>
+    <message>
+        <source>Rivek! emblem</source>
+        <translation>Rivek!-Emblem</translation>
+    </message>
+    <message>
+        <source>For more information click here:</source>
+        <translation>Mehr erfahren Sie hier:</translation>
+    </message>
+    <message>
+        <source>More information</source>
+        <translation>Mehr Informationen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Rivek! is the first (trial) version of one part of a larger multimedia package for learners of Hungarian. The package is being developed on the basis of a course book of Hungarian for foreigners, written by two teachers of the language and published by Example Press (2024-2026).</source>
+        <translation>Rivek! ist die erste (Probe-)Version eines Teils eines größeren Multimedia-Pakets für Ungarischlernende. Das Paket entsteht auf der Grundlage eines Ungarisch-Lehrbuchs für Ausländer, geschrieben von zwei Lehrern der Sprache und erschienen bei Example Press (2024-2026).</translation>
+    </message>
+    <message>
+        <source>Rivek! is freeware: you can download it from %1, and you may copy it and pass it on freely, provided that you do not change it and charge nothing for it. It is an ordinary desktop application and needs nothing else to run.</source>
+        <translation>Rivek! ist Freeware: Sie können es von %1 herunterladen und frei kopieren und weitergeben, sofern Sie es nicht verändern und nichts dafür verlangen. Es ist ein gewöhnliches Desktop-Programm und braucht sonst nichts, um zu laufen.</translation>
+    </message>
+    <message>
+        <source>If you have remarks or suggestions, or simply want to let us know that you use Rivek!, please write to us:</source>
+        <translation>Wenn Sie Anmerkungen oder Vorschläge haben oder uns einfach wissen lassen wollen, dass Sie Rivek! benutzen, schreiben Sie uns bitte:</translation>
+    </message>
+    <message>
+        <source>About Rivek!</source>
+        <translation>Über Rivek!</translation>
+    </message>
+</context>
+<context>
+    <name>rivek::DayOutWindow</name>
+    <message>
+        <source>Previous picture: %1</source>
+        <translation>Voriges Bild: %1</translation>
+    </message>
+    <message>
+        <source>No previous picture</source>
+        <translation>Kein voriges Bild</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>Kein Bild</translation>
+    </message>
+    <message>
+        <source>Next picture: %1</source>
+        <translation>Nächstes Bild: %1</translation>
+    </message>
+    <message>
+        <source>No next picture</source>
+        <translation>Kein nächstes Bild</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Voriges Bild</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Nächstes Bild</translation>
+    </message>
+    <message>
+        <source>Show the previous picture</source>
+        <translation>Voriges Bild zeigen</translation>
+    </message>
+    <message>
+        <source>Show the next picture</source>
+        <translation>Nächstes Bild zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>rivek::DrillState</name>
+    <message>
+        <source>1. Put in the right verb forms.</source>
+        <translation>1. Setzen Sie die richtigen Verbformen ein.</translation>
+    </message>
+    <message>
+        <source>2a. Answer the question according to the sign.</source>
+        <translation>2a. Beantworten Sie die Frage nach dem Zeichen.</translation>
+    </message>
+    <message>
+        <source>2a. Answer the questions.</source>
+        <translation>2a. Beantworten Sie die Fragen.</translation>
+    </message>
+    <message>
+        <source>2a. Answer the questions according to the sign.</source>
+        <translation>2a. Beantworten Sie die Fragen nach dem Zeichen.</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Neustart</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+</context>
+<context>
+    <name>rivek::DrillWindow</name>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>first person singular</source>
+        <translation>erste Person Singular</translation>
+    </message>
+    <message>
+        <source>second person singular</source>
+        <translation>zweite Person Singular</translation>
+    </message>
+    <message>
+        <source>third person singular</source>
+        <translation>dritte Person Singular</translation>
+    </message>
+    <message>
+        <source>third person singular, formal</source>
+        <translation>dritte Person Singular, Höflichkeitsform</translation>
+    </message>
+    <message>
+        <source>first person plural</source>
+        <translation>erste Person Plural</translation>
+    </message>
+    <message>
+        <source>second person plural</source>
+        <translation>zweite Person Plural</translation>
+    </message>
+    <message>
+        <source>third person plural</source>
+        <translation>dritte Person Plural</translation>
+    </message>
+    <message>
+        <source>third person plural, formal</source>
+        <translation>dritte Person Plural, Höflichkeitsform</translation>
+    </message>
+    <message>
+        <source>yes sign</source>
+        <translation>Ja-Zeichen</translation>
+    </message>
+    <message>
+        <source>no sign</source>
+        <translation>Nein-Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <comment>question, sign, sentence</comment>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, verb %2: %3</source>
+        <comment>person, verb, sentence</comment>
+        <translation>%1, Verb %2: %3</translation>
+    </message>
+    <message>
+        <source>Sol&amp;ution</source>
+        <translation>&amp;Lösung</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>Mitschrift</translation>
+    </message>
+    <message>
+        <source>Transcript scroll bar</source>
+        <translation>Bildlaufleiste der Mitschrift</translation>
+    </message>
+    <message>
+        <source>Before the gap</source>
+        <translation>Vor der Lücke</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>After the gap</source>
+        <translation>Nach der Lücke</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>If you want to practise with an extended variant of this exercise, click the &quot;Plus&quot; button.</source>
+        <translation>Wenn Sie mit einer erweiterten Fassung dieser Übung üben wollen, klicken Sie auf „Plus“.</translation>
+    </message>
+    <message>
+        <source>&amp;Plus</source>
+        <translation>&amp;Plus</translation>
+    </message>
+    <message>
+        <source>Right: %1 Next: %2</source>
+        <translation>Richtig: %1 Als Nächstes: %2</translation>
+    </message>
+    <message>
+        <source>The correct solution is: </source>
+        <translation>Die richtige Lösung lautet: </translation>
+    </message>
+</context>
+<context>
+    <name>rivek::MainMenu</name>
+    <message>
+        <source>Choose an exercise and click the icon</source>
+        <translation>Übung wählen und Bild anklicken</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>B&amp;eenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Über...</translation>
+    </message>
+    <message>
+        <source>&amp;How to ...</source>
+        <translation>&amp;Anleitung ...</translation>
+    </message>
+    <message>
+        <source>How to ...</source>
+        <translation>Anleitung</translation>
+    </message>
+</context>
+<context>
+    <name>rivek::StoryWindow</name>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Neustart</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>Sol&amp;ution</source>
+        <translation>&amp;Lösung</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>The correct solution is: </source>
+        <translation>Die richtige Lösung lautet: </translation>
+    </message>
+</context>
+<context>
+    <name>rivek::Texts</name>
+    <message>
+        <source>gap</source>
+        <translation>Lücke</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>4.  Put in the missing words, prefixes and/or suffixes.</source>
+        <translation>4.  Ergänzen Sie Wörter, Präfixe und/oder Suffixe.</translation>
+    </message>
+    <message>
+        <source>In the case of the &quot;-ik&quot; verbs this is an acceptable form but the suffix with &quot;m&quot; is preferable. Correct it.</source>
+        <translation>Bei den „-ik“-Verben ist diese Form zulässig, die Endung mit „m“ ist aber vorzuziehen. Verbessern Sie sie.</translation>
+    </message>
+    <message>
+        <source>3.  Put in the missing              words and suffixes.</source>
+        <translation>3.  Ergänzen Sie Wörter und Suffixe.</translation>
+    </message>
+    <message>
+        <source>Nine o&apos;clock: Kati and Péter come out of their house</source>
+        <translation>Neun Uhr: Kati und Péter kommen aus ihrem Haus</translation>
+    </message>
+    <message>
+        <source>Kati and Péter go to the car and get in</source>
+        <translation>Kati und Péter gehen zum Auto und steigen ein</translation>
+    </message>
+    <message>
+        <source>The car drives up a wooded hill</source>
+        <translation>Das Auto fährt einen bewaldeten Hügel hinauf</translation>
+    </message>
+    <message>
+        <source>Kati and Péter get out of the car by the woods</source>
+        <translation>Kati und Péter steigen am Wald aus dem Auto</translation>
+    </message>
+    <message>
+        <source>Kati and Péter walk among the trees</source>
+        <translation>Kati und Péter spazieren zwischen den Bäumen</translation>
+    </message>
+    <message>
+        <source>Kati and Péter sit on a bench and talk</source>
+        <translation>Kati und Péter sitzen auf einer Bank und unterhalten sich</translation>
+    </message>
+    <message>
+        <source>Noon: Kati and Péter go into a buffet</source>
+        <translation>Mittag: Kati und Péter gehen in einen Imbiss</translation>
+    </message>
+    <message>
+        <source>In the buffet Kati holds a glass, Péter a bottle</source>
+        <translation>Im Imbiss hält Kati ein Glas, Péter eine Flasche</translation>
+    </message>
+    <message>
+        <source>Half past twelve: Kati and Péter come out of the buffet</source>
+        <translation>Halb eins: Kati und Péter kommen aus dem Imbiss</translation>
+    </message>
+    <message>
+        <source>The car drives down the hill</source>
+        <translation>Das Auto fährt den Hügel hinunter</translation>
+    </message>
+    <message>
+        <source>The car drives back to the town</source>
+        <translation>Das Auto fährt zurück in die Stadt</translation>
+    </message>
+    <message>
+        <source>Three o&apos;clock: Kati and Péter go into their house</source>
+        <translation>Drei Uhr: Kati und Péter gehen in ihr Haus</translation>
+    </message>
+    <message>
+        <source>Gap %1 of %2</source>
+        <translation>Lücke %1 von %2</translation>
+    </message>
+    <message>
+        <source>[gap]</source>
+        <translation>[Lücke]</translation>
+    </message>
+    <message>
+        <source>You can type the special Hungarian characters (á, é etc.) on an English keyboard this way: </source>
+        <translation>So tippen Sie die ungarischen Sonderzeichen (á, é usw.) auf einer englischen Tastatur: </translation>
+    </message>
+    <message>
+        <source>Sorry, it&apos;s wrong. Try again. Pay attention to the spelling too.</source>
+        <translation>Leider falsch. Versuchen Sie es noch einmal. Achten Sie auch auf die Rechtschreibung.</translation>
+    </message>
+    <message>
+        <source>This exercise has been accomplished. If you want to restart it, click on the &quot;Restart&quot; button.</source>
+        <translation>Diese Übung ist geschafft. Wenn Sie sie noch einmal machen wollen, klicken Sie auf „Neustart“.</translation>
+    </message>
+    <message>
+        <source>Put in the right verb form.</source>
+        <translation>Setzen Sie die richtige Verbform ein.</translation>
+    </message>
+    <message>
+        <source>(Verbal prefixes and suffixes.)</source>
+        <translation>(Verbalpräfixe und Suffixe.)</translation>
+    </message>
+    <message>
+        <source>Answer the questions.</source>
+        <translation>Beantworten Sie die Fragen.</translation>
+    </message>
+    <message>
+        <source>(Verbs with prefixes in affirmative and negative sentences.)</source>
+        <translation>(Verben mit Präfix in bejahten und verneinten Sätzen.)</translation>
+    </message>
+    <message>
+        <source>Fill in the gaps with the right verb form.</source>
+        <translation>Füllen Sie die Lücken mit der richtigen Verbform.</translation>
+    </message>
+    <message>
+        <source>Fill in the gaps according to the pictures.</source>
+        <translation>Füllen Sie die Lücken nach den Bildern aus.</translation>
+    </message>
+    <message>
+        <source>(Verbal and adverbial suffixes)</source>
+        <translation>(Verbal- und Adverbialsuffixe)</translation>
+    </message>
+    <message>
+        <source>Put in the missing words, prefixes and/or suffixes.</source>
+        <translation>Ergänzen Sie die fehlenden Wörter, Präfixe und/oder Suffixe.</translation>
+    </message>
+</context>
+<context>
+    <name>rivek::ui::AccentBar</name>
+    <message>
+        <source>insert hyphen</source>
+        <translation>Bindestrich einfügen</translation>
+    </message>
+    <message>
+        <source>insert %1</source>
+        <translation>%1 einfügen</translation>
+    </message>
+    <message>
+        <source>Insert capital</source>
+        <translation>Großbuchstaben einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>rivek::ui::ExerciseFrame</name>
+    <message>
+        <source>Clos&amp;e</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Go to exercise:</source>
+        <translation>Zur Übung:</translation>
+    </message>
+    <message>
+        <source>Go to exercise %1: %2 %3</source>
+        <translation>Zur Übung %1: %2 %3</translation>
+    </message>
+    <message>
+        <source>&amp;Char</source>
+        <translation>&amp;Tasten</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>On&amp;Top</source>
+        <translation>Im &amp;Vordergrund</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;How to...</source>
+        <translation>&amp;Anleitung...</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Über</translation>
+    </message>
+    <message>
+        <source>If you want to see how to type the special Hungarian characters (á, é etc.) on an English keyboard, click the &quot;Char&quot; button. If you want that information to desappear, click again.</source>
+        <translation>Wenn Sie sehen wollen, wie Sie die ungarischen Sonderzeichen (á, é usw.) auf einer englischen Tastatur tippen, klicken Sie auf „Tasten“. Ein weiterer Klick blendet den Hinweis wieder aus.</translation>
+    </message>
+    <message>
+        <source>Click the &quot;Start&quot; button and put your solution in any of the gaps. Then click the &quot;Next&quot; button or press the &quot;Enter&quot; key. Go on.</source>
+        <translation>Klicken Sie auf „Start“ und schreiben Sie Ihre Lösung in eine beliebige Lücke. Klicken Sie dann auf „Weiter“ oder drücken Sie die Eingabetaste. Und so weiter.</translation>
+    </message>
+    <message>
+        <source>Click the &quot;Start&quot; button and put your solution in the gap. Then press the &quot;Enter&quot; key. Go on.</source>
+        <translation>Klicken Sie auf „Start“ und schreiben Sie Ihre Lösung in die Lücke. Drücken Sie dann die Eingabetaste. Und so weiter.</translation>
+    </message>
+</context>
+</TS>

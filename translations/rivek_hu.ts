@@ -1,0 +1,484 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hu_HU">
+<context>
+    <name>main</name>
+    <message>
+        <source>Drill verbs of motion with verbal prefixes, for learners of Hungarian.</source>
+        <translation>Igekötős mozgásigék gyakorlása magyarul tanulóknak.</translation>
+    </message>
+    <message>
+        <source>Rivek! needs a graphical desktop (X11 or Wayland), and none was found.
+</source>
+        <translation>A Rivek! programnak grafikus asztali környezet kell (X11 vagy Wayland), de nem található ilyen.
+</translation>
+    </message>
+</context>
+<context>
+    <name>rivek::AboutBox</name>
+    <message>
+        <source>  About Rivek!</source>
+        <translation>  A Rivek! névjegye</translation>
+    </message>
+    <message>
+        <source>(Magyar mint idegen nyelv     Hungarian as a foreign language)</source>
+        <translation>(Magyar mint idegen nyelv     Hungarian as a foreign language)</translation>
+    </message>
+    <message>
+        <source>Based on a course book of Hungarian for foreigners</source>
+        <translation>Egy külföldieknek szóló magyar nyelvkönyv alapján</translation>
+    </message>
+    <message>
+        <source>The Rivek! authors
+Example City, 2026</source>
+        <translation>A Rivek! szerzői
+Example City, 2026</translation>
+    </message>
+    <message>
+        <source>Rivek! emblem</source>
+        <translation>Rivek!-embléma</translation>
+    </message>
+    <message>
+        <source>For more information click here:</source>
+        <translation>További információ itt:</translation>
+    </message>
+    <message>
+        <source>More information</source>
+        <translation>További információ</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Rivek! is the first (trial) version of one part of a larger multimedia package for learners of Hungarian. The package is being developed on the basis of a course book of Hungarian for foreigners, written by two teachers of the language and published by Example Press (2024-2026).</source>
+        <translation>A Rivek! egy nagyobb, magyarul tanulóknak szóló multimédiás csomag egyik részének első (próba)változata. A csomag egy külföldieknek szóló magyar nyelvkönyv alapján készül, amelyet a nyelv két tanára írt, és az Example Press adott ki (2024-2026).</translation>
+    </message>
+    <message>
+        <source>Rivek! is freeware: you can download it from %1, and you may copy it and pass it on freely, provided that you do not change it and charge nothing for it. It is an ordinary desktop application and needs nothing else to run.</source>
+        <translation>A Rivek! ingyenes program: letöltheti innen: %1, és szabadon másolhatja és továbbadhatja, feltéve, hogy nem változtat rajta, és nem kér érte pénzt. Közönséges asztali alkalmazás, a futásához semmi másra nincs szükség.</translation>
+    </message>
+    <message>
+        <source>If you have remarks or suggestions, or simply want to let us know that you use Rivek!, please write to us:</source>
+        <translation>Ha észrevétele vagy javaslata van, vagy csak jelezni szeretné, hogy használja a Rivek! programot, írjon nekünk:</translation>
+    </message>
+    <message>
+        <source>About Rivek!</source>
+        <translation>A Rivek! névjegye</translation>
+    </message>
+</context>
+<context>
+    <name>rivek::DayOutWindow</name>
+    <message>
+        <source>Previous picture: %1</source>
+        <translation>Előző kép: %1</translation>
+    </message>
+    <message>
+        <source>No previous picture</source>
+        <translation>Nincs előző kép</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>Nincs kép</translation>
+    </message>
+    <message>
+        <source>Next picture: %1</source>
+        <translation>Következő kép: %1</translation>
+    </message>
+    <message>
+        <source>No next picture</source>
+        <translation>Nincs következő kép</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Előző kép</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Kép</translation>
+    </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Következő kép</translation>
+    </message>
+    <message>
+        <source>Show the previous picture</source>
+        <translation>Az előző kép megjelenítése</translation>
+    </message>
+    <message>
+        <source>Show the next picture</source>
+        <translation>A következő kép megjelenítése</translation>
+    </message>
+</context>
+<context>
+    <name>rivek::DrillState</name>
+    <message>
+        <source>1. Put in the right verb forms.</source>
+        <translation>1. Írja be a helyes igealakokat.</translation>
+    </message>
+    <message>
+        <source>2a. Answer the question according to the sign.</source>
+        <translation>2a. Válaszoljon a kérdésre a jel szerint.</translation>
+    </message>
+    <message>
+        <source>2a. Answer the questions.</source>
+        <translation>2a. Válaszoljon a kérdésekre.</translation>
+    </message>
+    <message>
+        <source>2a. Answer the questions according to the sign.</source>
+        <translation>2a. Válaszoljon a kérdésekre a jel szerint.</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>Ú&amp;jra</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Kezdés</translation>
+    </message>
+</context>
+<context>
+    <name>rivek::DrillWindow</name>
+    <message>
+        <source>Picture</source>
+        <translation>Kép</translation>
+    </message>
+    <message>
+        <source>first person singular</source>
+        <translation>egyes szám első személy</translation>
+    </message>
+    <message>
+        <source>second person singular</source>
+        <translation>egyes szám második személy</translation>
+    </message>
+    <message>
+        <source>third person singular</source>
+        <translation>egyes szám harmadik személy</translation>
+    </message>
+    <message>
+        <source>third person singular, formal</source>
+        <translation>egyes szám harmadik személy, magázó</translation>
+    </message>
+    <message>
+        <source>first person plural</source>
+        <translation>többes szám első személy</translation>
+    </message>
+    <message>
+        <source>second person plural</source>
+        <translation>többes szám második személy</translation>
+    </message>
+    <message>
+        <source>third person plural</source>
+        <translation>többes szám harmadik személy</translation>
+    </message>
+    <message>
+        <source>third person plural, formal</source>
+        <translation>többes szám harmadik személy, magázó</translation>
+    </message>
+    <message>
+        <source>yes sign</source>
+        <translation>igen jel</translation>
+    </message>
+    <message>
+        <source>no sign</source>
+        <translation>nem jel</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <comment>question, sign, sentence</comment>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, verb %2: %3</source>
+        <comment>person, verb, sentence</comment>
+        <translation>%1, %2 ige: %3</translation>
+    </message>
+    <message>
+        <source>Sol&amp;ution</source>
+        <translation>&amp;Megoldás</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>Megoldott mondatok</translation>
+    </message>
+    <message>
+        <source>Transcript scroll bar</source>
+        <translation>A megoldott mondatok görgetősávja</translation>
+    </message>
+    <message>
+        <source>Before the gap</source>
+        <translation>A hiány előtt</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Válasz</translation>
+    </message>
+    <message>
+        <source>After the gap</source>
+        <translation>A hiány után</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Tovább</translation>
+    </message>
+    <message>
+        <source>If you want to practise with an extended variant of this exercise, click the &quot;Plus&quot; button.</source>
+        <translation>Ha a feladat bővített változatával szeretne gyakorolni, kattintson a „Plusz” gombra.</translation>
+    </message>
+    <message>
+        <source>&amp;Plus</source>
+        <translation>&amp;Plusz</translation>
+    </message>
+    <message>
+        <source>Right: %1 Next: %2</source>
+        <translation>Helyes: %1 Következik: %2</translation>
+    </message>
+    <message>
+        <source>The correct solution is: </source>
+        <translation>A helyes megoldás: </translation>
+    </message>
+</context>
+<context>
+    <name>rivek::MainMenu</name>
+    <message>
+        <source>Choose an exercise and click the icon</source>
+        <translation>Válasszon feladatot, és kattintson a képre</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>&amp;Kilépés</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Súgó</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Névjegy...</translation>
+    </message>
+    <message>
+        <source>&amp;How to ...</source>
+        <translation>&amp;Használat ...</translation>
+    </message>
+    <message>
+        <source>How to ...</source>
+        <translation>Használat</translation>
+    </message>
+</context>
+<context>
+    <name>rivek::StoryWindow</name>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>Ú&amp;jra</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Kezdés</translation>
+    </message>
+    <message>
+        <source>Sol&amp;ution</source>
+        <translation>&amp;Megoldás</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Tovább</translation>
+    </message>
+    <message>
+        <source>The correct solution is: </source>
+        <translation>A helyes megoldás: </translation>
+    </message>
+</context>
+<context>
+    <name>rivek::Texts</name>
+    <message>
+        <source>gap</source>
+        <translation>hiány</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Figyelmeztetés</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Információ</translation>
+    </message>
+    <message>
+        <source>4.  Put in the missing words, prefixes and/or suffixes.</source>
+        <translation>4.  Írja be a hiányzó szavakat, igekötőket, toldalékokat.</translation>
+    </message>
+    <message>
+        <source>In the case of the &quot;-ik&quot; verbs this is an acceptable form but the suffix with &quot;m&quot; is preferable. Correct it.</source>
+        <translation>Az „-ik”-es igéknél ez elfogadható alak, de az „m”-es végződés a jobb. Javítsa ki.</translation>
+    </message>
+    <message>
+        <source>3.  Put in the missing              words and suffixes.</source>
+        <translation>3.  Írja be a szavakat és toldalékokat.</translation>
+    </message>
+    <message>
+        <source>Nine o&apos;clock: Kati and Péter come out of their house</source>
+        <translation>Kilenc óra: Kati és Péter a házuk ajtajában</translation>
+    </message>
+    <message>
+        <source>Kati and Péter go to the car and get in</source>
+        <translation>Kati és Péter az autónál</translation>
+    </message>
+    <message>
+        <source>The car drives up a wooded hill</source>
+        <translation>Az autó egy erdős domb oldalán, felfelé</translation>
+    </message>
+    <message>
+        <source>Kati and Péter get out of the car by the woods</source>
+        <translation>Kati és Péter az autó mellett, az erdő szélén</translation>
+    </message>
+    <message>
+        <source>Kati and Péter walk among the trees</source>
+        <translation>Kati és Péter a fák között</translation>
+    </message>
+    <message>
+        <source>Kati and Péter sit on a bench and talk</source>
+        <translation>Kati és Péter egy padon</translation>
+    </message>
+    <message>
+        <source>Noon: Kati and Péter go into a buffet</source>
+        <translation>Dél: Kati és Péter egy büfé bejáratánál</translation>
+    </message>
+    <message>
+        <source>In the buffet Kati holds a glass, Péter a bottle</source>
+        <translation>A büfében: Katinál egy pohár, Péternél egy üveg</translation>
+    </message>
+    <message>
+        <source>Half past twelve: Kati and Péter come out of the buffet</source>
+        <translation>Fél egy: Kati és Péter a büfé ajtajában</translation>
+    </message>
+    <message>
+        <source>The car drives down the hill</source>
+        <translation>Az autó a domb oldalán, lefelé</translation>
+    </message>
+    <message>
+        <source>The car drives back to the town</source>
+        <translation>Az autó úton a város felé</translation>
+    </message>
+    <message>
+        <source>Three o&apos;clock: Kati and Péter go into their house</source>
+        <translation>Három óra: Kati és Péter a házuk ajtajában</translation>
+    </message>
+    <message>
+        <source>Gap %1 of %2</source>
+        <translation>%1. hiány (%2 közül)</translation>
+    </message>
+    <message>
+        <source>[gap]</source>
+        <translation>[hiány]</translation>
+    </message>
+    <message>
+        <source>You can type the special Hungarian characters (á, é etc.) on an English keyboard this way: </source>
+        <translation>Angol billentyűzeten így írhatja be a magyar ékezetes betűket (á, é stb.): </translation>
+    </message>
+    <message>
+        <source>Sorry, it&apos;s wrong. Try again. Pay attention to the spelling too.</source>
+        <translation>Sajnos ez hibás. Próbálja újra. Ügyeljen a helyesírásra is.</translation>
+    </message>
+    <message>
+        <source>This exercise has been accomplished. If you want to restart it, click on the &quot;Restart&quot; button.</source>
+        <translation>Ezt a feladatot megoldotta. Ha újra szeretné kezdeni, kattintson az „Újra” gombra.</translation>
+    </message>
+    <message>
+        <source>Put in the right verb form.</source>
+        <translation>Írja be a helyes igealakot.</translation>
+    </message>
+    <message>
+        <source>(Verbal prefixes and suffixes.)</source>
+        <translation>(Igekötők és toldalékok.)</translation>
+    </message>
+    <message>
+        <source>Answer the questions.</source>
+        <translation>Válaszoljon a kérdésekre.</translation>
+    </message>
+    <message>
+        <source>(Verbs with prefixes in affirmative and negative sentences.)</source>
+        <translation>(Igekötős igék állító és tagadó mondatokban.)</translation>
+    </message>
+    <message>
+        <source>Fill in the gaps with the right verb form.</source>
+        <translation>Töltse ki a hiányokat a helyes igealakkal.</translation>
+    </message>
+    <message>
+        <source>Fill in the gaps according to the pictures.</source>
+        <translation>Töltse ki a hiányokat a képek alapján.</translation>
+    </message>
+    <message>
+        <source>(Verbal and adverbial suffixes)</source>
+        <translation>(Igei és határozói toldalékok)</translation>
+    </message>
+    <message>
+        <source>Put in the missing words, prefixes and/or suffixes.</source>
+        <translation>Írja be a hiányzó szavakat, igekötőket és/vagy toldalékokat.</translation>
+    </message>
+</context>
+<context>
+    <name>rivek::ui::AccentBar</name>
+    <message>
+        <source>insert hyphen</source>
+        <translation>kötőjel beszúrása</translation>
+    </message>
+    <message>
+        <source>insert %1</source>
+        <translation>%1 beszúrása</translation>
+    </message>
+    <message>
+        <source>Insert capital</source>
+        <translation>Nagybetű beszúrása</translation>
+    </message>
+</context>
+<context>
+    <name>rivek::ui::ExerciseFrame</name>
+    <message>
+        <source>Clos&amp;e</source>
+        <translation>Be&amp;zárás</translation>
+    </message>
+    <message>
+        <source>Go to exercise:</source>
+        <translation>Feladatok:</translation>
+    </message>
+    <message>
+        <source>Go to exercise %1: %2 %3</source>
+        <translation>Ugrás a(z) %1. feladatra: %2 %3</translation>
+    </message>
+    <message>
+        <source>&amp;Char</source>
+        <translation>&amp;Ékezet</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>Be&amp;állítások</translation>
+    </message>
+    <message>
+        <source>On&amp;Top</source>
+        <translation>&amp;Mindig felül</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Súgó</translation>
+    </message>
+    <message>
+        <source>&amp;How to...</source>
+        <translation>&amp;Használat...</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Névjegy</translation>
+    </message>
+    <message>
+        <source>If you want to see how to type the special Hungarian characters (á, é etc.) on an English keyboard, click the &quot;Char&quot; button. If you want that information to desappear, click again.</source>
+        <translation>Ha látni szeretné, hogyan írhatja be angol billentyűzeten a magyar ékezetes betűket (á, é stb.), kattintson az „Ékezet” gombra. Ha el szeretné rejteni, kattintson rá újra.</translation>
+    </message>
+    <message>
+        <source>Click the &quot;Start&quot; button and put your solution in any of the gaps. Then click the &quot;Next&quot; button or press the &quot;Enter&quot; key. Go on.</source>
+        <translation>Kattintson a „Kezdés” gombra, és írja be a megoldást bármelyik hiányba. Ezután kattintson a „Tovább” gombra, vagy nyomja meg az Enter billentyűt. És így tovább.</translation>
+    </message>
+    <message>
+        <source>Click the &quot;Start&quot; button and put your solution in the gap. Then press the &quot;Enter&quot; key. Go on.</source>
+        <translation>Kattintson a „Kezdés” gombra, és írja be a megoldást a hiányba. Ezután nyomja meg az Enter billentyűt. És így tovább.</translation>
+    </message>
+</context>
+</TS>
