@@ -86,8 +86,10 @@ struct EventSound::Player
     bool closing = false;
     bool closed = false;
 
-    // The worker's alone.
+    // The EventSound's: joined at its end, or let go while stuck.
     std::thread thread;
+
+    // The worker's alone.
     const QByteArray eventId;
     const QByteArray appName;
     const QByteArray appId;
