@@ -4,15 +4,11 @@
 
 #include <QByteArray>
 #include <QObject>
-#include <QThreadPool>
+#include <chrono>
 #include <functional>
 #include <memory>
 
-struct ca_context;
-
 namespace rivek::ui {
-
-struct SoundLibrary;
 
 // The beep as the desktop's event sound (libcanberra, freedesktop sound
 // theme), or the bell where no sound can be played: no sound server, no
@@ -28,6 +24,12 @@ class EventSound : public QObject
 
 public:
     using Bell = std::function<void()>;
+    // How long the destructor waits for the worker to close the sound
+    // server's connection. A server that stopped answering keeps the worker
+    // in the library for as long as the library's own time-out; the worker
+    // is then left to finish by itself, and the program ends without it.
+    static constexpr std::chrono::milliseconds closingWait{1000};
+
     // eventId names a sound of the theme; bell defaults to QApplication::beep.
     explicit EventSound(QObject *parent = nullptr, QByteArray eventId = "bell", Bell bell = {});
     ~EventSound() override;
@@ -38,20 +40,14 @@ public:
     void ring();
 
 private:
-    void play();
-    void ringBell();
-    static void finished(ca_context *context, quint32 id, int error, void *self);
+    // What the worker shares with this object; it outlives this object
+    // while the worker still runs.
+    struct Player;
 
-    const QByteArray m_eventId;
-    const QByteArray m_appName;
-    const QByteArray m_appId;
+    void ringBell();
+
     Bell m_bell;
-    std::unique_ptr<SoundLibrary> m_library;
-    // One thread: the library and the context are opened lazily there and
-    // used by it alone.
-    QThreadPool m_worker;
-    ca_context *m_context = nullptr;
-    bool m_unavailable = false;
+    std::shared_ptr<Player> m_player;
 };
 
 } // namespace rivek::ui

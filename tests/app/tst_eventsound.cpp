@@ -4,8 +4,18 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+
+#if !defined(Q_OS_WIN)
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#endif
 
 using rivek::ui::EventSound;
 
@@ -19,6 +29,7 @@ private Q_SLOTS:
     void noSoundRingsTheBell_data();
     void noSoundRingsTheBell();
     void goneWithBeepsPending();
+    void goneWhileTheServerIsFrozen();
 };
 
 void EventSoundTest::noSoundRingsTheBell_data()
@@ -71,6 +82,52 @@ void EventSoundTest::goneWithBeepsPending()
     }
     QTest::qWait(200);
     QCOMPARE(*bells, 0);
+}
+
+// A sound server that takes the connection and then never answers, as one
+// that hangs or was stopped: the beep waits for it, the end does not.
+void EventSoundTest::goneWhileTheServerIsFrozen()
+{
+#if defined(Q_OS_WIN)
+    QSKIP("Windows plays its own exclamation sound");
+#else
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("native")));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    QVERIFY(size_t(path.size()) < sizeof(address.sun_path));
+    std::memcpy(address.sun_path, path.constData(), path.size());
+    const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    QVERIFY(server >= 0);
+    const auto closeServer = qScopeGuard([server] { ::close(server); });
+    QVERIFY(::bind(server, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0);
+    QVERIFY(::listen(server, 4) == 0);
+    qputenv("CANBERRA_DRIVER", "pulse");
+    qputenv("PULSE_SERVER", "unix:" + path);
+    // The client library keeps its cookie here, not in the home folder.
+    qputenv("PULSE_COOKIE", QFile::encodeName(dir.filePath(QStringLiteral("cookie"))));
+
+    auto sound = std::make_unique<EventSound>(nullptr, "bell", [] {});
+    sound->ring();
+    pollfd waiting{server, POLLIN, 0};
+    QVERIFY2(::poll(&waiting, 1, 10000) == 1, "the beep did not reach the sound server");
+    const int client = ::accept4(server, nullptr, nullptr, SOCK_CLOEXEC);
+    QVERIFY(client >= 0);
+    const auto closeClient = qScopeGuard([client] { ::close(client); });
+    // The library's greeting arrives, and stays unanswered.
+    pollfd greeting{client, POLLIN, 0};
+    QVERIFY(::poll(&greeting, 1, 10000) == 1);
+
+    QElapsedTimer clock;
+    clock.start();
+    sound.reset();
+    // The library's own time-out is far longer; a loaded machine is not.
+    QVERIFY2(
+        clock.elapsed() < 10000,
+        qPrintable(
+            QStringLiteral("the end waited %1 ms for the frozen server").arg(clock.elapsed())));
+#endif
 }
 
 QTEST_MAIN(EventSoundTest)

@@ -283,7 +283,10 @@ void TextBoxesTest::answerBoxMenuIsQtsOwn()
     QVERIFY(menu);
     QCOMPARE(menu->objectName(), qtMenu->objectName());
     QCOMPARE(entries(menu), entries(qtMenu.get()));
-    if (locale != u"C") // Qt's own translation is there to compare with
+    // Where Qt's own translation is installed (not in every Qt for Windows),
+    // the menus compared are translated ones.
+    const bool qtTranslated = QCoreApplication::translate("QLineEdit", "&Undo") != u"&Undo";
+    if (locale != u"C" && qtTranslated)
         QVERIFY(!menu->actions().constFirst()->text().startsWith(u"&Undo"));
     menu->close();
 }

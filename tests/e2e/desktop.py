@@ -13,6 +13,11 @@ The Wayland stage puts weston with its headless back end, on a runtime
 directory and socket of its own, in place of the X server; the program then
 talks Wayland alone (no DISPLAY).
 
+Each run is a desktop of its own, so that runs can go side by side: the X
+server takes a free display number (-displayfd), and a private folder gives
+the run its own home, runtime directory (the accessibility bus's socket,
+the sound server's) and configuration. Nothing has a fixed number or name.
+
 Exit codes: 0 passed, 1 failed, 77 skipped (only off CI, when the machine
 lacks what the run needs).
 """
@@ -35,6 +40,7 @@ NEEDED = {
 }
 # The Qt Wayland platform plugin (qt6-wayland), in the system's plugin folder.
 QT_WAYLAND_PLUGIN = "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so"
+# The start of the compositor's socket name; the run's process id ends it.
 WAYLAND_SOCKET = "rivek-test"
 
 
@@ -115,6 +121,64 @@ def wait_until(condition, what, timeout=20.0, interval=0.05, pump=None, describe
 # ---------------------------------------------------------------- outer stage
 
 
+class PrivateSession:
+    """A home folder, a runtime directory and XDG folders of this run's own,
+    set in os.environ for all that the run starts, and removed afterwards.
+    Use it around XServer or Weston (outer() does).
+    Unless the run names a sound server, the program's is one that is not
+    there (its beeps ring the bell), and none is started on demand. The
+    interface is the untranslated one, whatever the caller's locale."""
+
+    VARIABLES = ("HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
+                 "XDG_CACHE_HOME", "XDG_STATE_HOME", "CANBERRA_DRIVER", "PULSE_SERVER",
+                 "PULSE_COOKIE", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS",
+                 "LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES")
+
+    def __init__(self):
+        self.dir = None
+        self.saved = {}
+
+    def __enter__(self):
+        # In /tmp, not under the build folder: socket paths must stay short.
+        self.dir = tempfile.mkdtemp(prefix="rivek-session-")
+        home = os.path.join(self.dir, "home")
+        self.runtime = os.path.join(self.dir, "runtime")
+        for path in (home, self.runtime):
+            os.mkdir(path, 0o700)
+        self.saved = {name: os.environ.get(name) for name in self.VARIABLES}
+        # The session bus is dbus-run-session's; the accessibility bus is
+        # asked of it, never taken from the machine's.
+        for name in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS"):
+            os.environ.pop(name, None)
+        # A configuration folder given on purpose is kept (the screenshots'
+        # qt6ct palette).
+        os.environ.setdefault("XDG_CONFIG_HOME", os.path.join(home, ".config"))
+        os.environ.update(HOME=home, XDG_RUNTIME_DIR=self.runtime,
+                          XDG_DATA_HOME=os.path.join(home, ".local", "share"),
+                          XDG_CACHE_HOME=os.path.join(home, ".cache"),
+                          XDG_STATE_HOME=os.path.join(home, ".local", "state"))
+        os.environ.setdefault("CANBERRA_DRIVER", "pulse")
+        os.environ.setdefault("PULSE_SERVER",
+                              "unix:" + os.path.join(self.runtime, "no-sound", "native"))
+        os.environ["PULSE_COOKIE"] = os.path.join(home, "pulse-cookie")
+        # The runs compare the program's English texts.
+        for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+            os.environ.pop(name, None)
+        os.environ["LANG"] = "C.UTF-8"
+        log(f"private home and runtime directory in {self.dir}")
+        return self
+
+    def __exit__(self, *exc):
+        for name, value in self.saved.items():
+            if value is None:
+                os.environ.pop(name, None)
+            else:
+                os.environ[name] = value
+        if self.dir:
+            shutil.rmtree(self.dir, ignore_errors=True)
+        return False
+
+
 class XServer:
     """Xvfb on a free display, openbox on it, and a US keyboard layout."""
 
@@ -180,18 +244,19 @@ class Weston:
         self.runtime = tempfile.mkdtemp(prefix="rivek-wayland-")
         os.chmod(self.runtime, 0o700)
         env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime)
+        self.socket_name = f"{WAYLAND_SOCKET}-{os.getpid()}"
         env.pop("DISPLAY", None)
         env.pop("WAYLAND_DISPLAY", None)
         if os.path.exists(self.log_path):
             os.remove(self.log_path)
         self.proc = subprocess.Popen(
-            ["weston", "--backend=headless-backend.so", f"--socket={WAYLAND_SOCKET}",
+            ["weston", "--backend=headless-backend.so", f"--socket={self.socket_name}",
              "--idle-time=0", "--no-config", f"--width={self.width}",
              f"--height={self.height}", "--debug", "--logger-scopes=log,proto",
              f"--log={self.log_path}"],
             env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
             stderr=open(os.path.join(self.workdir, "weston.err"), "w"))
-        socket = os.path.join(self.runtime, WAYLAND_SOCKET)
+        socket = os.path.join(self.runtime, self.socket_name)
         try:
             wait_until(lambda: os.path.exists(socket) or self.proc.poll() is not None,
                        "weston to open its socket", timeout=30)
@@ -203,7 +268,7 @@ class Weston:
             raise Failure(f"weston ended at start-up ({self.proc.returncode}); "
                           "see weston.log and weston.err")
         os.environ.pop("DISPLAY", None)
-        os.environ.update(XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=WAYLAND_SOCKET)
+        os.environ.update(XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=self.socket_name)
         log(f"weston on {socket}, pid {self.proc.pid}")
         return self
 
@@ -226,7 +291,7 @@ def outer(args, script):
     os.makedirs(args.workdir, exist_ok=True)
     started = time.monotonic()
     stage = Weston if args.platform == "wayland" else XServer
-    with stage(args.workdir, args.screen):
+    with PrivateSession(), stage(args.workdir, args.screen):
         # The inner stage keeps to its own, shorter deadline and stops the
         # program itself; this one only guards against a hang of the bus.
         remaining = args.timeout - (time.monotonic() - started)

@@ -39,6 +39,10 @@ def menu_command(s, win, menu, item, keys=None):
     """Chooses a menu command with the mouse, or with the access keys given
     (the menu's, then the item's)."""
     if keys:
+        # A key sent before the window has the focus again (a message box
+        # just closed) goes nowhere; on a busy machine that takes a while.
+        wait_until(lambda: "active" in win.states(), f"{win.name!r} to be active",
+                   describe=s.describe)
         s.key(keys[0])
     else:
         s.click(win.get("menu item", menu))

@@ -3,7 +3,8 @@
 # SPDX-FileCopyrightText: Rivek! developers
 """A wrong answer in the built program plays its beep through the desktop's
 sound system: a private PulseAudio server with a null output takes the
-program's stream, and `pactl subscribe` sees it come and go.
+program's stream, and `pactl subscribe` sees it come and go. Then the server
+is stopped (SIGSTOP): the next beep waits for it, and End does not.
 
 Usage: sound.py PATH-TO-RIVEK
 """
@@ -11,6 +12,7 @@ Usage: sound.py PATH-TO-RIVEK
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -41,6 +43,7 @@ class SoundServer:
             raise Unavailable("missing programs: " + ", ".join(missing)
                               + " (scripts/setup.sh installs them)")
         self.dir = tempfile.mkdtemp(prefix="rivek-sound-")
+        self.saved = {var: os.environ.get(var) for var in ("PULSE_SERVER", "PULSE_COOKIE")}
         socket = os.path.join(self.dir, "native")
         # The program and pactl find this server and no other; the server
         # keeps its files out of the home directory.
@@ -70,12 +73,29 @@ class SoundServer:
             raise
         return self
 
+    def freeze(self):
+        os.kill(self.proc.pid, signal.SIGSTOP)
+        wait_until(self.frozen, "the sound server to stop")
+
+    def frozen(self):
+        """Whether the server is stopped (state T in /proc)."""
+        with open(f"/proc/{self.proc.pid}/stat") as f:
+            return f.read().rsplit(")", 1)[1].split()[0] == "T"
+
+    def thaw(self):
+        if self.proc and self.proc.poll() is None:
+            os.kill(self.proc.pid, signal.SIGCONT)
+
     def __exit__(self, *exc):
+        self.thaw()
         stop(self.proc, "pulseaudio")
         if self.dir:
             shutil.rmtree(self.dir, ignore_errors=True)
-        for var in ("PULSE_SERVER", "PULSE_COOKIE"):
-            os.environ.pop(var, None)
+        for var, value in getattr(self, "saved", {}).items():
+            if value is None:
+                os.environ.pop(var, None)
+            else:
+                os.environ[var] = value
         return False
 
 
@@ -171,7 +191,24 @@ def sound(s, _rest):
                        "the stream to play to its end")
             if len(events.seen("new", "sink-input")) != 1:
                 raise Failure(f"one beep, but streams {events.seen('new', 'sink-input')}")
+
+            step("the sound server stopped: the next beep waits for it, End does not")
+            server.freeze()
+            d.wrong("xyz")
+            s.click(d.button("Close"))
+            menu = s.window(L.MENU_TITLE)
+            s.click(menu.get("push button", "End"))
+            started = time.monotonic()
+            # The library's time-out is 30 s; the program ends well before.
+            code = s.exited(timeout=10)
+            if not server.frozen():
+                raise Failure("the sound server ran again before the program ended")
+            log(f"  the program ended ({code}) {time.monotonic() - started:.1f} s after End, "
+                "the sound server still stopped")
+            if code != 0:
+                raise Failure(f"the program ended with {code}, expected 0")
         finally:
+            server.thaw()
             events.close()
         stop(s.proc, "rivek")
 
