@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "app/translations.h"
 
+#include "controls/textaccessible.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -16,17 +18,18 @@ namespace {
 // application object that owns them.
 constexpr QStringView installedName = u"rivekTranslation";
 
-bool install(QCoreApplication *app, const QLocale &locale, const QString &file,
-             const QString &folder)
+// The translator installed, or null.
+const QTranslator *install(QCoreApplication *app, const QLocale &locale, const QString &file,
+                           const QString &folder)
 {
     auto *translator = new QTranslator(app);
     translator->setObjectName(installedName.toString());
     if (!translator->load(locale, file, QStringLiteral("_"), folder) ||
         !QCoreApplication::installTranslator(translator)) {
         delete translator;
-        return false;
+        return nullptr;
     }
-    return true;
+    return translator;
 }
 
 } // namespace
@@ -44,7 +47,11 @@ bool loadTranslations(const QLocale &locale)
     }
     install(app, locale, QStringLiteral("qtbase"),
             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    return install(app, locale, QStringLiteral("rivek"), QStringLiteral(":/i18n"));
+    const QTranslator *own =
+        install(app, locale, QStringLiteral("rivek"), QStringLiteral(":/i18n"));
+    // A screen reader reads the interface's texts in their language.
+    ui::setInterfaceLanguage(own ? QLocale(own->language()).bcp47Name() : QString());
+    return own != nullptr;
 }
 
 } // namespace rivek

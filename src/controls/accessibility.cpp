@@ -5,6 +5,7 @@
 #include "controls/accentbaraccessible.h"
 #include "controls/picturebox.h"
 #include "controls/picturebutton.h"
+#include "controls/textaccessible.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -65,7 +66,30 @@ QAccessibleInterface *ownRoles(const QString &className, QObject *object)
     return nullptr;
 }
 
+// Passes every event on to the screen reader but those of windows not yet
+// shown; Qt's own handling runs while ours is out of the way.
+void passShownWindowsNews(QAccessibleEvent *event)
+{
+    if (isNewsOfUnshownWindow(event))
+        return;
+    const QAccessible::UpdateHandler ours = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(ours);
+}
+
 } // namespace
+
+bool isNewsOfUnshownWindow(const QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::ObjectDestroyed)
+        return false;
+    auto *widget = qobject_cast<QWidget *>(event->object());
+    if (!widget)
+        return false;
+    // Set once the window has been shown or hidden on purpose, never before.
+    const QWidget *window = widget->window();
+    return !window->isVisible() && !window->testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
 
 // A ring inside the focused control, dark outside and light inside, so it
 // shows on every design colour and under a dark palette alike. Drawn after
@@ -120,10 +144,14 @@ AccessibilitySupport::AccessibilitySupport() : m_ring(std::make_unique<FocusRing
 {
     QAccessible::installFactory(ownRoles);
     QAccessible::installFactory(accessibleAccentBar);
+    QAccessible::installFactory(accessibleTextBox);
+    m_updates = QAccessible::installUpdateHandler(passShownWindowsNews);
 }
 
 AccessibilitySupport::~AccessibilitySupport()
 {
+    QAccessible::installUpdateHandler(m_updates);
+    QAccessible::removeFactory(accessibleTextBox);
     QAccessible::removeFactory(accessibleAccentBar);
     QAccessible::removeFactory(ownRoles);
 }

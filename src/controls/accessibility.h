@@ -34,7 +34,15 @@ public:
 
 private:
     std::unique_ptr<FocusRing> m_ring;
+    QAccessible::UpdateHandler m_updates = nullptr; // the handler before ours
 };
+
+// An event of a window not yet shown: a screen reader has nothing of the
+// window to read yet and reads it whole once it shows, so news of its
+// making (its boxes filled, named and shown one by one) only keeps the
+// reader busy. The news that the objects are gone passes, so that the
+// reader forgets them.
+bool isNewsOfUnshownWindow(const QAccessibleEvent *event);
 
 // The role a screen reader announces for this widget, where Qt's own
 // guess is wrong (a plain widget is a "filler" to it). Set before the

@@ -5,6 +5,7 @@
 #include "controls/answerbox.h"
 #include "controls/designbutton.h"
 #include "controls/picturebox.h"
+#include "controls/textaccessible.h"
 #include "gapfill/framelines.h"
 #include "gapfill/story.h"
 #include "look/designcolours.h"
@@ -150,6 +151,7 @@ void StoryWindow::buildStory()
         box->setReadOnly(true);
         box->setFrame(false);
         box->setFocusPolicy(Qt::NoFocus);
+        ui::markHungarian(box);
         box->setFont(storyFont(entry.msSerif));
         box->setAlignment((entry.alignLeft ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
         ui::setBackground(box, windowBack);
@@ -166,6 +168,7 @@ void StoryWindow::buildStory()
         box->setObjectName(QStringLiteral("Gap%1").arg(i));
         box->setFont(storyFont(entry.msSerif));
         box->setAlignment(Qt::AlignCenter);
+        ui::markHungarian(box);
         place(box, entry.left, entry.top, entry.width, gapHeight);
         box->installEventFilter(this);
         m_gaps.push_back(box);

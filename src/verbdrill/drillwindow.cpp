@@ -6,6 +6,7 @@
 #include "controls/answerbox.h"
 #include "controls/designbutton.h"
 #include "controls/picturebox.h"
+#include "controls/textaccessible.h"
 #include "controls/textbox.h"
 #include "look/designcolours.h"
 #include "look/designfont.h"
@@ -157,6 +158,7 @@ ui::AnswerBox *textBox(QWidget *parent, const char *name, Qt::Alignment alignmen
     box->setFont(designFont(serif, 12, true));
     box->setAlignment(alignment | Qt::AlignVCenter);
     box->setKeyMapped(mapped);
+    ui::markHungarian(box);
     return box;
 }
 
@@ -190,6 +192,7 @@ void DrillWindow::build()
     m_transcript = new ui::TextBox(c);
     m_transcript->setObjectName(QStringLiteral("Transcript"));
     m_transcript->setAccessibleName(tr("Transcript"));
+    ui::markHungarian(m_transcript);
     m_transcript->setFont(designFont(serif, 12, true));
     m_transcript->setTabChangesFocus(true);
     m_transcript->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -164,6 +164,18 @@ def plus(s, a, d):
         wait_until(lambda: len(d.transcript()) == n + 1, "the Plus answer in the transcript")
 
 
+def type_into_gap(s, gap, answer, index):
+    """Makes the focused gap show the answer: typed after the base form where
+    the answer begins with it, over it where not."""
+    shown = gap.text
+    if answer.startswith(shown):
+        s.type(answer[len(shown):])
+    else:
+        s.key(*["BackSpace"] * len(shown))
+        s.type(answer)
+    wait_until(lambda: gap.text == answer, f"gap {index} to show {answer!r}")
+
+
 def solve_story(s, a, st, answers):
     """Start, then every gap in the order the focus takes them."""
     s.key("alt+s")
@@ -178,13 +190,7 @@ def solve_story(s, a, st, answers):
               f"the window names {total} gaps; the story's table gives {len(answers)}")
         index = number - 1
         check(index not in solved, f"gap {index} has the focus again after it was solved")
-        shown, answer = gap.text, answers[index][1]
-        if answer.startswith(shown):
-            s.type(answer[len(shown):])
-        else:
-            s.key(*["BackSpace"] * len(shown))
-            s.type(answer)
-        wait_until(lambda: gap.text == answer, f"gap {index} to show {answer!r}")
+        type_into_gap(s, gap, answers[index][1], index)
         s.key("Return")
         solved.add(index)
         if len(solved) == len(answers):

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#pragma once
+
+#include <QString>
+
+class QAccessibleInterface;
+class QObject;
+class QWidget;
+
+namespace rivek::ui {
+
+// The language of the program's own texts without a translation.
+inline constexpr char programLanguage[] = "en";
+
+// The text of every one-line and multi-line text box as a screen reader
+// reads it: the whole text in one attribute run that carries its language,
+// so the reader neither drops the end of the text nor speaks Hungarian with
+// the English voice. A factory for QAccessible::installFactory.
+QAccessibleInterface *accessibleTextBox(const QString &className, QObject *object);
+
+// The box's text is Hungarian: read in the Hungarian voice. Any other box
+// is read in the language of the interface.
+void markHungarian(QWidget *box);
+
+// The language the interface's texts are shown in ("de"), kept by the
+// application object; empty for the program's own, untranslated.
+void setInterfaceLanguage(const QString &code);
+
+// The language a screen reader is told for the box's text ("hu", "en").
+QString textLanguage(const QWidget *box);
+
+} // namespace rivek::ui

@@ -1,0 +1,348 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#include "app/program.h"
+#include "app/translations.h"
+#include "controls/accessibility.h"
+#include "controls/answerbox.h"
+#include "controls/textaccessible.h"
+#include "controls/textbox.h"
+#include "gapfill/dayoutwindow.h"
+#include "gapfill/storywindow.h"
+#include "verbdrill/drillwindow.h"
+#include "widgettest.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextEdit>
+#include <memory>
+
+using namespace rivek;
+using namespace widgettest;
+
+namespace {
+
+QAccessibleTextInterface *textOf(QWidget *w)
+{
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->textInterface() : nullptr;
+}
+
+enum class Kind
+{
+    LineEdit,
+    AnswerBox,
+    TextEdit,
+    TextBox
+};
+
+std::unique_ptr<QWidget> makeBox(Kind kind, const QString &text)
+{
+    switch (kind) {
+    case Kind::LineEdit:
+        return std::make_unique<QLineEdit>(text);
+    case Kind::AnswerBox: {
+        auto box = std::make_unique<ui::AnswerBox>();
+        box->setText(text);
+        return box;
+    }
+    case Kind::TextEdit: {
+        auto box = std::make_unique<QTextEdit>();
+        box->setPlainText(text);
+        return box;
+    }
+    case Kind::TextBox: {
+        auto box = std::make_unique<ui::TextBox>();
+        box->setPlainText(text);
+        return box;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// What a screen reader reads of the text boxes, and which news reaches it.
+class ScreenReaderTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { widgettest::desktop(); }
+    void cleanup() { closeAll(); }
+
+    void attributeRunsCoverTheWholeText_data();
+    void attributeRunsCoverTheWholeText();
+    void languageIsTheTextsOwn_data();
+    void languageIsTheTextsOwn();
+    void programTextsTakeTheInterfacesLanguage_data();
+    void programTextsTakeTheInterfacesLanguage();
+    void editingFollowsTheBoxsLock_data();
+    void editingFollowsTheBoxsLock();
+    void readersTypeNoFurtherThanTheLearner_data();
+    void readersTypeNoFurtherThanTheLearner();
+    void characterPlacesFindTheirLetters_data();
+    void characterPlacesFindTheirLetters();
+    void unshownWindowsKeepTheirNews();
+};
+
+void ScreenReaderTest::attributeRunsCoverTheWholeText_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("line edit") << Kind::LineEdit << QStringLiteral("Kilenc");
+    QTest::addRow("answer box, accents") << Kind::AnswerBox << QStringLiteral("a lakásból");
+    QTest::addRow("answer box, one letter") << Kind::AnswerBox << QStringLiteral("a");
+    QTest::addRow("answer box, empty") << Kind::AnswerBox << QString();
+    QTest::addRow("text edit, two lines")
+        << Kind::TextEdit << QStringLiteral("Kati és Péter\nkilép az ajtóhoz");
+    QTest::addRow("text box, empty line at the end")
+        << Kind::TextBox << QStringLiteral("Kilenc órakor\n");
+}
+
+// Every offset, the end included, lies in a run; the runs, walked from 0,
+// meet end to end and reach the text's end, its last letter in the last.
+void ScreenReaderTest::attributeRunsCoverTheWholeText()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, text);
+    const auto box = makeBox(kind, text);
+    QAccessibleTextInterface *t = textOf(box.get());
+    QVERIFY(t);
+    const int length = t->characterCount();
+    QCOMPARE(length, int(text.size()));
+    QCOMPARE(t->text(0, length), text);
+    QCOMPARE(t->text(0, -1), text);
+    QCOMPARE(t->text(1, -1), text.mid(1));
+
+    for (int k = 0; k <= length; ++k) {
+        int start = -2;
+        int end = -2;
+        const QString attributes = t->attributes(k, &start, &end);
+        QVERIFY2(start <= k && k <= end && (k == length || k < end),
+                 qPrintable(QStringLiteral("offset %1 in [%2, %3)").arg(k).arg(start).arg(end)));
+        QVERIFY2(attributes.contains(QStringLiteral("language:")), qPrintable(attributes));
+    }
+    int at = 0;
+    do {
+        int start = -1;
+        int end = -1;
+        t->attributes(at, &start, &end);
+        QCOMPARE(start, at);
+        QVERIFY(end > at || length == 0);
+        at = end;
+    } while (at < length);
+    QCOMPARE(at, length);
+
+    int start = 0;
+    int end = 0;
+    QVERIFY(t->attributes(length + 1, &start, &end).isEmpty());
+    QCOMPARE(start, -1);
+    QVERIFY(t->attributes(-1, &start, &end).isEmpty());
+}
+
+void ScreenReaderTest::languageIsTheTextsOwn_data()
+{
+    QTest::addColumn<int>("exercise"); // 1 or 3; 0 for a box of no window
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("language");
+    QTest::addRow("exercise 1, answer") << 1 << "Answer"
+                                        << "hu";
+    QTest::addRow("exercise 1, before the gap") << 1 << "BeforeGap"
+                                                << "hu";
+    QTest::addRow("exercise 1, after the gap") << 1 << "AfterGap"
+                                               << "hu";
+    QTest::addRow("exercise 1, transcript") << 1 << "Transcript"
+                                            << "hu";
+    QTest::addRow("exercise 3, a gap") << 3 << "Gap0"
+                                       << "hu";
+    QTest::addRow("exercise 3, the last gap") << 3 << "Gap35"
+                                              << "hu";
+    QTest::addRow("exercise 3, a fixed text") << 3 << "Fixed1"
+                                              << "hu";
+    QTest::addRow("a box of the program's own") << 0 << ""
+                                                << "en";
+}
+
+// Hungarian text is read in the Hungarian voice, and nothing else is.
+void ScreenReaderTest::languageIsTheTextsOwn()
+{
+    QFETCH(int, exercise);
+    QFETCH(QString, box);
+    QFETCH(QString, language);
+    QLineEdit plain(QStringLiteral("Ki?"));
+    QWidget *w = &plain;
+    if (exercise == 1)
+        w = child<QWidget>(program().showDrill(DrillExercise::VerbForms), box);
+    else if (exercise == 3)
+        w = child<QWidget>(program().showDayOut(), box);
+    QVERIFY(w);
+    QCOMPARE(ui::textLanguage(w), language);
+    QAccessibleTextInterface *t = textOf(w);
+    QVERIFY(t);
+    int start = 0;
+    int end = 0;
+    QVERIFY(t->attributes(0, &start, &end).contains(QStringLiteral("language:") + language + u';'));
+}
+
+void ScreenReaderTest::programTextsTakeTheInterfacesLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
+    QTest::addRow("German") << "de_DE"
+                            << "de";
+    QTest::addRow("Hungarian") << "hu_HU"
+                               << "hu";
+    QTest::addRow("no translation") << "fr_FR"
+                                    << "en";
+    QTest::addRow("C") << "C"
+                       << "en";
+}
+
+// The program's own texts are read in the language they are shown in;
+// the exercise texts stay Hungarian under any interface.
+void ScreenReaderTest::programTextsTakeTheInterfacesLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, language);
+    loadTranslations(QLocale(locale));
+    QLineEdit own;
+    QLineEdit exercise;
+    ui::markHungarian(&exercise);
+    const QString shown = ui::textLanguage(&own);
+    const QString hungarian = ui::textLanguage(&exercise);
+    loadTranslations(QLocale::c());
+    QCOMPARE(shown, language);
+    QCOMPARE(hungarian, QStringLiteral("hu"));
+    QCOMPARE(ui::textLanguage(&own), QStringLiteral("en"));
+}
+
+void ScreenReaderTest::editingFollowsTheBoxsLock_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addRow("line edit") << Kind::LineEdit << false;
+    QTest::addRow("line edit, read-only") << Kind::LineEdit << true;
+    QTest::addRow("text edit") << Kind::TextEdit << false;
+    QTest::addRow("text edit, read-only") << Kind::TextEdit << true;
+}
+
+// A reader edits what the learner could, selects and moves the caret in
+// any box, and offsets out of the text change nothing.
+void ScreenReaderTest::editingFollowsTheBoxsLock()
+{
+    QFETCH(Kind, kind);
+    QFETCH(bool, readOnly);
+    const auto box = makeBox(kind, QStringLiteral("az ajtóho"));
+    if (auto *line = qobject_cast<QLineEdit *>(box.get()))
+        line->setReadOnly(readOnly);
+    else
+        static_cast<QTextEdit *>(box.get())->setReadOnly(readOnly);
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(box.get());
+    QAccessibleTextInterface *t = a->textInterface();
+    QAccessibleEditableTextInterface *e = a->editableTextInterface();
+    QVERIFY(t && e);
+    QCOMPARE(a->state().readOnly, readOnly);
+    QCOMPARE(a->state().editable, !readOnly);
+
+    e->insertText(9, QStringLiteral("z"));
+    e->replaceText(0, 2, QStringLiteral("Az"));
+    e->deleteText(3, 4);
+    e->insertText(11, QStringLiteral("!")); // past the end
+    e->deleteText(5, 2);                    // backwards
+    const QString expected = readOnly ? QStringLiteral("az ajtóho") : QStringLiteral("Az jtóhoz");
+    QCOMPARE(t->text(0, t->characterCount()), expected);
+    QCOMPARE(a->text(QAccessible::Value), expected);
+
+    t->setSelection(0, 3, 6);
+    QCOMPARE(t->selectionCount(), 1);
+    int start = 0;
+    int end = 0;
+    t->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(3, 6));
+    t->removeSelection(0);
+    QCOMPARE(t->selectionCount(), 0);
+    t->setCursorPosition(100);
+    QCOMPARE(t->cursorPosition(), t->characterCount());
+}
+
+void ScreenReaderTest::readersTypeNoFurtherThanTheLearner_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("most");
+    QTest::addRow("answer box") << Kind::AnswerBox << int(ui::AnswerBox::maximumLength);
+    QTest::addRow("text box") << Kind::TextBox << int(ui::TextBox::maximumTyped);
+}
+
+// A reader's insertion stops where the learner's typing would, also over a
+// selection it replaces.
+void ScreenReaderTest::readersTypeNoFurtherThanTheLearner()
+{
+    QFETCH(Kind, kind);
+    QFETCH(int, most);
+    const auto box = makeBox(kind, QString(most - 2, u'a'));
+    QAccessibleEditableTextInterface *e =
+        QAccessible::queryAccessibleInterface(box.get())->editableTextInterface();
+    QAccessibleTextInterface *t = textOf(box.get());
+    e->insertText(0, QStringLiteral("bbbbb"));
+    QCOMPARE(t->characterCount(), most);
+    QCOMPARE(t->text(0, 3), QStringLiteral("bba"));
+    e->replaceText(0, 2, QStringLiteral("ccc"));
+    QCOMPARE(t->characterCount(), most);
+    QCOMPARE(t->text(0, 3), QStringLiteral("cca"));
+}
+
+void ScreenReaderTest::characterPlacesFindTheirLetters_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addRow("line edit") << Kind::LineEdit;
+    QTest::addRow("text edit") << Kind::TextEdit;
+}
+
+// A letter's place on the screen is where the box shows it: the reader
+// finds the same letter there again.
+void ScreenReaderTest::characterPlacesFindTheirLetters()
+{
+    QFETCH(Kind, kind);
+    const auto box = makeBox(kind, QStringLiteral("Kilenc"));
+    box->resize(300, 60);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    QAccessibleTextInterface *t = textOf(box.get());
+    QCOMPARE(t->characterRect(6), QRect());
+    int previousRight = -1;
+    for (int k = 0; k < 6; ++k) {
+        const QRect r = t->characterRect(k);
+        QVERIFY2(r.width() > 0 && r.height() > 0, qPrintable(QString::number(k)));
+        QVERIFY(r.left() >= previousRight - 1);
+        previousRight = r.right();
+        QCOMPARE(t->offsetAtPoint(QPoint(r.left() + r.width() / 4, r.center().y())), k);
+    }
+}
+
+// A window's news reaches the reader once the window has been shown, and
+// from then on, hidden again or not; that its objects are gone, always.
+void ScreenReaderTest::unshownWindowsKeepTheirNews()
+{
+    QWidget window;
+    auto *box = new QLineEdit(&window);
+    const auto held = [&](QObject *object, QAccessible::Event type) {
+        QAccessibleEvent event(object, type);
+        return ui::isNewsOfUnshownWindow(&event);
+    };
+    QVERIFY(held(box, QAccessible::NameChanged));
+    QVERIFY(held(&window, QAccessible::ObjectCreated));
+    QVERIFY(!held(box, QAccessible::ObjectDestroyed));
+    QObject plain;
+    QVERIFY(!held(&plain, QAccessible::NameChanged));
+
+    window.show();
+    QVERIFY(!held(box, QAccessible::NameChanged));
+    QVERIFY(!held(&window, QAccessible::ObjectShow));
+    window.hide();
+    QVERIFY(!held(box, QAccessible::NameChanged));
+    QVERIFY(!held(&window, QAccessible::ObjectHide));
+}
+
+QTEST_MAIN(ScreenReaderTest)
+#include "tst_screenreader.moc"

@@ -1,0 +1,195 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: Rivek! developers
+"""A blind learner with Orca, by keys alone: what Orca speaks, read from its
+debug log, is what the learner hears. Exercise 1 from Start through a right
+and a wrong answer (the person of the item is said; the finished sentence and
+the next item are said; the wrong answer's message is read); exercise 3's
+gaps read whole, their last letters included, as Hungarian text, its subject
+box and a step of its picture strip; exercise 4 filled up to the gap that
+needs a hyphen, which comes from the key hint by F6.
+
+The Hungarian voice is what Orca asks of its speech server for a text whose
+attributes say "language:hu", as its log shows; Orca 43 logs the request and
+speaks on in its default voice.
+
+Usage: orca.py PATH-TO-RIVEK
+"""
+
+import re
+import sys
+
+import desktop
+import lesson as L
+from audit import focused
+from desktop import Failure, log, wait_until
+from keyboard import GAP_NAME, story_answers, type_into_gap
+from learner import Drill, Story, step
+from screenreader import with_screen_reader
+
+PERSON = re.compile(r"(first|second|third) person (singular|plural)", re.IGNORECASE)
+
+
+def said(reader, mark):
+    """What Orca has said since mark, for the log and for failures."""
+    return " | ".join(u.text for u in reader.since(mark))
+
+
+def hear(reader, pattern, mark, what, timeout=20):
+    return reader.hear(re.compile(pattern, re.DOTALL | re.IGNORECASE), mark, what, timeout)
+
+
+def press(s, reader, keys, heard, what):
+    """Presses the keys and waits for Orca to say something that matches
+    heard, then for it to fall quiet; logs what it said and gives the mark."""
+    mark = reader.mark()
+    s.key(*keys)
+    hear(reader, heard, mark, what)
+    reader.quiet()
+    log(f"  Orca: {said(reader, mark)}")
+    return mark
+
+
+def tab_until_heard(s, reader, heard, what, limit=60):
+    """Tab until Orca says what it reads of the control sought; each Tab
+    waits for Orca to have said all it says of the control before."""
+    expression = re.compile(heard, re.DOTALL | re.IGNORECASE)
+    for _ in range(limit):
+        mark = reader.mark()
+        s.key("Tab")
+        reader.quiet(0.4)
+        if reader.spoken(expression, mark):
+            log(f"  Orca: {said(reader, mark)}")
+            return mark
+    raise Failure(f"Tab does not reach {what}")
+
+
+def exercise1(s, reader):
+    step("exercise 1: opened from the main menu with its access key")
+    s.window(L.MENU_TITLE)
+    reader.quiet()
+    press(s, reader, ["alt+1"], r".*8\. lecke: 1\..*", "the window's title")
+    d = Drill(s, 1)
+
+    step("Start: the answer box is read with the item, its person included")
+    press(s, reader, ["alt+s"], rf".*{PERSON.pattern}.*", "the person of the item")
+    d.ready_for_answer()
+
+    step("a right answer: the finished sentence and the next item are said")
+    before, after = d.box("Before the gap").text, d.box("After the gap").text
+    answer = L.BASIC[(before, after[1:])][1]
+    line = f"{before} {answer}{after}"  # as the transcript shows it
+    lines = d.transcript()
+    mark = reader.mark()
+    d.type_answer(answer)
+    d.accepted(lines, line)
+    hear(reader, rf".*{re.escape(line.strip())}.*{PERSON.pattern}.*", mark,
+         "the finished sentence, then the next item with its person")
+    reader.quiet()
+    log(f"  Orca: {said(reader, mark)}")
+
+    step("a wrong answer: the message is read, then the box again")
+    mark = reader.mark()
+    d.type_answer("xyz")
+    hear(reader, rf".*{re.escape(L.WRONG)}.*", mark, "the wrong-answer message")
+    reader.quiet()
+    log(f"  Orca: {said(reader, mark)}")
+    press(s, reader, ["Return"], r".*Answer.*", "the answer box again")
+    s.key("alt+e")
+    s.window(L.MENU_TITLE)
+    reader.quiet()
+
+
+def exercise3(s, reader):
+    step("exercise 3: its first gap read whole, in the Hungarian voice")
+    mark = press(s, reader, ["alt+3"], r"Kilenc\.?", "the first gap's text with its last letter")
+    st = Story(s, 3)
+    for u in reader.since(mark):
+        if re.fullmatch(r"Kilen\.?", u.text):
+            raise Failure(f"a gap was read without its last letter: {said(reader, mark)}")
+    languages = reader.languages_of("Kilenc")
+    if "hu" not in languages:
+        raise Failure(f"Orca asked for no Hungarian voice for 'Kilenc': {languages}")
+
+    step("Tab: the next gap, also whole")
+    press(s, reader, ["Tab"], r"kilép\.?", "the second gap's text with its last letter")
+
+    step("the subject box: its subject is said, and the one the arrow keys choose")
+    mark = tab_until_heard(s, reader, r".*Ki\?.*combo box.*", "the subject box")
+    subjects = st.win.get("combo box", re.compile(".*"))
+    chosen = subjects.acc.description
+    if not chosen or chosen not in said(reader, mark):
+        raise Failure(f"the subject box was read without its subject {chosen!r}")
+    mark = reader.mark()
+    s.key("Down")
+    wait_until(lambda: subjects.acc.description not in ("", chosen),
+               "another subject in the subject box", describe=s.describe)
+    hear(reader, rf".*{re.escape(subjects.acc.description)}.*", mark, "the chosen subject")
+    reader.quiet()
+    log(f"  Orca: {said(reader, mark)}")
+
+    step("a step of the picture strip: the picture it steps to is said")
+    tab_until_heard(s, reader, r"Show the next picture.*", "the strip's next arrow")
+    press(s, reader, ["space"], r".*Kati and Péter go to the car.*", "the next picture")
+    s.key("alt+e")
+    s.window(L.MENU_TITLE)
+    reader.quiet()
+
+
+def open_gap(st):
+    gap = focused(st.win)
+    return gap if gap is not None and GAP_NAME.fullmatch(gap.name) and not gap.locked else None
+
+
+def exercise4(s, reader):
+    step("exercise 4: its gaps filled by keys, up to the one with a hyphen")
+    s.key("alt+4")
+    st = Story(s, 4)
+    s.key("alt+s")
+    answers = story_answers("commutestory.cpp")
+    solved = 0
+    while True:
+        gap = wait_until(lambda: open_gap(st), "an open gap with the focus", describe=s.describe)
+        index = int(GAP_NAME.fullmatch(gap.name).group(1)) - 1
+        shown, answer = gap.text, answers[index][1]
+        if "-" in answer:
+            break
+        type_into_gap(s, gap, answer, index)
+        s.key("Return")
+        wait_until(lambda: gap.locked, f"gap {index} to be locked", describe=s.describe)
+        solved += 1
+    log(f"  {solved} gaps solved; gap {index + 1} asks for {answer!r}")
+
+    step("the hyphen from the key hint: F6 there, the hyphen chosen, back in the gap")
+    hyphen = answer.index("-")
+    s.key(*["BackSpace"] * len(shown))
+    s.type(answer[:hyphen])
+    wait_until(lambda: gap.text == answer[:hyphen], f"the gap to show {answer[:hyphen]!r}")
+    s.key("F6")
+    spots = wait_until(lambda: [n.name for n in st.win.find_all("push button",
+                                                                 re.compile(r"insert .+"))],
+                       "the key hint's letters", describe=s.describe)
+    right = spots.index("insert hyphen")
+    press(s, reader, ["Home"] + ["Right"] * right + ["Return"], r"-|.*hyphen.*",
+          "the hyphen")
+    wait_until(lambda: gap.focused and gap.text == answer[: hyphen + 1],
+               "the hyphen in the gap, and the gap with the focus again", describe=s.describe)
+    s.type(answer[hyphen + 1:])
+    wait_until(lambda: gap.text == answer, f"the gap to show {answer!r}")
+    s.key("Return")
+    wait_until(lambda: gap.locked, "the gap to be locked as solved", describe=s.describe)
+    s.key("alt+e")
+    s.window(L.MENU_TITLE)
+
+
+def screen_reader(s, _rest):
+    def run(reader):
+        exercise1(s, reader)
+        exercise3(s, reader)
+        exercise4(s, reader)
+
+    with_screen_reader(s, run)
+
+
+if __name__ == "__main__":
+    sys.exit(desktop.main(screen_reader, __doc__, timeout=400))
