@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "controls/textaccessible.h"
 
+#include "controls/modality.h"
 #include "controls/textbox.h"
 
 #include <QAccessibleWidget>
@@ -108,7 +109,8 @@ public:
 
     void scrollToSubstring(int startIndex, int) override { setCursorPosition(startIndex); }
 
-    // A box the learner cannot type in takes no text from a reader either.
+    // A box the learner cannot type in takes no text from a reader either,
+    // nor does one below a modal box, which Qt keeps the keys from.
     void deleteText(int startOffset, int endOffset) override
     {
         replaceText(startOffset, endOffset, QString());
@@ -117,7 +119,8 @@ public:
     void replaceText(int startOffset, int endOffset, const QString &text) override
     {
         const int length = characterCount();
-        if (isReadOnly() || startOffset < 0 || startOffset > endOffset || endOffset > length)
+        if (isReadOnly() || isBlockedByModal(widget()) || startOffset < 0 ||
+            startOffset > endOffset || endOffset > length)
             return;
         replace(startOffset, endOffset, text);
     }

@@ -14,21 +14,6 @@
 
 namespace rivek::ui {
 
-bool isBlockedByModal(const QWidget *widget)
-{
-    const QWidget *modal = QApplication::activeModalWidget();
-    if (!modal)
-        return false;
-    // A window opened from the modal box itself is not below it.
-    for (const QWidget *w = widget->window(); w; w = w->parentWidget()) {
-        if (w == modal)
-            return false;
-    }
-    // The program's message boxes are application modal: every other window
-    // is below them.
-    return true;
-}
-
 ProgramWindow::ProgramWindow(Services &services, QWidget *parent)
     : QMainWindow(parent), m_services(services)
 {

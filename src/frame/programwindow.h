@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #pragma once
 
+#include "controls/modality.h"
 #include "frame/services.h"
 #include "shared/messageicon.h"
 
@@ -10,11 +11,6 @@
 #include <utility>
 
 namespace rivek::ui {
-
-// Whether a modal box that is not the widget's own window blocks that
-// window. Qt keeps clicks and keys from a blocked window, but not a screen
-// reader's actions: a window asks this before it acts on any of them.
-bool isBlockedByModal(const QWidget *widget);
 
 // A main window of the program that knows when it is being left. Keys and
 // clicks still queued for it after its close (a fast learner's next key

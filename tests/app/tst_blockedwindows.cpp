@@ -116,6 +116,8 @@ private Q_SLOTS:
     void cleanup();
     void actionUnderModalBoxDoesNothing_data();
     void actionUnderModalBoxDoesNothing();
+    void editUnderModalBoxLeavesTheText_data();
+    void editUnderModalBoxLeavesTheText();
 
 private:
     Snapshot snapshot() const;
@@ -254,6 +256,35 @@ void BlockedWindowsTest::actionUnderModalBoxDoesNothing()
     QVERIFY(target && pressByScreenReader(target));
     QTest::qWait(250);
     QVERIFY(snapshot() != (Snapshot{before.menu, before.exercise, before.about, 1}));
+}
+
+void BlockedWindowsTest::editUnderModalBoxLeavesTheText_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addRow("transcript") << QStringLiteral("Transcript");
+    QTest::addRow("answer box") << QStringLiteral("Answer");
+}
+
+// A screen reader's edit of a box below a modal box does what typing there
+// would: nothing. Once the box is closed, the same edit goes in.
+void BlockedWindowsTest::editUnderModalBoxLeavesTheText()
+{
+    QFETCH(QString, box);
+    auto *window = qobject_cast<ui::ExerciseFrame *>(open(From::Exercise1));
+    QVERIFY(window);
+    if (box == u"Answer")
+        child<QPushButton>(window, QStringLiteral("Start"))->click();
+    QWidget *edited = child<QWidget>(window, box);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(edited);
+    QVERIFY(iface && iface->editableTextInterface() && iface->textInterface());
+    const QString before = iface->textInterface()->text(0, -1);
+
+    underNextBox([&] { iface->editableTextInterface()->insertText(0, QStringLiteral("x")); });
+    window->howTo();
+    QCOMPARE(iface->textInterface()->text(0, -1), before);
+
+    iface->editableTextInterface()->insertText(0, QStringLiteral("x"));
+    QCOMPARE(iface->textInterface()->text(0, -1), QStringLiteral("x") + before);
 }
 
 QTEST_MAIN(BlockedWindowsTest)
