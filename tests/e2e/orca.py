@@ -35,8 +35,26 @@ def said(reader, mark):
     return " | ".join(u.text for u in reader.since(mark))
 
 
-def hear(reader, pattern, mark, what, timeout=20):
+# What Orca says and what the program does are waited for long enough for a
+# key the accessibility bridge holds while a loaded Orca is slow to answer
+# for it (Qt's "keyEventError NoReply"): well past D-Bus's 25 s.
+PATIENCE = 60
+
+
+def hear(reader, pattern, mark, what, timeout=PATIENCE):
     return reader.hear(re.compile(pattern, re.DOTALL | re.IGNORECASE), mark, what, timeout)
+
+
+def access_key(s, reader, win, key):
+    """An access key sent once its window is active and Orca has fallen
+    quiet: before the window is active (a message box just closed on a busy
+    machine) it goes nowhere, and while Orca is busy with a window that
+    opened or closed it can reach the program as a lone Alt, which opens the
+    menu bar."""
+    wait_until(lambda: "active" in win.states(), f"{win.name!r} to be active",
+               timeout=PATIENCE, describe=s.describe)
+    reader.quiet(timeout=PATIENCE)
+    s.key(key)
 
 
 def press(s, reader, keys, heard, what):
@@ -95,7 +113,7 @@ def exercise1(s, reader):
     reader.quiet()
     log(f"  Orca: {said(reader, mark)}")
     press(s, reader, ["Return"], r".*Answer.*", "the answer box again")
-    s.key("alt+e")
+    access_key(s, reader, d.win, "alt+e")
     s.window(L.MENU_TITLE)
     reader.quiet()
 
@@ -131,7 +149,7 @@ def exercise3(s, reader):
     step("a step of the picture strip: the picture it steps to is said")
     tab_until_heard(s, reader, r"Show the next picture.*", "the strip's next arrow")
     press(s, reader, ["space"], r".*Kati and Péter go to the car.*", "the next picture")
-    s.key("alt+e")
+    access_key(s, reader, st.win, "alt+e")
     s.window(L.MENU_TITLE)
     reader.quiet()
 
@@ -143,20 +161,22 @@ def open_gap(st):
 
 def exercise4(s, reader):
     step("exercise 4: its gaps filled by keys, up to the one with a hyphen")
-    s.key("alt+4")
+    access_key(s, reader, s.window(L.MENU_TITLE), "alt+4")
     st = Story(s, 4)
-    s.key("alt+s")
+    access_key(s, reader, st.win, "alt+s")
     answers = story_answers("commutestory.cpp")
     solved = 0
     while True:
-        gap = wait_until(lambda: open_gap(st), "an open gap with the focus", describe=s.describe)
+        gap = wait_until(lambda: open_gap(st), "an open gap with the focus", timeout=PATIENCE,
+                         describe=s.describe)
         index = int(GAP_NAME.fullmatch(gap.name).group(1)) - 1
         shown, answer = gap.text, answers[index][1]
         if "-" in answer:
             break
         type_into_gap(s, gap, answer, index)
         s.key("Return")
-        wait_until(lambda: gap.locked, f"gap {index} to be locked", describe=s.describe)
+        wait_until(lambda: gap.locked, f"gap {index} to be locked", timeout=PATIENCE,
+                   describe=s.describe)
         solved += 1
     log(f"  {solved} gaps solved; gap {index + 1} asks for {answer!r}")
 
@@ -177,8 +197,9 @@ def exercise4(s, reader):
     s.type(answer[hyphen + 1:])
     wait_until(lambda: gap.text == answer, f"the gap to show {answer!r}")
     s.key("Return")
-    wait_until(lambda: gap.locked, "the gap to be locked as solved", describe=s.describe)
-    s.key("alt+e")
+    wait_until(lambda: gap.locked, "the gap to be locked as solved", timeout=PATIENCE,
+               describe=s.describe)
+    access_key(s, reader, st.win, "alt+e")
     s.window(L.MENU_TITLE)
 
 

@@ -24,7 +24,7 @@ import lesson as L
 from desktop import Failure, log, wait_until
 from keyboard import GAP_NAME, story_answers, type_into_gap
 from learner import HINT, Drill, Story, check, read_basic_item, read_plus_item, step
-from orca import open_gap, said
+from orca import PATIENCE, access_key, open_gap, said
 from screenreader import with_screen_reader
 
 # The items of a Plus run, drawn at random from its frames.
@@ -55,21 +55,9 @@ def heard_in_order(reader, mark, pieces, after=None):
 
 def expect_heard(reader, mark, pieces, what, after=None):
     pieces = [p for p in pieces if p.strip()]
-    wait_until(lambda: heard_in_order(reader, mark, pieces, after), what,
+    wait_until(lambda: heard_in_order(reader, mark, pieces, after), what, timeout=PATIENCE,
                describe=lambda: f"Orca said: {said(reader, mark)}; expected in order: {pieces}"
                + (f" after {after!r}" if after else ""))
-
-
-def access_key(s, reader, win, key):
-    """An access key sent once its window is active and Orca has fallen
-    quiet: before the window is active (a message box just closed on a busy
-    machine) it goes nowhere, and while Orca is busy with a window that
-    opened or closed it can reach the program as a lone Alt, which opens the
-    menu bar."""
-    wait_until(lambda: "active" in win.states(), f"{win.name!r} to be active",
-               describe=s.describe)
-    reader.quiet()
-    s.key(key)
 
 
 def accomplished(s, reader, mark, title):
@@ -100,7 +88,7 @@ def drill_run(s, reader, d, count, read_item):
         if n == count - 1:
             accomplished(s, reader, mark, d.title)
         wait_until(lambda: len(d.transcript()) == len(lines) + 1,
-                   f"answer {n + 1} in the transcript", describe=s.describe)
+                   f"answer {n + 1} in the transcript", timeout=PATIENCE, describe=s.describe)
         previous = d.transcript()[-1]
         if n < count - 1:
             # the finished sentence comes first, then the next item
@@ -161,7 +149,8 @@ def story_run(s, reader, number, source):
     access_key(s, reader, st.win, "alt+s")
     solved = set()
     while len(solved) < len(answers):
-        gap = wait_until(lambda: open_gap(st), "an open gap with the focus", describe=s.describe)
+        gap = wait_until(lambda: open_gap(st), "an open gap with the focus",
+                         timeout=PATIENCE, describe=s.describe)
         index = int(GAP_NAME.fullmatch(gap.name).group(1)) - 1
         check(index not in solved, f"gap {index + 1} has the focus again after it was solved")
         expect_heard(reader, mark, [gap.name, gap.text],
@@ -174,7 +163,8 @@ def story_run(s, reader, number, source):
         solved.add(index)
         if len(solved) == len(answers):
             accomplished(s, reader, mark, st.title)
-        wait_until(lambda: gap.locked, f"gap {index + 1} to be locked", describe=s.describe)
+        wait_until(lambda: gap.locked, f"gap {index + 1} to be locked",
+                   timeout=PATIENCE, describe=s.describe)
     log(f"  exercise {number}: {len(solved)} gaps accomplished")
     access_key(s, reader, st.win, "alt+e")
     s.gone(st.title)
