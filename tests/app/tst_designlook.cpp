@@ -26,10 +26,10 @@ namespace {
 
 // A made-up set of installed fonts: "Family:flags" entries split by ";",
 // s for drawn smoothly at any size, b for a bold face of its own.
-ui::FamilyLookup catalogue(const QString &spec)
+ui::FamilyLookup catalogue(const QString &installed)
 {
     QHash<QString, FamilyFaces> fonts;
-    for (const QString &entry : spec.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    for (const QString &entry : installed.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString family = entry.section(QLatin1Char(':'), 0, 0);
         const QString flags = entry.section(QLatin1Char(':'), 1);
         fonts.insert(family,
