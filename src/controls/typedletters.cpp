@@ -14,8 +14,11 @@ namespace rivek::ui {
 
 namespace {
 
-// A key event keeps what it carries to itself; a pointer to one of its
-// members, taken through a class of our own, reaches it in any key event.
+// The key is changed in place, not sent again as a new event: only the
+// window system's own events are spontaneous, and Qt's accessibility bridge
+// passes on spontaneous keys alone. A key event keeps what it carries to
+// itself; a pointer to one of its members, taken through a class of our
+// own, reaches it in any key event.
 struct KeyEventParts : QKeyEvent
 {
     static constexpr QString QKeyEvent::*text = &KeyEventParts::m_text;
