@@ -75,7 +75,7 @@ def tab_until_heard(s, reader, heard, what, limit=60):
     for _ in range(limit):
         mark = reader.mark()
         s.key("Tab")
-        reader.quiet(0.4)
+        reader.quiet(timeout=PATIENCE)  # the default pause: a loaded Orca is slow to start
         if reader.spoken(expression, mark):
             log(f"  Orca: {said(reader, mark)}")
             return mark

@@ -177,17 +177,17 @@ def stories(s, reader):
     story_run(s, reader, 4, "commutestory.cpp")
 
 
-PARTS = {"drills": drills, "plus": plus, "stories": stories}
+RUNS = {"drills": drills, "plus": plus, "stories": stories}
 
 
 def lessons(s, rest):
-    if len(rest) != 1 or rest[0] not in PARTS:
-        raise Failure(f"name one part of {sorted(PARTS)}, not {rest}")
+    if len(rest) != 1 or rest[0] not in RUNS:
+        raise Failure(f"name one run of {sorted(RUNS)}, not {rest}")
 
     def run(reader):
         s.window(L.MENU_TITLE)
         reader.quiet()
-        PARTS[rest[0]](s, reader)
+        RUNS[rest[0]](s, reader)
 
     with_screen_reader(s, run)
 
