@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #pragma once
 
+#include "app/keymappingapplication.h"
 #include "app/program.h"
 #include "frame/desktop.h"
 #include "frame/feedback.h"
@@ -9,14 +10,22 @@
 
 #include <QApplication>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <vector>
 
-// What the widget tests share: the program's desktop with message boxes and
-// beeps recorded instead of blocking on them, finding controls by their design names, and the keys
-// a learner on a US keyboard presses.
+// What the widget tests share: the program's application object, the
+// program's desktop with message boxes and beeps recorded instead of
+// blocking on them, finding controls by their design names, and the keys a
+// learner on a US keyboard presses.
+
+// A widget test's main: QTEST_MAIN's, on the program's own application
+// object, so that a typed key is given its letter as in the program.
+#define RIVEK_WIDGET_TEST_MAIN(TestObject)                                                         \
+    QTEST_MAIN_WRAPPER(TestObject, QTEST_QAPP_SETUP(rivek::KeyMappingApplication)                  \
+                                       QTEST_DISABLE_KEYPAD_NAVIGATION)
 namespace widgettest {
 
 struct Shown

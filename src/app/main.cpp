@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
+#include "app/keymappingapplication.h"
 #include "app/program.h"
 #include "app/translations.h"
-#include "controls/typedletters.h"
 #include "frame/desktop.h"
 #include "look/drawings.h"
 #include "platform/displayserver.h"
@@ -90,7 +90,7 @@ int main(int argc, char *argv[])
                    stderr);
         return 1;
     }
-    rivek::ui::Application app(argc, argv);
+    rivek::KeyMappingApplication app(argc, argv);
     // Before the options are checked, so that Qt's own complaint is translated too.
     rivek::loadTranslations(QLocale());
     {

@@ -344,5 +344,5 @@ void ScreenReaderTest::unshownWindowsKeepTheirNews()
     QVERIFY(!held(&window, QAccessible::ObjectHide));
 }
 
-QTEST_MAIN(ScreenReaderTest)
+RIVEK_WIDGET_TEST_MAIN(ScreenReaderTest)
 #include "tst_screenreader.moc"

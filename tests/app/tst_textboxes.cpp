@@ -316,5 +316,5 @@ void TextBoxesTest::transcriptTakesNoReturnPastTheCapNorOneForNext()
     QCOMPARE(m_record.shown.size(), std::size_t(1)); // the wrong answer's message
 }
 
-QTEST_MAIN(TextBoxesTest)
+RIVEK_WIDGET_TEST_MAIN(TextBoxesTest)
 #include "tst_textboxes.moc"

@@ -274,5 +274,5 @@ void TranslationsTest::captionsFitAndKeysAreUnique()
     QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral("; "))));
 }
 
-QTEST_MAIN(TranslationsTest)
+RIVEK_WIDGET_TEST_MAIN(TranslationsTest)
 #include "tst_translations.moc"
