@@ -108,7 +108,8 @@ inline rivek::Program &program()
 {
     std::unique_ptr<rivek::Program> &running = programSlot();
     if (!running)
-        running = std::make_unique<rivek::Program>(desktop().services());
+        running = std::make_unique<rivek::Program>(desktop().services(),
+                                                   rivek::SeededRandom::freshSeed());
     return *running;
 }
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "app/keymappingapplication.h"
 #include "app/program.h"
+#include "app/runseed.h"
 #include "app/translations.h"
 #include "frame/desktop.h"
 #include "look/drawings.h"
@@ -29,6 +30,7 @@ void describeOptions(QCommandLineParser &parser)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(rivek::seedOption());
 }
 
 // --help and --version, answered before anything needs a display; the exit
@@ -93,18 +95,25 @@ int main(int argc, char *argv[])
     rivek::KeyMappingApplication app(argc, argv);
     // Before the options are checked, so that Qt's own complaint is translated too.
     rivek::loadTranslations(QLocale());
+    rivek::RunSeed run;
     {
-        // An option the program does not know ends it, as in every Qt program.
+        // An option the program does not know ends it, as in every Qt
+        // program, and so does a seed that is none.
         QCommandLineParser parser;
         describeOptions(parser);
         parser.process(app);
+        run = rivek::chooseRunSeed(parser);
+    }
+    if (!run.refusal.isEmpty()) {
+        std::fputs(qPrintable(run.refusal), stderr);
+        return 1;
     }
     rivek::ui::installWindowProbe(app);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.rivek"));
     // One icon for every window, so no window draws its own.
     QApplication::setWindowIcon(rivek::ui::programIcon());
     rivek::ui::Desktop desktop;
-    rivek::Program program(desktop.services());
+    rivek::Program program(desktop.services(), run.seed);
     program.startUp();
     return QApplication::exec();
 }
