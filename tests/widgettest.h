@@ -4,6 +4,7 @@
 
 #include "app/keymappingapplication.h"
 #include "app/program.h"
+#include "app/translations.h"
 #include "frame/desktop.h"
 #include "frame/feedback.h"
 #include "shared/keymap.h"
@@ -64,12 +65,19 @@ inline TestFeedback &feedback()
     return recording;
 }
 
+// The interface's translations, none until a test loads them.
+inline rivek::Translations &translations()
+{
+    static rivek::Translations loaded;
+    return loaded;
+}
+
 // The program's place on the desktop, as main() makes it, with the test's
 // feedback; made when a test first asks for it.
 inline rivek::ui::Desktop &desktop()
 {
     static const std::unique_ptr<rivek::ui::Desktop> made =
-        std::make_unique<rivek::ui::Desktop>(&feedback());
+        std::make_unique<rivek::ui::Desktop>(translations(), &feedback());
     return *made;
 }
 

@@ -42,7 +42,7 @@ std::optional<int> answerInformationOptions(const QCommandLineParser &parser, in
         // The usage line names the command as it was called, in the
         // learner's language: the texts are taken again once it is loaded.
         QCoreApplication named(argc, argv);
-        rivek::loadTranslations(QLocale());
+        const rivek::Translations translations{QLocale()};
         QCommandLineParser told;
         describeOptions(told);
         std::fputs(qPrintable(told.helpText()), stdout);
@@ -85,7 +85,7 @@ int main(int argc, char *argv[])
     }
     if (!rivek::ui::canShowWindows(chosen)) {
         QCoreApplication told(argc, argv);
-        rivek::loadTranslations(QLocale());
+        const rivek::Translations translations{QLocale()};
         std::fputs(qPrintable(QCoreApplication::translate(
                        "main", "Rivek! needs a graphical desktop (X11 or Wayland), and none was "
                                "found.\n")),
@@ -94,7 +94,7 @@ int main(int argc, char *argv[])
     }
     rivek::KeyMappingApplication app(argc, argv);
     // Before the options are checked, so that Qt's own complaint is translated too.
-    rivek::loadTranslations(QLocale());
+    const rivek::Translations translations{QLocale()};
     rivek::RunSeed run;
     {
         // An option the program does not know ends it, as in every Qt
@@ -112,7 +112,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.rivek"));
     // One icon for every window, so no window draws its own.
     QApplication::setWindowIcon(rivek::ui::programIcon());
-    rivek::ui::Desktop desktop;
+    rivek::ui::Desktop desktop(translations);
     rivek::Program program(desktop.services(), run.seed);
     program.startUp();
     return QApplication::exec();
