@@ -2,21 +2,31 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #pragma once
 
+#include "app/keymappingapplication.h"
 #include "app/program.h"
+#include "app/translations.h"
 #include "frame/desktop.h"
 #include "frame/feedback.h"
 #include "shared/keymap.h"
 
 #include <QApplication>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <vector>
 
-// What the widget tests share: the program's desktop with message boxes and
-// beeps recorded instead of blocking on them, finding controls by their design names, and the keys
-// a learner on a US keyboard presses.
+// What the widget tests share: the program's application object, the
+// program's desktop with message boxes and beeps recorded instead of
+// blocking on them, finding controls by their design names, and the keys a
+// learner on a US keyboard presses.
+
+// A widget test's main: QTEST_MAIN's, on the program's own application
+// object, so that a typed key is given its letter as in the program.
+#define RIVEK_WIDGET_TEST_MAIN(TestObject)                                                         \
+    QTEST_MAIN_WRAPPER(TestObject, QTEST_QAPP_SETUP(rivek::KeyMappingApplication)                  \
+                                       QTEST_DISABLE_KEYPAD_NAVIGATION)
 namespace widgettest {
 
 struct Shown
@@ -55,12 +65,19 @@ inline TestFeedback &feedback()
     return recording;
 }
 
+// The interface's translations, none until a test loads them.
+inline rivek::Translations &translations()
+{
+    static rivek::Translations loaded;
+    return loaded;
+}
+
 // The program's place on the desktop, as main() makes it, with the test's
 // feedback; made when a test first asks for it.
 inline rivek::ui::Desktop &desktop()
 {
     static const std::unique_ptr<rivek::ui::Desktop> made =
-        std::make_unique<rivek::ui::Desktop>(&feedback());
+        std::make_unique<rivek::ui::Desktop>(translations(), &feedback());
     return *made;
 }
 
@@ -99,7 +116,8 @@ inline rivek::Program &program()
 {
     std::unique_ptr<rivek::Program> &running = programSlot();
     if (!running)
-        running = std::make_unique<rivek::Program>(desktop().services());
+        running = std::make_unique<rivek::Program>(desktop().services(),
+                                                   rivek::SeededRandom::freshSeed());
     return *running;
 }
 

@@ -13,6 +13,20 @@
         <translation>Rivek! braucht eine grafische Arbeitsumgebung (X11 oder Wayland), aber es wurde keine gefunden.
 </translation>
     </message>
+    <message>
+        <source>Invalid seed &apos;%1&apos; from %2: a seed is a whole number from 0 to %3.
+</source>
+        <translation>Ungültiger Startwert &apos;%1&apos; aus %2: Ein Startwert ist eine ganze Zahl von 0 bis %3.
+</translation>
+    </message>
+    <message>
+        <source>Draws the items from this seed, so that a run can be replayed; %1 does the same.</source>
+        <translation>Zieht die Aufgaben aus diesem Startwert, sodass sich ein Durchgang wiederholen lässt; %1 tut dasselbe.</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>Zahl</translation>
+    </message>
 </context>
 <context>
     <name>rivek::AboutBox</name>

@@ -13,6 +13,20 @@
         <translation>A Rivek! programnak grafikus asztali környezet kell (X11 vagy Wayland), de nem található ilyen.
 </translation>
     </message>
+    <message>
+        <source>Invalid seed &apos;%1&apos; from %2: a seed is a whole number from 0 to %3.
+</source>
+        <translation>Érvénytelen kezdőérték (&apos;%1&apos;, forrás: %2): a kezdőérték 0 és %3 közötti egész szám.
+</translation>
+    </message>
+    <message>
+        <source>Draws the items from this seed, so that a run can be replayed; %1 does the same.</source>
+        <translation>Ebből a kezdőértékből sorsolja a feladatokat, így egy menet megismételhető; a %1 ugyanezt teszi.</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>szám</translation>
+    </message>
 </context>
 <context>
     <name>rivek::AboutBox</name>

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
+#include "app/keymappingapplication.h"
 #include "app/program.h"
+#include "app/runseed.h"
 #include "app/translations.h"
-#include "controls/typedletters.h"
 #include "frame/desktop.h"
 #include "look/drawings.h"
 #include "platform/displayserver.h"
@@ -29,6 +30,7 @@ void describeOptions(QCommandLineParser &parser)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(rivek::seedOption());
 }
 
 // --help and --version, answered before anything needs a display; the exit
@@ -40,7 +42,7 @@ std::optional<int> answerInformationOptions(const QCommandLineParser &parser, in
         // The usage line names the command as it was called, in the
         // learner's language: the texts are taken again once it is loaded.
         QCoreApplication named(argc, argv);
-        rivek::loadTranslations(QLocale());
+        const rivek::Translations translations{QLocale()};
         QCommandLineParser told;
         describeOptions(told);
         std::fputs(qPrintable(told.helpText()), stdout);
@@ -83,28 +85,35 @@ int main(int argc, char *argv[])
     }
     if (!rivek::ui::canShowWindows(chosen)) {
         QCoreApplication told(argc, argv);
-        rivek::loadTranslations(QLocale());
+        const rivek::Translations translations{QLocale()};
         std::fputs(qPrintable(QCoreApplication::translate(
                        "main", "Rivek! needs a graphical desktop (X11 or Wayland), and none was "
                                "found.\n")),
                    stderr);
         return 1;
     }
-    rivek::ui::Application app(argc, argv);
+    rivek::KeyMappingApplication app(argc, argv);
     // Before the options are checked, so that Qt's own complaint is translated too.
-    rivek::loadTranslations(QLocale());
+    const rivek::Translations translations{QLocale()};
+    rivek::RunSeed run;
     {
-        // An option the program does not know ends it, as in every Qt program.
+        // An option the program does not know ends it, as in every Qt
+        // program, and so does a seed that is none.
         QCommandLineParser parser;
         describeOptions(parser);
         parser.process(app);
+        run = rivek::chooseRunSeed(parser);
+    }
+    if (!run.refusal.isEmpty()) {
+        std::fputs(qPrintable(run.refusal), stderr);
+        return 1;
     }
     rivek::ui::installWindowProbe(app);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.rivek"));
     // One icon for every window, so no window draws its own.
     QApplication::setWindowIcon(rivek::ui::programIcon());
-    rivek::ui::Desktop desktop;
-    rivek::Program program(desktop.services());
+    rivek::ui::Desktop desktop(translations);
+    rivek::Program program(desktop.services(), run.seed);
     program.startUp();
     return QApplication::exec();
 }

@@ -36,7 +36,7 @@ template <typename W> void bringUp(W *window, bool wasOpen)
 } // namespace
 
 // One generator for the whole run, seeded once.
-Program::Program(ui::Services &services) : m_services(services), m_random(SeededRandom::freshSeed())
+Program::Program(ui::Services &services, std::uint64_t seed) : m_services(services), m_random(seed)
 {
 }
 

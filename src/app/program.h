@@ -7,6 +7,7 @@
 #include "verbdrill/drill.h"
 
 #include <QPointer>
+#include <cstdint>
 #include <vector>
 
 namespace rivek {
@@ -19,14 +20,15 @@ class DrillWindow;
 class MainMenu;
 
 // The running program: the windows that are open, the one random source
-// every draw takes from, and whether the About box has been closed once.
+// every draw takes from (seeded once, from the seed it is given), and
+// whether the About box has been closed once.
 // Showing a window loads it afresh when it is not open; showing an open one
 // only brings it to the front. Every window is handed the program's services. Windows that are left
 // are deleted, not hidden. There is one exercise window at most: opening another closes it.
 class Program : public ui::ExerciseNavigator
 {
 public:
-    explicit Program(ui::Services &services);
+    Program(ui::Services &services, std::uint64_t seed);
     ~Program() override;
     Program(const Program &) = delete;
     Program &operator=(const Program &) = delete;

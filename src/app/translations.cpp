@@ -2,56 +2,54 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "app/translations.h"
 
-#include "controls/textaccessible.h"
-
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QString>
 #include <QTranslator>
 
 namespace rivek {
 
 namespace {
 
-// The translators this file installed, found again by name under the
-// application object that owns them.
-constexpr QStringView installedName = u"rivekTranslation";
-
 // The translator installed, or null.
-const QTranslator *install(QCoreApplication *app, const QLocale &locale, const QString &file,
-                           const QString &folder)
+std::unique_ptr<QTranslator> install(const QLocale &locale, const QString &file,
+                                     const QString &folder)
 {
-    auto *translator = new QTranslator(app);
-    translator->setObjectName(installedName.toString());
+    auto translator = std::make_unique<QTranslator>();
     if (!translator->load(locale, file, QStringLiteral("_"), folder) ||
-        !QCoreApplication::installTranslator(translator)) {
-        delete translator;
+        !QCoreApplication::installTranslator(translator.get()))
         return nullptr;
-    }
     return translator;
 }
 
 } // namespace
 
-bool loadTranslations(const QLocale &locale)
+Translations::Translations() = default;
+
+Translations::Translations(const QLocale &locale)
 {
-    QCoreApplication *app = QCoreApplication::instance();
-    if (!app)
+    load(locale);
+}
+
+Translations::~Translations() = default;
+
+bool Translations::load(const QLocale &locale)
+{
+    // A translator leaves the application object as it goes.
+    m_own.reset();
+    m_qt.reset();
+    if (!QCoreApplication::instance())
         return false;
-    const auto installed =
-        app->findChildren<QTranslator *>(installedName.toString(), Qt::FindDirectChildrenOnly);
-    for (QTranslator *translator : installed) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
-    install(app, locale, QStringLiteral("qtbase"),
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    const QTranslator *own =
-        install(app, locale, QStringLiteral("rivek"), QStringLiteral(":/i18n"));
-    // A screen reader reads the interface's texts in their language.
-    ui::setInterfaceLanguage(own ? QLocale(own->language()).bcp47Name() : QString());
-    return own != nullptr;
+    // Installed last, the program's own is asked first.
+    m_qt = install(locale, QStringLiteral("qtbase"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    m_own = install(locale, QStringLiteral("rivek"), QStringLiteral(":/i18n"));
+    return m_own != nullptr;
+}
+
+QString Translations::interfaceLanguage() const
+{
+    return m_own ? QLocale(m_own->language()).bcp47Name() : QString();
 }
 
 } // namespace rivek

@@ -3,7 +3,6 @@
 #include "controls/answerbox.h"
 
 #include "controls/pastedtext.h"
-#include "shared/keymap.h"
 
 #include <QContextMenuEvent>
 #include <QFontMetricsF>
@@ -36,7 +35,6 @@ void AnswerBox::keyPressEvent(QKeyEvent *event)
         return;
     }
     const QString typed = event->text();
-    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
     // Alt+key is an access key (AltGr arrives without Alt on X11).
     const bool accessKey = event->modifiers() & Qt::AltModifier;
     if (m_mapped && accessKey && !typed.isEmpty() && typed.at(0).isPrint()) {
@@ -45,15 +43,7 @@ void AnswerBox::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
-    if (m_mapped && !isReadOnly() && !command && !accessKey && typed.size() == 1) {
-        char16_t code = typed.at(0).unicode();
-        mapTypedKey(code);
-        if (code != typed.at(0).unicode()) {
-            typeLetter(QChar(code));
-            event->accept();
-            return;
-        }
-    }
+    // A typed key comes with its letter: the application object gave it.
     QLineEdit::keyPressEvent(event);
 }
 

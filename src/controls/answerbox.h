@@ -10,8 +10,10 @@ class QMenu;
 namespace rivek::ui {
 
 // A text box whose typed characters pass through the key map, so that the
-// punctuation keys of a US keyboard give the Hungarian letters. Text from an
-// input method, a compose sequence or a paste goes in unchanged. A paste
+// punctuation keys of a US keyboard give the Hungarian letters: the
+// program's application object (app/keymappingapplication.h) gives each key
+// its letter before the box has it. Text from an input method, a compose
+// sequence or a paste goes in unchanged. A paste
 // asks the clipboard's owner as little as it can (see pastedtext.h), and an
 // owner that gives nothing leaves the box as it was. A text a little too
 // wide for the box is set narrower, so that it shows whole.
@@ -33,9 +35,9 @@ public:
     void setKeyMapped(bool mapped) { m_mapped = mapped; }
     bool isKeyMapped() const { return m_mapped; }
 
-    // What a typed key puts in once the key map has given its letter: the
-    // letter at the caret, over a selection. A locked box, or one without
-    // the key map, takes nothing.
+    // A letter typed from outside the keyboard (the key hint): the letter at
+    // the caret, over a selection. A locked box, or one without the key map,
+    // takes nothing.
     void typeLetter(QChar letter);
 
 protected:

@@ -6,7 +6,6 @@
 #include "controls/textbox.h"
 
 #include <QAccessibleWidget>
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QLocale>
@@ -293,16 +292,6 @@ QAccessibleInterface *accessibleTextBox(const QString &className, QObject *objec
     return nullptr;
 }
 
-namespace {
-const char *const interfaceLanguageKey = "rivekInterfaceLanguage";
-} // namespace
-
-void setInterfaceLanguage(const QString &code)
-{
-    if (QCoreApplication *app = QCoreApplication::instance())
-        app->setProperty(interfaceLanguageKey, code);
-}
-
 void markHungarian(QWidget *box)
 {
     box->setLocale(QLocale(QLocale::Hungarian, QLocale::Hungary));
@@ -311,11 +300,11 @@ void markHungarian(QWidget *box)
 QString textLanguage(const QWidget *box)
 {
     // A locale the box inherits is the system's, not its text's.
-    if (!box->testAttribute(Qt::WA_SetLocale)) {
-        const QString shown = qApp->property(interfaceLanguageKey).toString();
-        return shown.isEmpty() ? QString::fromLatin1(programLanguage) : shown;
-    }
-    return QLocale::languageToCode(box->locale().language());
+    if (box->testAttribute(Qt::WA_SetLocale))
+        return QLocale::languageToCode(box->locale().language());
+    const auto *window = dynamic_cast<const InterfaceLanguage *>(box->window());
+    const QString shown = window ? window->interfaceLanguage() : QString();
+    return shown.isEmpty() ? QString::fromLatin1(programLanguage) : shown;
 }
 
 } // namespace rivek::ui

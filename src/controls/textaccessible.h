@@ -23,11 +23,19 @@ QAccessibleInterface *accessibleTextBox(const QString &className, QObject *objec
 // is read in the language of the interface.
 void markHungarian(QWidget *box);
 
-// The language the interface's texts are shown in ("de"), kept by the
-// application object; empty for the program's own, untranslated.
-void setInterfaceLanguage(const QString &code);
+// Knows the language the interface's texts are shown in: the
+// translations, and every window of the program, which has it from them.
+class InterfaceLanguage
+{
+public:
+    virtual ~InterfaceLanguage() = default;
+    // "de"; empty for the program's own texts, untranslated.
+    virtual QString interfaceLanguage() const = 0;
+};
 
-// The language a screen reader is told for the box's text ("hu", "en").
+// The language a screen reader is told for the box's text ("hu", "en"):
+// Hungarian where the box is marked so, else the interface's language as
+// the box's window knows it.
 QString textLanguage(const QWidget *box);
 
 } // namespace rivek::ui

@@ -49,8 +49,8 @@ Feedback &chosen(Feedback *given, std::unique_ptr<Feedback> &own)
 }
 } // namespace
 
-Desktop::Desktop(Feedback *feedback)
-    : m_services{chosen(feedback, m_ownFeedback), m_frames}, m_firstShow(m_palettes),
+Desktop::Desktop(const InterfaceLanguage &language, Feedback *feedback)
+    : m_services{chosen(feedback, m_ownFeedback), m_frames, language}, m_firstShow(m_palettes),
       m_accessKeys(std::make_unique<InstantAccessKeys>())
 {
     useProgramStyle();

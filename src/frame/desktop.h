@@ -22,8 +22,9 @@ class InstantAccessKeys;
 class Desktop
 {
 public:
-    // Without a feedback of its own, message boxes and the desktop's sound.
-    explicit Desktop(Feedback *feedback = nullptr);
+    // The interface's language as the translations give it. Without a
+    // feedback of its own, message boxes and the desktop's sound.
+    explicit Desktop(const InterfaceLanguage &language, Feedback *feedback = nullptr);
     ~Desktop();
     Desktop(const Desktop &) = delete;
     Desktop &operator=(const Desktop &) = delete;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controls/modality.h"
+#include "controls/textaccessible.h"
 #include "frame/services.h"
 #include "shared/messageicon.h"
 
@@ -18,7 +19,7 @@ namespace rivek::ui {
 // nothing to press, and it opens no message any more. It is deleted only
 // once no message box of its own is open, so a box never loses its parent
 // inside its own event loop.
-class ProgramWindow : public QMainWindow
+class ProgramWindow : public QMainWindow, public InterfaceLanguage
 {
     Q_OBJECT
 
@@ -26,6 +27,10 @@ public:
     explicit ProgramWindow(Services &services, QWidget *parent = nullptr);
 
     Services &services() const { return m_services; }
+
+    // The language of the window's own texts, as its services know it: a
+    // screen reader reads its boxes in it, unless they are Hungarian.
+    QString interfaceLanguage() const override { return m_services.language.interfaceLanguage(); }
 
     // A message box of this window, unless it is being left; the window
     // takes no input while it is open.

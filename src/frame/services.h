@@ -6,6 +6,7 @@ namespace rivek::ui {
 
 class Feedback;
 class FrameEstimates;
+class InterfaceLanguage;
 
 // What every window of the program is handed: one set for the whole run,
 // made by Desktop (a test makes its own, with a feedback that records).
@@ -13,6 +14,9 @@ struct Services
 {
     Feedback &feedback;
     FrameEstimates &frames;
+    // The language the interface's texts are shown in, which a screen
+    // reader is told.
+    const InterfaceLanguage &language;
 };
 
 } // namespace rivek::ui

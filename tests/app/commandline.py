@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: Rivek! developers
 """The program started from a command line: the options it answers with no
-display at all, and a display that is missing or set but dead, which it
-names in one line before Qt could abort.
+display at all, a display that is missing or set but dead, which it names
+in one line before Qt could abort, and a seed that is none, refused as an
+unknown option is.
 
 Usage: commandline.py RIVEK VERSION CASE
 """
@@ -20,6 +21,8 @@ DISPLAY_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLA
 DEAD_X = "dead X display"  # stands for an X display no server answers on
 # What picks the language; English unless a case sets LANG.
 LOCALE_VARIABLES = ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")
+# The seed of the draws, which no case takes from the caller.
+SEED_VARIABLE = "RIVEK_SEED"
 GERMAN_DESCRIPTION = ("Ungarische Bewegungsverben mit Verbalpräfixen üben, für "
                       "Ungarischlernende.")
 HUNGARIAN_NO_DESKTOP = ("A Rivek! programnak grafikus asztali környezet kell (X11 vagy Wayland), "
@@ -45,6 +48,13 @@ CASES = {
     "version": ({}, ["--version"], 0, "version"),
     "version_short": ({"DISPLAY": DEAD_X}, ["-v"], 0, "version"),
     "unknown_option": ({"QT_QPA_PLATFORM": "offscreen"}, ["--frobnicate"], 1, "unknown"),
+    # A seed that is none is refused as an unknown option is.
+    "bad_seed_option": ({"QT_QPA_PLATFORM": "offscreen"}, ["--seed", "12x"], 1,
+                        "Rivek: Invalid seed '12x' from --seed: a seed is a whole number from 0 "
+                        "to 18446744073709551615."),
+    "bad_seed_variable": ({"QT_QPA_PLATFORM": "offscreen", "RIVEK_SEED": "-3"}, [], 1,
+                          "Rivek: Invalid seed '-3' from RIVEK_SEED: a seed is a whole number "
+                          "from 0 to 18446744073709551615."),
 }
 
 
@@ -61,7 +71,7 @@ def main():
     environment, arguments, expected_status, prints = CASES[name]
     with tempfile.TemporaryDirectory(prefix="rivek-runtime-") as runtime:
         env = {k: v for k, v in os.environ.items()
-               if k not in DISPLAY_VARIABLES + LOCALE_VARIABLES}
+               if k not in DISPLAY_VARIABLES + LOCALE_VARIABLES + (SEED_VARIABLE,)}
         env["LANG"] = "C.UTF-8"
         # A runtime folder of its own, without a compositor's socket in it.
         env["XDG_RUNTIME_DIR"] = runtime
@@ -84,6 +94,9 @@ def main():
     elif prints == "unknown":
         if "Unknown option 'frobnicate'." not in result.stderr:
             failures.append("expected Qt's line on the unknown option")
+    elif prints.startswith("Rivek: "):
+        if result.stdout or prints not in result.stderr.splitlines():
+            failures.append(f"expected the line {prints!r} on stderr")
     elif result.stderr:
         failures.append("expected nothing on stderr")
     elif prints == "version":
@@ -99,7 +112,7 @@ def main():
         lines = result.stdout.splitlines()
         if not (lines and lines[0].startswith("Usage: ") and lines[0].endswith(" [options]")):
             failures.append("expected a usage line first")
-        for option in ("-h, --help", "-v, --version"):
+        for option in ("-h, --help", "-v, --version", "--seed <number>"):
             if not any(line.strip().startswith(option) for line in lines):
                 failures.append(f"expected {option} among the options")
     for failure in failures:

@@ -325,5 +325,5 @@ void AboutBoxTest::windowManagerCloseIsNoWayOut()
     QTRY_VERIFY(!program().openMainMenu());
 }
 
-QTEST_MAIN(AboutBoxTest)
+RIVEK_WIDGET_TEST_MAIN(AboutBoxTest)
 #include "tst_aboutbox.moc"

@@ -651,5 +651,5 @@ void AccentBarTest::hyphenGapIsFilledFromTheKeyboardAlone()
     QCOMPARE(QApplication::focusWidget(), story->gapBox(16));
 }
 
-QTEST_MAIN(AccentBarTest)
+RIVEK_WIDGET_TEST_MAIN(AccentBarTest)
 #include "tst_accentbar.moc"

@@ -324,5 +324,5 @@ void AccessibilityTest::focusRingShowsOnlyWithTheFocus()
     QCOMPARE(again, unfocused);
 }
 
-QTEST_MAIN(AccessibilityTest)
+RIVEK_WIDGET_TEST_MAIN(AccessibilityTest)
 #include "tst_accessibility.moc"

@@ -88,5 +88,5 @@ void AniButtonTest::playsOnlyWhileHoveredOrFocused()
     QVERIFY(!button->isAnimating());
 }
 
-QTEST_MAIN(AniButtonTest)
+RIVEK_WIDGET_TEST_MAIN(AniButtonTest)
 #include "tst_animatedbutton.moc"

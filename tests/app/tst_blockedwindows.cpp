@@ -287,5 +287,5 @@ void BlockedWindowsTest::editUnderModalBoxLeavesTheText()
     QCOMPARE(iface->textInterface()->text(0, -1), QStringLiteral("x") + before);
 }
 
-QTEST_MAIN(BlockedWindowsTest)
+RIVEK_WIDGET_TEST_MAIN(BlockedWindowsTest)
 #include "tst_blockedwindows.moc"

@@ -290,5 +290,5 @@ void ContrastTest::everyTextStandsOutFromItsColour()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
 }
 
-QTEST_MAIN(ContrastTest)
+RIVEK_WIDGET_TEST_MAIN(ContrastTest)
 #include "tst_contrast.moc"

@@ -4,6 +4,7 @@
 #include "look/designfont.h"
 #include "platform/framemargins.h"
 #include "shared/placement.h"
+#include "widgettest.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -217,5 +218,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(DesignLookTest)
+RIVEK_WIDGET_TEST_MAIN(DesignLookTest)
 #include "tst_designlook.moc"

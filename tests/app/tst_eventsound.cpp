@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
 #include "platform/eventsound.h"
+#include "widgettest.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -130,5 +131,5 @@ void EventSoundTest::goneWhileTheServerIsFrozen()
 #endif
 }
 
-QTEST_MAIN(EventSoundTest)
+RIVEK_WIDGET_TEST_MAIN(EventSoundTest)
 #include "tst_eventsound.moc"

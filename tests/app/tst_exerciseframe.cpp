@@ -290,5 +290,5 @@ void ExerciseFrameTest::enterPressesTheDefaultButton()
     QVERIFY(child<QTextEdit>(m_drill, "Transcript")->toPlainText().isEmpty());
 }
 
-QTEST_MAIN(ExerciseFrameTest)
+RIVEK_WIDGET_TEST_MAIN(ExerciseFrameTest)
 #include "tst_exerciseframe.moc"

@@ -381,5 +381,5 @@ void LeavingWindowsTest::windowsKeepTheirCornerOnScreen()
     QVERIFY2(onScreen(program().openAboutBox()), "About box");
 }
 
-QTEST_MAIN(LeavingWindowsTest)
+RIVEK_WIDGET_TEST_MAIN(LeavingWindowsTest)
 #include "tst_leavingwindows.moc"

@@ -152,5 +152,5 @@ void LightWindowsTest::reopenedWindowSharesThePalettes()
     QCOMPARE(paletteKeys(second), firstKeys);
 }
 
-QTEST_MAIN(LightWindowsTest)
+RIVEK_WIDGET_TEST_MAIN(LightWindowsTest)
 #include "tst_lightwindows.moc"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
 #include "look/drawings.h"
+#include "widgettest.h"
 
 #include <QDirIterator>
 #include <QImage>
@@ -190,5 +191,5 @@ void PicturesTest::pictureIsReadOnce()
     QVERIFY(ui::pictureSize(QStringLiteral(":/icons/none.png")).isEmpty());
 }
 
-QTEST_MAIN(PicturesTest)
+RIVEK_WIDGET_TEST_MAIN(PicturesTest)
 #include "tst_pictures.moc"

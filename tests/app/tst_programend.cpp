@@ -72,5 +72,5 @@ void ProgramEndTest::endFreesWindowsStillWaitingForDeletion()
     }
 }
 
-QTEST_MAIN(ProgramEndTest)
+RIVEK_WIDGET_TEST_MAIN(ProgramEndTest)
 #include "tst_programend.moc"

@@ -658,5 +658,5 @@ void RandomInputTest::windowsSurviveRandomInput()
     input.printSummary();
 }
 
-QTEST_MAIN(RandomInputTest)
+RIVEK_WIDGET_TEST_MAIN(RandomInputTest)
 #include "tst_randominput.moc"

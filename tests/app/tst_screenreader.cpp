@@ -6,6 +6,7 @@
 #include "controls/answerbox.h"
 #include "controls/textaccessible.h"
 #include "controls/textbox.h"
+#include "frame/programwindow.h"
 #include "gapfill/dayoutwindow.h"
 #include "gapfill/storywindow.h"
 #include "verbdrill/drillwindow.h"
@@ -199,22 +200,28 @@ void ScreenReaderTest::programTextsTakeTheInterfacesLanguage_data()
                        << "en";
 }
 
-// The program's own texts are read in the language they are shown in;
-// the exercise texts stay Hungarian under any interface.
+// The program's own texts are read in the language its windows are shown
+// in, as the translations handed to them have it; the exercise texts stay
+// Hungarian under any interface, and a box in no window of the program is
+// read as the program's own untranslated texts.
 void ScreenReaderTest::programTextsTakeTheInterfacesLanguage()
 {
     QFETCH(QString, locale);
     QFETCH(QString, language);
-    loadTranslations(QLocale(locale));
-    QLineEdit own;
-    QLineEdit exercise;
-    ui::markHungarian(&exercise);
-    const QString shown = ui::textLanguage(&own);
-    const QString hungarian = ui::textLanguage(&exercise);
-    loadTranslations(QLocale::c());
+    translations().load(QLocale(locale));
+    ui::ProgramWindow window(desktop().services());
+    auto *own = new QLineEdit(&window);
+    auto *exercise = new QLineEdit(&window);
+    ui::markHungarian(exercise);
+    QLineEdit elsewhere;
+    const QString shown = ui::textLanguage(own);
+    const QString hungarian = ui::textLanguage(exercise);
+    const QString outside = ui::textLanguage(&elsewhere);
+    translations().load(QLocale::c());
     QCOMPARE(shown, language);
     QCOMPARE(hungarian, QStringLiteral("hu"));
-    QCOMPARE(ui::textLanguage(&own), QStringLiteral("en"));
+    QCOMPARE(outside, QStringLiteral("en"));
+    QCOMPARE(ui::textLanguage(own), QStringLiteral("en"));
 }
 
 void ScreenReaderTest::editingFollowsTheBoxsLock_data()
@@ -344,5 +351,5 @@ void ScreenReaderTest::unshownWindowsKeepTheirNews()
     QVERIFY(!held(&window, QAccessible::ObjectHide));
 }
 
-QTEST_MAIN(ScreenReaderTest)
+RIVEK_WIDGET_TEST_MAIN(ScreenReaderTest)
 #include "tst_screenreader.moc"

@@ -76,7 +76,7 @@ void TextBoxesTest::cleanup()
 {
     widgettest::closeAll();
     m_record.clear();
-    loadTranslations(QLocale::c());
+    widgettest::translations().load(QLocale::c());
 }
 
 void TextBoxesTest::learnerTextStopsAtTheCap_data()
@@ -252,7 +252,7 @@ void TextBoxesTest::answerBoxMenuIsQtsOwn()
     QFETCH(bool, typed);
     QFETCH(bool, readOnly);
     QFETCH(QString, locale);
-    loadTranslations(QLocale(locale));
+    widgettest::translations().load(QLocale(locale));
     QGuiApplication::clipboard()->setText(QStringLiteral("x")); // Qt's Paste is enabled
     QWidget window;
     auto *box = new ui::AnswerBox(&window);
@@ -316,5 +316,5 @@ void TextBoxesTest::transcriptTakesNoReturnPastTheCapNorOneForNext()
     QCOMPARE(m_record.shown.size(), std::size_t(1)); // the wrong answer's message
 }
 
-QTEST_MAIN(TextBoxesTest)
+RIVEK_WIDGET_TEST_MAIN(TextBoxesTest)
 #include "tst_textboxes.moc"

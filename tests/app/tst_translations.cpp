@@ -191,7 +191,7 @@ private Q_SLOTS:
     void cleanup()
     {
         closeAll();
-        loadTranslations(QLocale::c());
+        translations().load(QLocale::c());
     }
     void windowsSpeakTheLocalesLanguage_data();
     void windowsSpeakTheLocalesLanguage();
@@ -241,7 +241,7 @@ void TranslationsTest::windowsSpeakTheLocalesLanguage()
     QFETCH(Window, window);
     QFETCH(QString, control);
     QFETCH(QString, text);
-    QCOMPARE(loadTranslations(QLocale(locale)), translated);
+    QCOMPARE(translations().load(QLocale(locale)), translated);
     const QWidget *w = open(window);
     QVERIFY(w);
     const QWidget *shown = child<QWidget>(w, control);
@@ -265,7 +265,7 @@ void TranslationsTest::captionsFitAndKeysAreUnique()
 {
     QFETCH(QString, locale);
     QFETCH(Window, window);
-    loadTranslations(QLocale(locale));
+    translations().load(QLocale(locale));
     const QWidget *w = open(window);
     QVERIFY(w);
     const QStringList overflow = overflowing(w);
@@ -274,5 +274,5 @@ void TranslationsTest::captionsFitAndKeysAreUnique()
     QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral("; "))));
 }
 
-QTEST_MAIN(TranslationsTest)
+RIVEK_WIDGET_TEST_MAIN(TranslationsTest)
 #include "tst_translations.moc"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
 #include "controls/answerbox.h"
-#include "controls/typedletters.h"
+#include "widgettest.h"
 
 #include <QPushButton>
 #include <QSpontaneKeyEvent>
@@ -147,13 +147,6 @@ void TypedLettersTest::keyReachesEveryListenerAsItsLetter()
     QCOMPARE(box->text(), typesInto && modifiers != Qt::ControlModifier ? heard : QString());
 }
 
-int main(int argc, char *argv[])
-{
-    // As the program runs: keys pass the application object first.
-    ui::Application app(argc, argv);
-    TypedLettersTest test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+RIVEK_WIDGET_TEST_MAIN(TypedLettersTest)
 
 #include "tst_typedletters.moc"

@@ -7,6 +7,7 @@ Loaded on the private D-Bus bus, after the accessibility bus is up.
 """
 
 import os
+import random
 import re
 import subprocess
 import time
@@ -140,6 +141,7 @@ class Program:
         self._listener = self._on_window
         pyatspi.Registry.registerEventListener(self._listener, "window:activate")
         self.proc = None
+        self.seed = None  # the draws' seed asked for; else a fresh one each start
         self.log_path = os.path.join(workdir, "rivek.log")
         open(self.log_path, "w").close()  # this run's output only; restarts add to it
         self.start()
@@ -161,16 +163,24 @@ class Program:
             env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
         self.activations.clear()
         self.first_sight.clear()
-        self.proc = subprocess.Popen([self.binary], env=env, stdin=subprocess.DEVNULL,
-                                     stdout=open(self.log_path, "a"), stderr=subprocess.STDOUT)
-        log(f"started {os.path.basename(self.binary)}, pid {self.proc.pid}")
+        # Every start names its seed, so that a failed run can be replayed:
+        # RIVEK_SEED=N gives the same draws again.
+        seed = self.seed
+        if seed is None:
+            seed = int(env.pop("RIVEK_SEED", "") or random.randrange(2 ** 64))
+        self.proc = subprocess.Popen([self.binary, "--seed", str(seed)], env=env,
+                                     stdin=subprocess.DEVNULL, stdout=open(self.log_path, "a"),
+                                     stderr=subprocess.STDOUT)
+        log(f"started {os.path.basename(self.binary)}, pid {self.proc.pid}, seed {seed}")
         self.app = wait_until(self._find_app, "the program to appear on the accessibility bus",
                               timeout=30, pump=self.pump)
 
-    def restart(self, on_activate=None):
-        """Starts the program afresh, with a hook for the windows it activates."""
+    def restart(self, on_activate=None, seed=None):
+        """Starts the program afresh, with a hook for the windows it activates;
+        with a seed, its draws are that seed's."""
         stop(self.proc, "rivek")
         self.on_activate = on_activate
+        self.seed = seed
         self.start()
 
     def stop(self):

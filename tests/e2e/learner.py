@@ -695,6 +695,8 @@ def fast_keys(s):
 # ------------------------------------------------------------ the accent bar
 
 BAR_LETTERS = "áéíóöőúü-ű"  # the key hint's spots, in their order
+# A seed whose first item of exercise 1 has accents to click ("leszállunk").
+ACCENTED_FIRST = 2
 
 
 def bar_name(letter):
@@ -731,7 +733,7 @@ def accent_bar(s):
     """The key hint's letters clicked instead of typed: one item of
     exercise 1 and one gap of exercise 3, every accented letter from the bar."""
     step("the key hint's letters, clicked: an item of exercise 1")
-    s.restart()
+    s.restart(seed=ACCENTED_FIRST)
     menu = s.window(L.MENU_TITLE)
     s.gone(L.ABOUT_TITLE)
     s.click(menu.get("push button", "1"))
@@ -742,16 +744,10 @@ def accent_bar(s):
     check(names == [bar_name(ch) for ch in BAR_LETTERS],
           f"the key hint should hold a button for each letter and the hyphen: {names}")
     s.click(d.button("Start"))
-    lines = []
-    while True:
-        d.ready_for_answer()
-        key, answer = read_basic_item(d)
-        if accented(answer):
-            break
-        d.type_answer(answer)  # an item without accents: on to the next
-        line = f"{key[0]} {answer} {key[1]}"
-        d.accepted(lines, line)
-        lines.append(line)
+    d.ready_for_answer()
+    key, answer = read_basic_item(d)
+    check(accented(answer), f"seed {ACCENTED_FIRST} should draw an item with accents first, "
+                            f"not {answer!r}")
     box = d.box("Answer")
     bar_type(s, d.win, "Ő-")
     wait_until(lambda: box.focused and box.text == "Ő-",
@@ -763,7 +759,7 @@ def accent_bar(s):
     wait_until(lambda: box.focused and box.text == answer,
                f"the answer box to show {answer!r}", describe=s.describe)
     s.key("Return")
-    d.accepted(lines, f"{key[0]} {answer} {key[1]}")
+    d.accepted([], f"{key[0]} {answer} {key[1]}")
     log(f"  {answer!r}, its accents clicked")
 
     step("the key hint from the keyboard: one tab stop, arrows, Enter")

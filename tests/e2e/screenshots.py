@@ -55,6 +55,11 @@ class Camera:
         return box
 
 
+# Every taking draws the same items, so that two takings of a window compare
+# pixel for pixel.
+SEED = 1
+
+
 def start_up_box(s, cam):
     """The start-up box lives for 800 ms: it is taken the moment it shows."""
     taken = []
@@ -69,7 +74,7 @@ def start_up_box(s, cam):
                 taken.append(False)
 
     for _attempt in range(5):
-        s.restart(on_activate)
+        s.restart(on_activate, seed=SEED)
         s.window(L.MENU_TITLE)
         if taken and taken[0]:
             return

@@ -343,5 +343,5 @@ void GapRunTest::navigationOpensTheOtherStory()
     QVERIFY(!program().openCommute());
 }
 
-QTEST_MAIN(GapRunTest)
+RIVEK_WIDGET_TEST_MAIN(GapRunTest)
 #include "tst_gaprun.moc"

@@ -281,5 +281,5 @@ void GapWindowsTest::subjectListIsFlatGreen()
     QVERIFY(green > face.width() * face.height() / 2);
 }
 
-QTEST_MAIN(GapWindowsTest)
+RIVEK_WIDGET_TEST_MAIN(GapWindowsTest)
 #include "tst_gapwindows.moc"

@@ -341,5 +341,5 @@ void DrillDrawingTest::rightAnswerSaysTheSentenceThenTheNextItem()
     QVERIFY(notification->text(QAccessible::Name).startsWith(QStringLiteral("Right: ")));
 }
 
-QTEST_MAIN(DrillDrawingTest)
+RIVEK_WIDGET_TEST_MAIN(DrillDrawingTest)
 #include "tst_drilldrawing.moc"

@@ -234,5 +234,5 @@ void DrillWindowTest::whatTheLearnerWroteStays()
     checkDrawn(drill);
 }
 
-QTEST_MAIN(DrillWindowTest)
+RIVEK_WIDGET_TEST_MAIN(DrillWindowTest)
 #include "tst_drillwindow.moc"

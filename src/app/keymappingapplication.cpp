@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
-#include "controls/typedletters.h"
+#include "app/keymappingapplication.h"
 
 #include "controls/answerbox.h"
 #include "shared/keymap.h"
@@ -10,7 +10,7 @@
 #include <QWindow>
 #include <array>
 
-namespace rivek::ui {
+namespace rivek {
 
 namespace {
 
@@ -52,35 +52,34 @@ quint32 keySymbol(QChar letter)
 
 // The box a key event is for: the box itself, or the focused box of the
 // window the event first goes to.
-AnswerBox *typingBox(QObject *receiver)
+ui::AnswerBox *typingBox(QObject *receiver)
 {
-    if (auto *box = qobject_cast<AnswerBox *>(receiver))
+    if (auto *box = qobject_cast<ui::AnswerBox *>(receiver))
         return box;
     auto *window = qobject_cast<QWindow *>(receiver);
     QWidget *focus = QApplication::focusWidget();
     if (!window || !focus || focus->window()->windowHandle() != window)
         return nullptr;
-    return qobject_cast<AnswerBox *>(focus);
+    return qobject_cast<ui::AnswerBox *>(focus);
 }
 
-} // namespace
-
-bool giveKeyItsLetter(QObject *receiver, QEvent *event)
+void giveKeyItsLetter(QObject *receiver, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
-        return false;
+        return;
     auto *key = static_cast<QKeyEvent *>(event);
-    // As the box itself takes keys: Ctrl, Alt and Meta make them commands.
+    // With Ctrl, Alt or Meta a key is a command or an access key, which types
+    // no letter.
     if (key->text().size() != 1 ||
         (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
-        return false;
-    const AnswerBox *box = typingBox(receiver);
+        return;
+    const ui::AnswerBox *box = typingBox(receiver);
     if (!box || !box->isKeyMapped() || box->isReadOnly() || !box->isEnabled())
-        return false;
+        return;
     char16_t code = key->text().at(0).unicode();
     mapTypedKey(code);
     if (code == key->text().at(0).unicode())
-        return false;
+        return;
     const QChar letter(code);
     key->*KeyEventParts::text = QString(letter);
     // Qt's key code of a letter is its capital.
@@ -90,15 +89,16 @@ bool giveKeyItsLetter(QObject *receiver, QEvent *event)
     // own virtual key code, which stays.
     key->*KeyEventParts::symbol = keySymbol(letter);
 #endif
-    return true;
 }
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
+} // namespace
 
-bool Application::notify(QObject *receiver, QEvent *event)
+KeyMappingApplication::KeyMappingApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+
+bool KeyMappingApplication::notify(QObject *receiver, QEvent *event)
 {
     giveKeyItsLetter(receiver, event);
     return QApplication::notify(receiver, event);
 }
 
-} // namespace rivek::ui
+} // namespace rivek
