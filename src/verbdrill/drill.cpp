@@ -34,15 +34,16 @@ void VerbDrill::start()
     m_state.restarted = restart;
     m_state.enterAnswers = true;
     m_state.pictureShown = true;
-    m_state.focus = DrillFocus::Keep;
     if (restart)
-        m_state.transcript.clear();
+        Q_EMIT transcriptCleared();
     m_state.answered.reset();
+    m_state.presented = 1;
 
+    PlusOffer plus = m_state.plus;
     switch (m_state.itemSet()) {
     case DrillSet::Basic:
         m_state.pictureFramed = true;
-        m_state.plus = PlusOffer::Waiting;
+        plus = PlusOffer::Waiting;
         m_state.item.index = draw(0, basicItems - 1);
         presentBasicItem();
         break;
@@ -50,42 +51,43 @@ void VerbDrill::start()
         m_state.pictureFramed = true;
         m_state.drawCount = 0;
         m_state.item.index = draw(0, plusItems - 1);
+        // A Plus item begins with an empty answer box, the first one too.
+        Q_EMIT sentenceCleared();
         presentPlusItem();
         break;
     case DrillSet::Questions:
         m_state.pictureFramed = false;
-        m_state.plus = PlusOffer::Hidden;
+        plus = PlusOffer::Hidden;
         m_state.item.index = draw(0, questionItems - 1);
         // The first question of a run has no blank before its ending.
         presentQuestion(QString());
         break;
     }
-    m_state.presented = 1;
-    Q_EMIT changed();
+    // The focus is in the answer box before Start is withdrawn under it.
+    Q_EMIT itemPresented(m_state.item, QString());
+    Q_EMIT runStarted();
+    offerPlus(plus);
 }
 
 void VerbDrill::next(const QString &typed)
 {
     if (m_state.phase != DrillPhase::Running)
         return;
-    m_state.focus = DrillFocus::Keep;
-    m_state.answer = squeezeBlanks(typed);
-    if (answerMatches(m_state.answer, m_state.item.expected))
+    const QString answer = squeezeBlanks(typed);
+    if (answerMatches(answer, m_state.item.expected))
         acceptAnswer();
     else
-        Q_EMIT answerRejected();
-    Q_EMIT changed();
+        Q_EMIT answerRejected(answer);
 }
 
 void VerbDrill::acceptAnswer()
 {
-    clearSentence();
     const QString line = transcriptLine();
     if (m_state.itemSet() != DrillSet::Plus)
         m_state.answered.set(static_cast<std::size_t>(m_state.item.index));
-    m_state.transcript += line;
-    Q_EMIT answerAccepted(line);
-    presentNextItem();
+    Q_EMIT sentenceCleared();
+    Q_EMIT transcriptLineAdded(line);
+    presentNextItem(line);
 }
 
 QString VerbDrill::transcriptLine() const
@@ -107,7 +109,7 @@ void VerbDrill::drawOpenItem(int count)
     } while (m_state.answered.test(static_cast<std::size_t>(m_state.item.index)));
 }
 
-void VerbDrill::presentNextItem()
+void VerbDrill::presentNextItem(const QString &acceptedLine)
 {
     // The count says an item is left; the answered list must agree, or the
     // redraw would never end.
@@ -116,35 +118,36 @@ void VerbDrill::presentNextItem()
     };
     switch (m_state.itemSet()) {
     case DrillSet::Basic:
-        if (anyOpen(basicItems)) {
-            drawOpenItem(basicItems);
-            ++m_state.presented;
-            presentBasicItem();
-        } else {
+        if (!anyOpen(basicItems)) {
             finishRun();
+            return;
         }
+        drawOpenItem(basicItems);
+        ++m_state.presented;
+        presentBasicItem();
         break;
     case DrillSet::Plus:
-        if (m_state.presented < plusRunLength) {
-            m_state.item.index = draw(0, plusItems - 1);
-            ++m_state.presented;
-            m_state.drawCount = m_state.presented;
-            presentPlusItem();
-        } else {
+        if (m_state.presented >= plusRunLength) {
             Q_EMIT drawsUsedUp();
             finishRun();
+            return;
         }
+        m_state.item.index = draw(0, plusItems - 1);
+        ++m_state.presented;
+        m_state.drawCount = m_state.presented;
+        presentPlusItem();
         break;
     case DrillSet::Questions:
-        if (anyOpen(questionItems)) {
-            drawOpenItem(questionItems);
-            ++m_state.presented;
-            presentQuestion(QStringLiteral(" "));
-        } else {
+        if (!anyOpen(questionItems)) {
             finishRun();
+            return;
         }
+        drawOpenItem(questionItems);
+        ++m_state.presented;
+        presentQuestion(QStringLiteral(" "));
         break;
     }
+    Q_EMIT itemPresented(m_state.item, acceptedLine);
 }
 
 void VerbDrill::finishRun()
@@ -156,42 +159,29 @@ void VerbDrill::finishRun()
 
     m_state.phase = DrillPhase::Accomplished;
     m_state.pictureShown = false;
-    if (m_state.plus == PlusOffer::Waiting)
-        m_state.plus = PlusOffer::Offered;
-    clearSentence();
-    m_state.focus = DrillFocus::Start;
     m_state.presented = 0;
     m_state.answered.reset();
+    if (m_state.plus == PlusOffer::Waiting)
+        offerPlus(PlusOffer::Offered);
+    Q_EMIT restartOffered();
 }
 
 void VerbDrill::showSolution()
 {
     if (m_state.phase != DrillPhase::Running)
         return;
-    m_state.focus = DrillFocus::Keep;
     Q_EMIT solutionShown(m_state.item.expected);
-    m_state.focus = DrillFocus::Answer;
-    Q_EMIT changed();
 }
 
-void VerbDrill::showItem()
+void VerbDrill::offerPlus(PlusOffer offer)
 {
-    m_state.beforeGap = m_state.item.beforeGap;
-    m_state.afterGap = m_state.item.afterGap;
-    m_state.hint = m_state.item.hint;
-    m_state.focus = DrillFocus::Answer;
-    Q_EMIT itemPresented(m_state.item.picture);
+    if (m_state.plus == offer)
+        return;
+    m_state.plus = offer;
+    Q_EMIT plusOfferChanged(offer);
 }
 
-void VerbDrill::clearSentence()
-{
-    m_state.beforeGap.clear();
-    m_state.answer.clear();
-    m_state.afterGap.clear();
-    m_state.hint.clear();
-}
-
-// What the switches leave: no run, the boxes and transcript empty, no
+// What the switches leave: no run, the sentence and transcript empty, no
 // picture. The Plus button stays as it was.
 void VerbDrill::resetRun()
 {
@@ -202,18 +192,17 @@ void VerbDrill::resetRun()
     m_state.answered.reset();
     m_state.drawCount = 0;
     m_state.item = DrillItem{};
-    clearSentence();
-    m_state.transcript.clear();
     m_state.pictureShown = false;
-    m_state.focus = DrillFocus::Keep;
+    Q_EMIT sentenceCleared();
+    Q_EMIT transcriptCleared();
 }
 
 void VerbDrill::switchToPlus()
 {
     resetRun();
     m_state.plusRun = true;
-    m_state.plus = PlusOffer::Hidden;
-    Q_EMIT changed();
+    Q_EMIT exerciseSwitched();
+    offerPlus(PlusOffer::Hidden);
 }
 
 void VerbDrill::switchToVerbForms()
@@ -221,7 +210,7 @@ void VerbDrill::switchToVerbForms()
     m_state.exercise = DrillExercise::VerbForms;
     m_state.entry = DrillEntry::Switched;
     resetRun();
-    Q_EMIT changed();
+    Q_EMIT exerciseSwitched();
 }
 
 // 2a shows its empty picture box before the first sign.
@@ -231,22 +220,7 @@ void VerbDrill::switchToQuestions()
     m_state.entry = DrillEntry::Switched;
     resetRun();
     m_state.pictureShown = true;
-    Q_EMIT changed();
-}
-
-void VerbDrill::edit(DrillBox box, const QString &text)
-{
-    switch (box) {
-    case DrillBox::BeforeGap:
-        m_state.beforeGap = text;
-        break;
-    case DrillBox::Answer:
-        m_state.answer = text;
-        break;
-    case DrillBox::Transcript:
-        m_state.transcript = text;
-        break;
-    }
+    Q_EMIT exerciseSwitched();
 }
 
 int VerbDrill::draw(int low, int high)

@@ -56,7 +56,6 @@ void VerbDrill::presentBasicItem()
     item.picture = pictureOf(verb.person);
     item.person = 0;
     item.expected = basicset::answers[at].toString();
-    showItem();
 }
 
 // ---- exercise 1, Plus set ----
@@ -74,7 +73,6 @@ void VerbDrill::presentPlusItem()
     item.afterGap = basicset::tails[at].toString();
     item.person = draw(1, 6);
     item.picture = pictureOf(item.person);
-    m_state.answer.clear();
 
     QStringView suffix;
     if (plusset::suffixFor(verb, item.person, suffix))
@@ -82,7 +80,6 @@ void VerbDrill::presentPlusItem()
                         plusset::stemFor(verb, item.person).toString() + suffix.toString();
     else
         Q_EMIT tableFault(QStringLiteral("Itt a hiba: ragok"));
-    showItem();
 }
 
 // ---- exercise 2a ----
@@ -98,7 +95,6 @@ void VerbDrill::presentQuestion(const QString &beforeEnding)
     item.beforeGap = no ? QStringLiteral("Nem,") : QStringLiteral("Igen,");
     item.person = 0;
     item.expected = (no ? question.no : question.yes).toString();
-    showItem();
 }
 
 } // namespace rivek

@@ -69,22 +69,6 @@ enum class DrillPicture
     NoSign,
 };
 
-// Where a step of the flow moves the focus.
-enum class DrillFocus
-{
-    Keep, // where it is
-    Start,
-    Answer,
-};
-
-// The boxes the learner may write in besides the flow.
-enum class DrillBox
-{
-    BeforeGap,
-    Answer,
-    Transcript
-};
-
 inline constexpr int plusRunLength = 50;
 // The most items a run without repeats draws from (2a; the basic set has fewer).
 inline constexpr int mostItems = questionset::itemCount;
@@ -104,7 +88,8 @@ struct DrillItem
     bool operator==(const DrillItem &) const = default;
 };
 
-// The run of the drill window and everything the window shows of it.
+// The run of the drill window. What the learner types, and the sentences
+// the run has written, are in the window's boxes only.
 struct DrillState
 {
     DrillExercise exercise = DrillExercise::VerbForms;
@@ -120,20 +105,10 @@ struct DrillState
     DrillItem item;
 
     QString title; // the window's caption, also the title of its messages
-    // The sentence as its boxes show it. The learner may write before the
-    // gap and in the answer box; what the flow put there is in `item`.
-    QString beforeGap;
-    QString answer;
-    QString afterGap;
-    QString hint;
-    // The accepted sentences of the run, each ending in a line break, and
-    // whatever the learner typed in among them.
-    QString transcript;
     bool pictureShown = false;
     bool pictureFramed = false; // a border round the persons; the signs stand without
     // Enter means Next: from the opening, and from each Start until its run ends.
     bool enterAnswers = true;
-    DrillFocus focus = DrillFocus::Start; // where the last step sent the focus
 
     bool operator==(const DrillState &) const = default;
 

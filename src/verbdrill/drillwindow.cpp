@@ -12,6 +12,7 @@
 #include "look/designfont.h"
 #include "look/designplace.h"
 #include "look/drawings.h"
+#include "shared/messageicon.h"
 #include "shared/texts.h"
 
 #include <QLabel>
@@ -20,7 +21,6 @@
 #include <QTextEdit>
 
 #include <array>
-#include <utility>
 
 namespace rivek {
 
@@ -130,11 +130,6 @@ QString asShown(const QString &text)
     QString shown = text;
     return shown.replace(lineBreak, QStringLiteral("\n"));
 }
-QString asWritten(const QString &shown)
-{
-    QString text = shown;
-    return text.replace(u'\n', lineBreak);
-}
 
 void setBoxText(QLineEdit *box, const QString &text)
 {
@@ -169,8 +164,8 @@ DrillWindow::DrillWindow(ui::ExerciseNavigator &navigator, RandomSource &random,
     : ui::ExerciseFrame(frameLayout, navigator, parent), m_flow(random, exercise, entry)
 {
     build();
-    bindToFlow();
-    draw();
+    followFlow();
+    drawOpening();
     finishLoad(9225, 5880);
 }
 
@@ -259,7 +254,7 @@ void DrillWindow::build()
     setTabOrder(m_next, m_solution);
 }
 
-void DrillWindow::bindToFlow()
+void DrillWindow::followFlow()
 {
     connect(m_start, &QPushButton::clicked, this, guarded([this] { m_flow.start(); }));
     connect(m_next, &QPushButton::clicked, this,
@@ -267,128 +262,124 @@ void DrillWindow::bindToFlow()
     connect(m_solution, &QPushButton::clicked, this, guarded([this] { m_flow.showSolution(); }));
     connect(m_plus, &QPushButton::clicked, this, guarded([this] { m_flow.switchToPlus(); }));
 
-    // What the learner writes is the flow's to know, whenever it comes. The
-    // flow is the context: it goes before the boxes do.
-    connect(m_beforeGap, &QLineEdit::textChanged, &m_flow,
-            [this](const QString &text) { m_flow.edit(DrillBox::BeforeGap, text); });
-    connect(m_answer, &QLineEdit::textChanged, &m_flow,
-            [this](const QString &text) { m_flow.edit(DrillBox::Answer, text); });
-    connect(m_transcript, &QTextEdit::textChanged, &m_flow,
-            [this] { m_flow.edit(DrillBox::Transcript, asWritten(m_transcript->toPlainText())); });
-
-    connect(&m_flow, &VerbDrill::changed, this, &DrillWindow::draw);
-    // The item comes before the focus does; a right answer moves no focus
-    // and says the finished sentence before the next item.
-    connect(&m_flow, &VerbDrill::answerAccepted, this,
-            [this](const QString &line) { m_acceptedLine = line; });
-    connect(&m_flow, &VerbDrill::itemPresented, this, [this] {
-        const QString item = spokenItem(m_flow.state().item, m_flow.state().exercise);
-        m_answer->setAccessibleDescription(item);
-        const QString line = std::exchange(m_acceptedLine, QString());
-        if (!line.isEmpty())
-            announce(tr("Right: %1 Next: %2").arg(ui::spokenSentence(line), item));
+    connect(&m_flow, &VerbDrill::runStarted, this, &DrillWindow::drawRun);
+    connect(&m_flow, &VerbDrill::itemPresented, this, &DrillWindow::drawItem);
+    connect(&m_flow, &VerbDrill::sentenceCleared, this, [this] {
+        m_verbHint->setText(QString());
+        setBoxText(m_beforeGap, QString());
+        setBoxText(m_answer, QString());
+        setBoxText(m_afterGap, QString());
     });
-    connect(&m_flow, &VerbDrill::answerRejected, this, [this] {
+    connect(&m_flow, &VerbDrill::transcriptLineAdded, this, [this](const QString &line) {
+        // At the end, after whatever the learner wrote there.
+        QTextCursor cursor(m_transcript->document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(asShown(line));
+    });
+    connect(&m_flow, &VerbDrill::transcriptCleared, this, [this] {
+        if (!m_transcript->document()->isEmpty())
+            m_transcript->setPlainText(QString());
+    });
+    connect(&m_flow, &VerbDrill::answerRejected, this, [this](const QString &squeezed) {
         beep();
-        showMessage(MessageIcon::Exclamation, m_flow.state().title, translated(wrongAnswerText));
+        setBoxText(m_answer, squeezed);
+        message(MessageIcon::Exclamation, m_flow.state().title, translated(wrongAnswerText));
     });
     connect(&m_flow, &VerbDrill::solutionShown, this, [this](const QString &solution) {
-        showMessage(MessageIcon::Information, m_flow.state().title,
-                    tr("The correct solution is: ") + solution);
+        message(MessageIcon::Information, m_flow.state().title,
+                tr("The correct solution is: ") + solution);
+        m_answer->setFocus(Qt::OtherFocusReason);
     });
     connect(&m_flow, &VerbDrill::drawsUsedUp, this, &DrillWindow::beep);
     connect(&m_flow, &VerbDrill::runAccomplished, this, [this] {
-        m_acceptedLine.clear();
         beep();
-        showMessage(MessageIcon::Exclamation, m_flow.state().title, translated(accomplishedText));
+        drawRun();
+        message(MessageIcon::Exclamation, m_flow.state().title, translated(accomplishedText));
     });
+    connect(&m_flow, &VerbDrill::restartOffered, this, [this] {
+        drawRun();
+        // Last: Start takes the focus once it is enabled again.
+        m_start->setFocus(Qt::OtherFocusReason);
+    });
+    connect(&m_flow, &VerbDrill::exerciseSwitched, this, [this] {
+        drawRun();
+        drawExercise();
+    });
+    connect(&m_flow, &VerbDrill::plusOfferChanged, this, &DrillWindow::drawPlusOffer);
     connect(&m_flow, &VerbDrill::tableFault, this, [this](const QString &what) {
-        showMessage(MessageIcon::None, QStringLiteral("Rivek"), what);
+        message(MessageIcon::None, QStringLiteral("Rivek"), what);
     });
 }
 
-void DrillWindow::draw()
+void DrillWindow::drawOpening()
+{
+    setWindowTitle(m_flow.state().title);
+    drawRun();
+    drawExercise();
+    drawPlusOffer();
+    m_start->setFocus(Qt::OtherFocusReason);
+}
+
+// The buttons of the run, the count and the picture box, as the phase has them.
+void DrillWindow::drawRun()
 {
     const DrillState &s = m_flow.state();
-    // The focus moves first where it can: a control disabled under it would
-    // hand it on by Tab, and the answer box reached by Tab selects its text.
-    moveFocus();
-
-    setWindowTitle(s.title);
     m_start->setText(s.startCaption());
     m_start->setEnabled(s.startEnabled());
     m_next->setDefault(s.enterAnswers);
     m_next->setEnabled(s.nextEnabled());
     m_solution->setEnabled(s.solutionEnabled());
+    m_drawCount->setText(s.drawCountText());
+    m_drawCount->setVisible(s.drawCountShown());
+    if (m_picture->hasBorder() != s.pictureFramed)
+        m_picture->setBorder(s.pictureFramed);
+    m_picture->setVisible(s.pictureShown);
+    if (s.phase != DrillPhase::Running)
+        m_answer->setAccessibleDescription(QString()); // no item to answer
+}
+
+void DrillWindow::drawExercise()
+{
+    const DrillState &s = m_flow.state();
     goToButton(ui::GoTo::Exercise1)->setEnabled(s.goToEnabled(DrillExercise::VerbForms));
     goToButton(ui::GoTo::Exercise2a)->setEnabled(s.goToEnabled(DrillExercise::Questions));
+    m_instruction->setText(s.instruction());
+    drawPicture(s.item.picture);
+}
+
+void DrillWindow::drawPlusOffer()
+{
+    const DrillState &s = m_flow.state();
     m_plus->setVisible(s.plusShown());
     m_plus->setEnabled(s.plusEnabled());
     m_plusHint->setVisible(s.plusShown());
-
-    m_instruction->setText(s.instruction());
-    m_verbHint->setText(s.hint);
-    m_drawCount->setText(s.drawCountText());
-    m_drawCount->setVisible(s.drawCountShown());
-    setBoxText(m_beforeGap, s.beforeGap);
-    setBoxText(m_answer, s.answer);
-    setBoxText(m_afterGap, s.afterGap);
-    drawTranscript(s.transcript);
-    drawPicture(s);
-    if (s.phase != DrillPhase::Running)
-        m_answer->setAccessibleDescription(QString()); // no item to answer
-
-    moveFocus();
 }
 
-void DrillWindow::drawTranscript(const QString &transcript)
+// The item comes before the focus does, so that the answer box says it as
+// the focus arrives. A right answer moves no focus: the finished sentence is
+// said before the next item.
+void DrillWindow::drawItem(const DrillItem &item, const QString &acceptedLine)
 {
-    const QString wanted = asShown(transcript);
-    const QString shown = m_transcript->toPlainText();
-    if (shown == wanted)
-        return;
-    if (!wanted.startsWith(shown)) {
-        m_transcript->setPlainText(wanted);
-        return;
-    }
-    // New lines go at the end; what the learner typed above them stays as it is.
-    QTextCursor cursor(m_transcript->document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(wanted.mid(shown.size()));
+    const QString said = spokenItem(item, m_flow.state().exercise);
+    m_answer->setAccessibleDescription(said);
+    if (!acceptedLine.isEmpty())
+        announce(tr("Right: %1 Next: %2").arg(ui::spokenSentence(acceptedLine), said));
+    m_answer->setFocus(Qt::OtherFocusReason);
+    m_verbHint->setText(item.hint);
+    m_drawCount->setText(m_flow.state().drawCountText());
+    setBoxText(m_beforeGap, item.beforeGap);
+    setBoxText(m_afterGap, item.afterGap);
+    drawPicture(item.picture);
 }
 
-void DrillWindow::drawPicture(const DrillState &state)
+void DrillWindow::drawPicture(DrillPicture picture)
 {
-    const PictureLook &look = lookOf(state.item.picture);
+    const PictureLook &look = lookOf(picture);
     m_picture->setStretch(look.stretched);
     m_picture->setPicture(look.path.toString());
     const QString name = tr(look.name);
     if (m_picture->accessibleName() != name)
         m_picture->setAccessibleName(name);
-    if (m_picture->hasBorder() != state.pictureFramed)
-        m_picture->setBorder(state.pictureFramed);
-    m_picture->setVisible(state.pictureShown);
-}
-
-void DrillWindow::moveFocus()
-{
-    switch (m_flow.state().focus) {
-    case DrillFocus::Keep:
-        break;
-    case DrillFocus::Start:
-        m_start->setFocus(Qt::OtherFocusReason);
-        break;
-    case DrillFocus::Answer:
-        m_answer->setFocus(Qt::OtherFocusReason);
-        break;
-    }
-}
-
-// The window shows the state the event came in before the box covers it.
-void DrillWindow::showMessage(MessageIcon icon, const QString &title, const QString &text)
-{
-    draw();
-    message(icon, title, text);
 }
 
 void DrillWindow::navigate(ui::GoTo exercise)

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "frame/exerciseframe.h"
-#include "shared/messageicon.h"
 #include "verbdrill/drill.h"
 
 class QLabel;
@@ -19,9 +18,10 @@ class TextBox;
 
 class RandomSource;
 
-// The verb drill window: exercises 1 (basic and Plus) and 2a. It draws its
-// flow's state, passes clicks, keys and what the learner writes on, and
-// gives the flow's events their beeps and messages; the rules are the flow's.
+// The verb drill window: exercises 1 (basic and Plus) and 2a. It passes
+// clicks and keys on to its flow and applies each event of the flow to what
+// it shows, with its beeps and messages; the rules are the flow's, what the
+// learner types is the boxes'.
 class DrillWindow : public ui::ExerciseFrame
 {
     Q_OBJECT
@@ -38,14 +38,15 @@ protected:
 
 private:
     void build();
-    void bindToFlow();
-    // Every control as the flow's state has it.
-    void draw();
-    void drawTranscript(const QString &transcript);
-    void drawPicture(const DrillState &state);
-    void moveFocus();
-    // Every message box of the window: the state it tells of is drawn first.
-    void showMessage(MessageIcon icon, const QString &title, const QString &text);
+    void followFlow();
+    // The window as it opens, before any event.
+    void drawOpening();
+    void drawRun();
+    // The instruction, the go-to buttons and the picture of the exercise on show.
+    void drawExercise();
+    void drawPlusOffer();
+    void drawItem(const DrillItem &item, const QString &acceptedLine);
+    void drawPicture(DrillPicture picture);
 
     QPushButton *m_start = nullptr;
     QPushButton *m_next = nullptr;
@@ -60,8 +61,6 @@ private:
     ui::AnswerBox *m_afterGap = nullptr;
     ui::TextBox *m_transcript = nullptr;
     ui::PictureBox *m_picture = nullptr;
-    // The sentence of the last right answer, until the next item is said.
-    QString m_acceptedLine;
     VerbDrill m_flow;
 };
 

@@ -5,31 +5,154 @@
 #include "shared/random.h"
 #include "verbdrill/drill.h"
 
+#include <QMetaMethod>
 #include <QObject>
+#include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
+#include <memory>
+#include <utility>
 #include <vector>
 
-// Records what a verb drill flow says, in order. `told` keeps the events the
-// window answers with a beep or a message: "rejected", "solution", "used up"
-// (the Plus draws), "accomplished" and "fault".
+// Readable failures for the drill's own types.
+namespace rivek {
+
+inline const char *nameOf(DrillPicture picture)
+{
+    static constexpr const char *names[] = {"None",
+                                            "FirstSingular",
+                                            "SecondSingular",
+                                            "ThirdSingular",
+                                            "ThirdSingularFormal",
+                                            "FirstPlural",
+                                            "SecondPlural",
+                                            "ThirdPlural",
+                                            "ThirdPluralFormal",
+                                            "YesSign",
+                                            "NoSign"};
+    return names[static_cast<int>(picture)];
+}
+inline const char *nameOf(DrillPhase phase)
+{
+    static constexpr const char *names[] = {"Ready", "Running", "Finishing", "Accomplished"};
+    return names[static_cast<int>(phase)];
+}
+inline const char *nameOf(PlusOffer plus)
+{
+    static constexpr const char *names[] = {"Offered", "Waiting", "Hidden"};
+    return names[static_cast<int>(plus)];
+}
+
+inline char *toString(DrillPicture picture)
+{
+    return qstrdup(nameOf(picture));
+}
+inline char *toString(DrillPhase phase)
+{
+    return qstrdup(nameOf(phase));
+}
+inline char *toString(PlusOffer plus)
+{
+    return qstrdup(nameOf(plus));
+}
+
+// The state as the window draws it, for a failure to show what differs.
+inline QString lookOf(const DrillState &s)
+{
+    const auto onOff = [](bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); };
+    const auto quoted = [](const QString &text) {
+        return u'"' + (text.size() > 40 ? text.left(40) + QStringLiteral("...") : text) + u'"';
+    };
+    return QStringList{
+        QStringLiteral("phase ") + QLatin1String(nameOf(s.phase)),
+        QStringLiteral("Start ") + s.startCaption() + u' ' + onOff(s.startEnabled()),
+        QStringLiteral("Next ") + onOff(s.nextEnabled()) +
+            (s.enterAnswers ? QStringLiteral(" default") : QString()),
+        QStringLiteral("Solution ") + onOff(s.solutionEnabled()),
+        QStringLiteral("1 ") + onOff(s.goToEnabled(DrillExercise::VerbForms)),
+        QStringLiteral("2a ") + onOff(s.goToEnabled(DrillExercise::Questions)),
+        QStringLiteral("Plus ") + QLatin1String(nameOf(s.plus)),
+        QStringLiteral("picture ") + QLatin1String(nameOf(s.item.picture)) +
+            (s.pictureShown ? QStringLiteral(" shown") : QStringLiteral(" hidden")) +
+            (s.pictureFramed ? QStringLiteral(" framed") : QString()),
+        QStringLiteral("count ") + onOff(s.drawCountShown()) + u' ' + quoted(s.drawCountText()),
+        QStringLiteral("instruction ") + quoted(s.instruction()),
+        QStringLiteral("item ") + quoted(s.item.beforeGap) + u' ' + quoted(s.item.expected) + u' ' +
+            quoted(s.item.afterGap) + u' ' + quoted(s.item.hint),
+        QStringLiteral("item %1, presented %2, answered %3")
+            .arg(s.item.index)
+            .arg(s.presented)
+            .arg(s.answered.count()),
+    }
+        .join(QStringLiteral(", "));
+}
+
+inline char *toString(const DrillState &state)
+{
+    return QTest::toString(lookOf(state));
+}
+
+} // namespace rivek
+
+// What the flow's events leave in the window's boxes: the sentence as the
+// flow put it there (the answer box as Next left it) and the transcript's
+// lines, each ending in CR LF. What the learner types besides is not here.
+struct DrillShown
+{
+    QString beforeGap;
+    QString answer;
+    QString afterGap;
+    QString hint;
+    QString transcript;
+};
+
+// The flow's state and what is on show at one event.
+struct DrillMoment
+{
+    rivek::DrillState state;
+    DrillShown shown;
+};
+
+// Records what a verb drill flow says happened, one line per event in order
+// ("started", "presented", "cleared", "line", "rejected", ...). `told` keeps
+// the events the window answers with a beep or a message: "rejected",
+// "solution", "used up" (the Plus draws), "accomplished" and "fault".
 class DrillRecorder : public QObject
 {
 public:
     explicit DrillRecorder(rivek::VerbDrill &flow) : m_flow(flow)
     {
         using rivek::VerbDrill;
-        connect(&flow, &VerbDrill::changed, this, [this] { ++changes; });
-        connect(&flow, &VerbDrill::itemPresented, this, [this](rivek::DrillPicture picture) {
-            events.append(QStringLiteral("presented"));
-            pictures.push_back(picture);
+        connect(&flow, &VerbDrill::runStarted, this, [this] { note(QStringLiteral("started")); });
+        connect(&flow, &VerbDrill::itemPresented, this,
+                [this](const rivek::DrillItem &item, const QString &acceptedLine) {
+                    note(QStringLiteral("presented"));
+                    pictures.push_back(item.picture);
+                    acceptedLines.append(acceptedLine);
+                    shown.beforeGap = item.beforeGap;
+                    shown.afterGap = item.afterGap;
+                    shown.hint = item.hint;
+                });
+        connect(&flow, &VerbDrill::sentenceCleared, this, [this] {
+            note(QStringLiteral("cleared"));
+            shown.beforeGap.clear();
+            shown.answer.clear();
+            shown.afterGap.clear();
+            shown.hint.clear();
         });
-        connect(&flow, &VerbDrill::answerAccepted, this, [this](const QString &line) {
-            events.append(QStringLiteral("accepted"));
+        connect(&flow, &VerbDrill::transcriptLineAdded, this, [this](const QString &line) {
+            note(QStringLiteral("line"));
             lines.append(line);
+            shown.transcript += line;
         });
-        connect(&flow, &VerbDrill::answerRejected, this,
-                [this] { tell(QStringLiteral("rejected")); });
+        connect(&flow, &VerbDrill::transcriptCleared, this, [this] {
+            note(QStringLiteral("transcript cleared"));
+            shown.transcript.clear();
+        });
+        connect(&flow, &VerbDrill::answerRejected, this, [this](const QString &squeezed) {
+            tell(QStringLiteral("rejected"));
+            shown.answer = squeezed;
+        });
         connect(&flow, &VerbDrill::solutionShown, this, [this](const QString &solution) {
             tell(QStringLiteral("solution"));
             solutions.append(solution);
@@ -37,21 +160,33 @@ public:
         connect(&flow, &VerbDrill::drawsUsedUp, this, [this] { tell(QStringLiteral("used up")); });
         connect(&flow, &VerbDrill::runAccomplished, this, [this] {
             tell(QStringLiteral("accomplished"));
-            atAccomplished.push_back(m_flow.state());
+            atAccomplished.push_back({m_flow.state(), shown});
+        });
+        connect(&flow, &VerbDrill::restartOffered, this,
+                [this] { note(QStringLiteral("restart offered")); });
+        connect(&flow, &VerbDrill::exerciseSwitched, this,
+                [this] { note(QStringLiteral("switched")); });
+        connect(&flow, &VerbDrill::plusOfferChanged, this, [this](rivek::PlusOffer offer) {
+            note(QStringLiteral("plus ") + QLatin1String(rivek::nameOf(offer)));
         });
         connect(&flow, &VerbDrill::tableFault, this,
                 [this](const QString &) { tell(QStringLiteral("fault")); });
     }
 
+    // The events since the last take.
+    QStringList take() { return std::exchange(events, {}); }
+
     QStringList events;
     QStringList told;
     std::vector<rivek::DrillPicture> pictures; // of each item presented
-    QStringList lines;                         // of each answer accepted
+    QStringList acceptedLines;                 // the line each item came with
+    QStringList lines;                         // each added to the transcript
     QStringList solutions;
-    std::vector<rivek::DrillState> atAccomplished; // the state under each accomplished message
-    int changes = 0;
+    std::vector<DrillMoment> atAccomplished; // under each accomplished message
+    DrillShown shown;
 
 private:
+    void note(const QString &event) { events.append(event); }
     void tell(const QString &event)
     {
         events.append(event);
@@ -59,6 +194,32 @@ private:
     }
 
     rivek::VerbDrill &m_flow;
+};
+
+// Counts every signal a flow sends, those the recorder above does not know
+// of too: one action, one event.
+class SignalCount
+{
+public:
+    explicit SignalCount(const QObject &flow)
+    {
+        const QMetaObject *meta = flow.metaObject();
+        for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (method.methodType() == QMetaMethod::Signal)
+                m_spies.push_back(std::make_unique<QSignalSpy>(&flow, method));
+        }
+    }
+    int total() const
+    {
+        int n = 0;
+        for (const auto &spy : m_spies)
+            n += int(spy->count());
+        return n;
+    }
+
+private:
+    std::vector<std::unique_ptr<QSignalSpy>> m_spies;
 };
 
 // Gives the numbers it is handed, then falls back to a seeded generator.
@@ -104,95 +265,3 @@ struct Drill
     rivek::VerbDrill flow;
     DrillRecorder record;
 };
-
-// Readable failures for the drill's own types.
-namespace rivek {
-
-inline const char *nameOf(DrillPicture picture)
-{
-    static constexpr const char *names[] = {"None",
-                                            "FirstSingular",
-                                            "SecondSingular",
-                                            "ThirdSingular",
-                                            "ThirdSingularFormal",
-                                            "FirstPlural",
-                                            "SecondPlural",
-                                            "ThirdPlural",
-                                            "ThirdPluralFormal",
-                                            "YesSign",
-                                            "NoSign"};
-    return names[static_cast<int>(picture)];
-}
-inline const char *nameOf(DrillFocus focus)
-{
-    static constexpr const char *names[] = {"Keep", "Start", "Answer"};
-    return names[static_cast<int>(focus)];
-}
-inline const char *nameOf(DrillPhase phase)
-{
-    static constexpr const char *names[] = {"Ready", "Running", "Finishing", "Accomplished"};
-    return names[static_cast<int>(phase)];
-}
-inline const char *nameOf(PlusOffer plus)
-{
-    static constexpr const char *names[] = {"Offered", "Waiting", "Hidden"};
-    return names[static_cast<int>(plus)];
-}
-
-inline char *toString(DrillPicture picture)
-{
-    return qstrdup(nameOf(picture));
-}
-inline char *toString(DrillFocus focus)
-{
-    return qstrdup(nameOf(focus));
-}
-inline char *toString(DrillPhase phase)
-{
-    return qstrdup(nameOf(phase));
-}
-inline char *toString(PlusOffer plus)
-{
-    return qstrdup(nameOf(plus));
-}
-
-// The state as the window draws it, for a failure to show what differs.
-inline QString lookOf(const DrillState &s)
-{
-    const auto onOff = [](bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); };
-    const auto quoted = [](const QString &text) {
-        return u'"' + (text.size() > 40 ? text.left(40) + QStringLiteral("...") : text) + u'"';
-    };
-    return QStringList{
-        QStringLiteral("phase ") + QLatin1String(nameOf(s.phase)),
-        QStringLiteral("Start ") + s.startCaption() + u' ' + onOff(s.startEnabled()),
-        QStringLiteral("Next ") + onOff(s.nextEnabled()) +
-            (s.enterAnswers ? QStringLiteral(" default") : QString()),
-        QStringLiteral("Solution ") + onOff(s.solutionEnabled()),
-        QStringLiteral("1 ") + onOff(s.goToEnabled(DrillExercise::VerbForms)),
-        QStringLiteral("2a ") + onOff(s.goToEnabled(DrillExercise::Questions)),
-        QStringLiteral("Plus ") + QLatin1String(nameOf(s.plus)),
-        QStringLiteral("picture ") + QLatin1String(nameOf(s.item.picture)) +
-            (s.pictureShown ? QStringLiteral(" shown") : QStringLiteral(" hidden")) +
-            (s.pictureFramed ? QStringLiteral(" framed") : QString()),
-        QStringLiteral("count ") + onOff(s.drawCountShown()) + u' ' + quoted(s.drawCountText()),
-        QStringLiteral("instruction ") + quoted(s.instruction()),
-        QStringLiteral("hint ") + quoted(s.hint),
-        QStringLiteral("sentence ") + quoted(s.beforeGap) + u' ' + quoted(s.answer) + u' ' +
-            quoted(s.afterGap),
-        QStringLiteral("transcript ") + quoted(s.transcript),
-        QStringLiteral("focus ") + QLatin1String(nameOf(s.focus)),
-        QStringLiteral("item %1, presented %2, answered %3")
-            .arg(s.item.index)
-            .arg(s.presented)
-            .arg(s.answered.count()),
-    }
-        .join(QStringLiteral(", "));
-}
-
-inline char *toString(const DrillState &state)
-{
-    return QTest::toString(lookOf(state));
-}
-
-} // namespace rivek

@@ -23,8 +23,9 @@ namespace drillwindowtest {
 using namespace rivek;
 using widgettest::child;
 
-// Opens drill windows of their own; the numbers outlive the window until
-// forget(), after the test has closed it.
+// Opens drill windows of their own and records what their flow says; the
+// numbers and the record outlive the window until forget(), after the test
+// has closed it.
 class ScriptedWindow
 {
 public:
@@ -33,17 +34,26 @@ public:
         m_random = std::make_unique<ScriptedRandom>(std::move(draws));
         auto *window =
             new DrillWindow(widgettest::program(), *m_random, exercise, DrillEntry::FromMainMenu);
+        m_record = std::make_unique<DrillRecorder>(window->flow());
         window->show();
         return window;
     }
-    void forget() { m_random.reset(); }
+    DrillRecorder &record() { return *m_record; }
+    void forget()
+    {
+        m_record.reset();
+        m_random.reset();
+    }
 
 private:
     std::unique_ptr<ScriptedRandom> m_random;
+    std::unique_ptr<DrillRecorder> m_record;
 };
 
-// Every control of the window as the flow's state has it.
-inline void checkDrawn(rivek::DrillWindow *w)
+// Every control of the window as the flow's state and its events have it
+// (`shown` is what they left in the boxes; a window nobody recorded is as it
+// opened).
+inline void checkDrawn(rivek::DrillWindow *w, const DrillShown &shown = {})
 {
     const DrillState &s = w->flow().state();
     QCOMPARE(w->windowTitle(), s.title);
@@ -62,14 +72,14 @@ inline void checkDrawn(rivek::DrillWindow *w)
         QCOMPARE(plus->isEnabled(), s.plusEnabled());
     QCOMPARE(!child<QLabel>(w, "PlusHint")->isHidden(), s.plusShown());
     QCOMPARE(child<QLabel>(w, "Instruction")->text(), s.instruction());
-    QCOMPARE(child<QLabel>(w, "VerbHint")->text(), s.hint);
+    QCOMPARE(child<QLabel>(w, "VerbHint")->text(), shown.hint);
     auto *count = child<QLabel>(w, "DrawCount");
     QCOMPARE(!count->isHidden(), s.drawCountShown());
     QCOMPARE(count->text(), s.drawCountText());
-    QCOMPARE(child<QLineEdit>(w, "BeforeGap")->text(), s.beforeGap);
-    QCOMPARE(child<QLineEdit>(w, "Answer")->text(), s.answer);
-    QCOMPARE(child<QLineEdit>(w, "AfterGap")->text(), s.afterGap);
-    QString transcript = s.transcript;
+    QCOMPARE(child<QLineEdit>(w, "BeforeGap")->text(), shown.beforeGap);
+    QCOMPARE(child<QLineEdit>(w, "Answer")->text(), shown.answer);
+    QCOMPARE(child<QLineEdit>(w, "AfterGap")->text(), shown.afterGap);
+    QString transcript = shown.transcript;
     QCOMPARE(child<QTextEdit>(w, "Transcript")->toPlainText(),
              transcript.replace(lineBreak, QStringLiteral("\n")));
     auto *picture = child<ui::PictureBox>(w, "Picture");

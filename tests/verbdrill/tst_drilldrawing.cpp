@@ -94,12 +94,13 @@ void DrillDrawingTest::windowDrawsTheFlowsState()
     QFETCH(DrillExercise, exercise);
     QFETCH(QStringList, steps);
     DrillWindow *drill = m_scripted.open(exercise);
-    checkDrawn(drill);
+    const DrillShown &shown = m_scripted.record().shown;
+    checkDrawn(drill, shown);
     for (const QString &what : steps) {
         if (QTest::currentTestFailed())
             return;
         step(drill->flow(), what);
-        checkDrawn(drill);
+        checkDrawn(drill, shown);
     }
 }
 
@@ -167,20 +168,25 @@ void DrillDrawingTest::eventsSoundAndTell_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("nextUnder");
     QTest::addColumn<bool>("startUnder");
+    QTest::addColumn<QByteArray>("focusAfter");
     QTest::addRow("wrong answer") << false << "wrong" << 1 << MessageIcon::Exclamation
-                                  << wrongAnswerText << true << false;
+                                  << wrongAnswerText << true << false << QByteArray("Transcript");
     QTest::addRow("solution") << false << "solution" << 0 << MessageIcon::Information
-                              << "The correct solution is: bemegyek" << true << false;
+                              << "The correct solution is: bemegyek" << true << false
+                              << QByteArray("Answer");
     QTest::addRow("basic run accomplished")
-        << false << "finish" << 1 << MessageIcon::Exclamation << accomplishedText << false << false;
+        << false << "finish" << 1 << MessageIcon::Exclamation << accomplishedText << false << false
+        << QByteArray("Start");
     QTest::addRow("Plus run accomplished")
-        << true << "finish" << 2 << MessageIcon::Exclamation << accomplishedText << false << false;
+        << true << "finish" << 2 << MessageIcon::Exclamation << accomplishedText << false << false
+        << QByteArray("Start");
 }
 
 // Each event gives its beeps before its message, under the window's title;
 // under the message the window shows the flow's state of that moment: a
 // wrong answer squeezed, an accomplished run without Next but not yet
-// with Start.
+// with Start. A wrong answer leaves the focus where it was, Solution sends
+// it back to the answer box, and an accomplished run to Restart.
 void DrillDrawingTest::eventsSoundAndTell()
 {
     QFETCH(bool, plus);
@@ -190,18 +196,25 @@ void DrillDrawingTest::eventsSoundAndTell()
     QFETCH(QString, text);
     QFETCH(bool, nextUnder);
     QFETCH(bool, startUnder);
+    QFETCH(QByteArray, focusAfter);
     DrillWindow *drill = m_scripted.open(DrillExercise::VerbForms, {pick(0, 0, 18)});
+    const DrillShown &shown = m_scripted.record().shown;
     if (plus)
         child<QPushButton>(drill, "Plus")->click();
     child<QPushButton>(drill, "Start")->click();
     auto *answer = child<QLineEdit>(drill, "Answer");
+    child<QWidget>(drill, "Transcript")->setFocus(Qt::OtherFocusReason);
     int beepsUnder = -1;
     m_record.whileShown = [&] {
         beepsUnder = m_record.beeps;
         QCOMPARE(child<QPushButton>(drill, "Next")->isEnabled(), nextUnder);
         QCOMPARE(child<QPushButton>(drill, "Start")->isEnabled(), startUnder);
         QVERIFY(!child<ui::PictureBox>(drill, "Picture")->isHidden());
-        checkDrawn(drill);
+        // The record hears of the event after the window has shown it.
+        DrillShown under = shown;
+        if (action == QLatin1String("wrong"))
+            under.answer = QStringLiteral("be megyek");
+        checkDrawn(drill, under);
     };
     if (action == QLatin1String("wrong")) {
         answer->setText(QStringLiteral("be  megyek"));
@@ -219,7 +232,8 @@ void DrillDrawingTest::eventsSoundAndTell()
     QCOMPARE(m_record.shown[0].title, QStringLiteral("  Rivek!   ---   8. lecke: 1."));
     QCOMPARE(beepsUnder, beeps);
     QCOMPARE(m_record.beeps, beeps);
-    checkDrawn(drill);
+    checkDrawn(drill, shown);
+    QCOMPARE(drill->focusWidget(), child<QWidget>(drill, focusAfter.constData()));
 }
 
 void DrillDrawingTest::answerBoxSaysTheItem_data()

@@ -71,7 +71,6 @@ enum class Op
     Plus,
     Exercise1,
     Exercise2a,
-    Type
 };
 
 const char *nameOf(Op op)
@@ -91,8 +90,6 @@ const char *nameOf(Op op)
         return "1";
     case Op::Exercise2a:
         return "2a";
-    case Op::Type:
-        return "type";
     }
     return "?";
 }
@@ -170,7 +167,6 @@ private:
             offered.emplace_back(Op::Exercise1, on ? 1 : 4);
         if (s.goToEnabled(DrillExercise::Questions))
             offered.emplace_back(Op::Exercise2a, on ? 1 : 4);
-        offered.emplace_back(Op::Type, 5);
         int total = 0;
         for (const auto &o : offered)
             total += o.second;
@@ -180,10 +176,10 @@ private:
                 return o.first;
             at -= o.second;
         }
-        return Op::Type;
+        return offered.back().first;
     }
 
-    bool yesSign() const { return state().beforeGap == QStringLiteral("Igen,"); }
+    bool yesSign() const { return state().item.beforeGap == QStringLiteral("Igen,"); }
 
     // The answer the item shown asks for, from the set tables; Plus builds
     // its own, checked form by form elsewhere.
@@ -207,7 +203,7 @@ private:
     {
         const auto item = static_cast<std::size_t>(state().item.index);
         if (mode() == Mode::Questions)
-            return state().beforeGap + u' ' + answer + u' ' +
+            return state().item.beforeGap + u' ' + answer + u' ' +
                    questionset::questions[item].ending.toString() + crlfText;
         return basicset::heads[item].toString() + u' ' + answer + u' ' +
                basicset::tails[item].toString() + crlfText;
@@ -309,8 +305,6 @@ private:
             m_flow.showSolution();
             QCOMPARE(m_record.told.mid(logged), QStringList{QStringLiteral("solution")});
             QCOMPARE(m_record.solutions.back(), want);
-            QCOMPARE(state().focus, DrillFocus::Answer);
-            before.focus = DrillFocus::Answer;
             QCOMPARE(state(), before);
             break;
         }
@@ -347,11 +341,6 @@ private:
             QVERIFY(state().pictureShown);
             QCOMPARE(state().item.picture, DrillPicture::None);
             break;
-        case Op::Type:
-            // Typing alone moves nothing; the next press has to cope with it.
-            m_flow.edit(DrillBox::Answer, draw(2) == 0 ? junk() : QString(draw(3), u' '));
-            QCOMPARE(m_record.told.mid(logged), QStringList());
-            break;
         }
     }
 
@@ -363,8 +352,8 @@ private:
         type(rightVariant(want));
         ++m_accepted;
         m_transcript += line;
-        QCOMPARE(state().transcript, m_transcript);
-        QCOMPARE(state().answer, QString());
+        QCOMPARE(m_record.shown.transcript, m_transcript);
+        QCOMPARE(m_record.shown.answer, QString());
         const QStringList added = m_record.told.mid(logged);
         if (m_accepted < runLength(mode())) {
             QCOMPARE(added, QStringList());
@@ -375,7 +364,7 @@ private:
         const QStringList done = mode() == Mode::Plus ? QStringList{"used up", "accomplished"}
                                                       : QStringList{"accomplished"};
         QCOMPARE(added, done);
-        QCOMPARE(state().focus, DrillFocus::Start);
+        QCOMPARE(m_record.events.back(), QStringLiteral("restart offered"));
         if (mode() != Mode::Plus)
             QCOMPARE(int(m_presented.size()), runLength(mode()));
         QVERIFY(state().answered.none());
@@ -389,13 +378,10 @@ private:
     {
         const QString want = expectedAnswer();
         const QString typed = wrongVariant(want);
-        DrillState before = state();
+        const DrillState before = state();
         type(typed);
         QCOMPARE(m_record.told.mid(logged), QStringList{"rejected"});
-        QCOMPARE(state().answer, squeezed(typed));
-        QCOMPARE(state().focus, DrillFocus::Keep);
-        before.answer = state().answer;
-        before.focus = DrillFocus::Keep;
+        QCOMPARE(m_record.shown.answer, squeezed(typed));
         QCOMPARE(state(), before);
     }
 
@@ -404,10 +390,10 @@ private:
     void checkPresented()
     {
         const DrillState &s = state();
+        const DrillShown &shown = m_record.shown;
         const int item = s.item.index;
         QVERIFY(item >= 0 && item < tableSize(mode()));
         const auto at = static_cast<std::size_t>(item);
-        QCOMPARE(s.focus, DrillFocus::Answer);
         QCOMPARE(m_record.pictures.back(), s.item.picture);
         if (mode() != Mode::Plus) {
             QVERIFY(!m_presented.contains(item));
@@ -415,23 +401,23 @@ private:
         }
         switch (mode()) {
         case Mode::Basic:
-            QCOMPARE(s.beforeGap, basicset::heads[at].toString());
-            QCOMPARE(s.afterGap, u' ' + basicset::tails[at].toString());
+            QCOMPARE(shown.beforeGap, basicset::heads[at].toString());
+            QCOMPARE(shown.afterGap, u' ' + basicset::tails[at].toString());
             break;
         case Mode::Plus:
-            QCOMPARE(s.beforeGap, basicset::heads[at].toString());
-            QCOMPARE(s.afterGap, basicset::tails[at].toString());
+            QCOMPARE(shown.beforeGap, basicset::heads[at].toString());
+            QCOMPARE(shown.afterGap, basicset::tails[at].toString());
             QCOMPARE(s.drawCountText(),
                      m_accepted == 0 ? QString() : QString::number(m_accepted + 1));
             break;
         case Mode::Questions: {
             const questionset::Question &q = questionset::questions[at];
-            QCOMPARE(s.hint, q.question.toString());
+            QCOMPARE(shown.hint, q.question.toString());
             // The first question of a run stands without the blank.
-            QCOMPARE(s.afterGap,
+            QCOMPARE(shown.afterGap,
                      (m_accepted == 0 ? QString() : QStringLiteral(" ")) + q.ending.toString());
-            QVERIFY(s.beforeGap == QStringLiteral("Igen,") ||
-                    s.beforeGap == QStringLiteral("Nem,"));
+            QVERIFY(shown.beforeGap == QStringLiteral("Igen,") ||
+                    shown.beforeGap == QStringLiteral("Nem,"));
             QCOMPARE(s.item.picture, yesSign() ? DrillPicture::YesSign : DrillPicture::NoSign);
             break;
         }
@@ -448,7 +434,7 @@ private:
         QCOMPARE(s.startEnabled(), !m_running);
         QCOMPARE(s.startCaption(), m_restart ? restartCaption : startCaption);
         // One line per accepted answer of this run, and nothing else.
-        QCOMPARE(s.transcript, m_transcript);
+        QCOMPARE(m_record.shown.transcript, m_transcript);
 
         if (m_done) {
             QCOMPARE(s.presented, 0);
@@ -484,12 +470,8 @@ private:
         }
     }
 
-    // As the window passes it on: the box's text as the learner writes it, then Next.
-    void type(const QString &typed)
-    {
-        m_flow.edit(DrillBox::Answer, typed);
-        m_flow.next(typed);
-    }
+    // As the window passes it on: the box's text, with Next.
+    void type(const QString &typed) { m_flow.next(typed); }
 
     std::uint64_t m_seed;
     std::mt19937_64 m_ops;

@@ -4,6 +4,7 @@
 #include "app/mainmenu.h"
 #include "drillwindowtest.h"
 #include "gapfill/dayoutwindow.h"
+#include "shared/answertext.h"
 #include "shared/texts.h"
 #include "verbdrill/basicset.h"
 #include "verbdrill/drillwindow.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
 
@@ -152,6 +154,7 @@ void DrillWindowTest::pastedJunkIsOnlyAWrongAnswer_data()
     QTest::addRow("line breaks") << QStringLiteral("be\nmegyek\r\n");
     QTest::addRow("outside the basic plane") << QStringLiteral("😀𝄞");
     QTest::addRow("combining marks") << QStringLiteral("a\u0301\u0301\u0301");
+    QTest::addRow("runs of blanks") << QStringLiteral("  be   megyek ");
 }
 
 void DrillWindowTest::pastedJunkIsOnlyAWrongAnswer()
@@ -162,10 +165,17 @@ void DrillWindowTest::pastedJunkIsOnlyAWrongAnswer()
     auto *answerBox = child<QLineEdit>(drill, "Answer");
     answerBox->setText(pasted);
     const QString shown = answerBox->text();
+    SignalCount sent(drill->flow());
+    QSignalSpy edits(answerBox, &QLineEdit::textChanged);
     child<QPushButton>(drill, "Next")->click();
     QCOMPARE(m_record.beeps, 1);
+    QCOMPARE(m_record.shown.size(), std::size_t(1));
     QCOMPARE(m_record.shown.back().text, wrongAnswerText);
-    QCOMPARE(answerBox->text(), shown);
+    const QString squeezed = squeezeBlanks(shown);
+    QCOMPARE(answerBox->text(), squeezed);
+    // One event, drawn once: the box is written only if the squeeze changed it.
+    QCOMPARE(sent.total(), 1);
+    QCOMPARE(edits.count(), squeezed == shown ? 0 : 1);
     QCOMPARE(drill->flow().state().presented, 1);
 }
 
@@ -220,6 +230,8 @@ void DrillWindowTest::whatTheLearnerWroteStays()
 
     transcript->moveCursor(QTextCursor::End);
     QTest::keyClicks(transcript, QStringLiteral("jegyzet"));
+    DrillShown &shown = m_scripted.record().shown;
+    shown.transcript += QStringLiteral("jegyzet"); // the learner's own note
     QTest::keyClicks(before, QStringLiteral("(ma)"));
     child<QPushButton>(drill, "Solution")->click();
     QCOMPARE(before->text(), QStringLiteral("(ma)"));
@@ -227,11 +239,11 @@ void DrillWindowTest::whatTheLearnerWroteStays()
     QCOMPARE(transcript->toPlainText(),
              QStringLiteral(" bemegyek a szobába\njegyzet felmegyek a hegyre\n"));
     QCOMPARE(before->text(), QString());
-    checkDrawn(drill);
+    checkDrawn(drill, shown);
 
     child<QPushButton>(drill, "GoTo2a")->click();
     QCOMPARE(transcript->toPlainText(), QString());
-    checkDrawn(drill);
+    checkDrawn(drill, shown);
 }
 
 RIVEK_WIDGET_TEST_MAIN(DrillWindowTest)

@@ -157,11 +157,11 @@ void PlusSetTest::everyFrameVerbAndPersonAssembles()
     QCOMPARE(s.item.index, item);
     QCOMPARE(s.item.person, person);
     QCOMPARE(s.item.expected, expected);
-    QCOMPARE(s.hint, "..." + f.verbs[choice] + "...");
+    QCOMPARE(d.record.shown.hint, "..." + f.verbs[choice] + "...");
     QCOMPARE(s.item.picture, personPicture[person]);
     QCOMPARE(d.record.pictures.back(), personPicture[person]);
-    QCOMPARE(s.beforeGap, basicset::heads[item].toString());
-    QCOMPARE(s.afterGap, basicset::tails[item].toString());
+    QCOMPARE(d.record.shown.beforeGap, basicset::heads[item].toString());
+    QCOMPARE(d.record.shown.afterGap, basicset::tails[item].toString());
     QVERIFY(d.record.told.isEmpty());
     d.flow.next(expected);
     QVERIFY(d.record.told.isEmpty());
@@ -181,7 +181,8 @@ void PlusSetTest::plusRunCountsFiftyDrawsThenRunsOut()
     const QList<Frame> all = frames();
     for (int n = 1; n <= 50; ++n) {
         QCOMPARE(s.drawCountText(), n == 1 ? QString() : QString::number(n));
-        const QString verb = s.hint.mid(3, s.hint.size() - 6);
+        const QString &hint = d.record.shown.hint;
+        const QString verb = hint.mid(3, hint.size() - 6);
         int person = 0;
         for (int p = 1; p <= 6; ++p)
             person = personPicture[p] == s.item.picture ? p : person;

@@ -41,10 +41,11 @@ void QuestionSetTest::questionRunPresentsEachQuestionOnce()
         QVERIFY(!seen.contains(item));
         seen.insert(item);
         const questionset::Question &q = questionset::questions[item];
-        QCOMPARE(s.hint, q.question.toString());
-        QCOMPARE(s.afterGap, (n == 1 ? QString() : QStringLiteral(" ")) + q.ending.toString());
-        const bool yes = s.beforeGap == QStringLiteral("Igen,");
-        QVERIFY(yes || s.beforeGap == QStringLiteral("Nem,"));
+        const DrillShown &shown = d.record.shown;
+        QCOMPARE(shown.hint, q.question.toString());
+        QCOMPARE(shown.afterGap, (n == 1 ? QString() : QStringLiteral(" ")) + q.ending.toString());
+        const bool yes = shown.beforeGap == QStringLiteral("Igen,");
+        QVERIFY(yes || shown.beforeGap == QStringLiteral("Nem,"));
         QCOMPARE(s.item.picture, yes ? DrillPicture::YesSign : DrillPicture::NoSign);
         QCOMPARE(d.record.pictures.back(), s.item.picture);
         const QString answer = (yes ? q.yes : q.no).toString();
@@ -81,7 +82,8 @@ void QuestionSetTest::questionAnswersFollowTheSign()
     QFETCH(bool, accepted);
     Drill d(twoA, {pick(0, 0, 30), pick(sign, 0, 1)});
     d.flow.start();
-    QCOMPARE(d.state().beforeGap, sign == 0 ? QStringLiteral("Igen,") : QStringLiteral("Nem,"));
+    QCOMPARE(d.record.shown.beforeGap,
+             sign == 0 ? QStringLiteral("Igen,") : QStringLiteral("Nem,"));
     d.flow.next(typed);
     QCOMPARE(d.record.told, accepted ? QStringList() : QStringList{"rejected"});
     if (accepted)

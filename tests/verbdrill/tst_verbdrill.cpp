@@ -6,7 +6,6 @@
 #include "verbdrill/drill.h"
 
 #include <QSet>
-#include <QSignalSpy>
 #include <QTest>
 
 using namespace rivek;
@@ -30,16 +29,6 @@ QString basicAnswerOf(const Drill &d)
     return basicAnswers[d.state().item.index];
 }
 
-// The state less what a step is allowed to change.
-DrillState without(DrillState state, bool answer, bool focus)
-{
-    if (answer)
-        state.answer.clear();
-    if (focus)
-        state.focus = DrillFocus::Keep;
-    return state;
-}
-
 } // namespace
 
 class VerbDrillTest : public QObject
@@ -56,9 +45,8 @@ private Q_SLOTS:
     void wrongAnswerOnlyTellsTheLearner_data();
     void wrongAnswerOnlyTellsTheLearner();
     void solutionChangesNothing();
-    void startKeepsWhatWasTyped_data();
-    void startKeepsWhatWasTyped();
-    void whatTheLearnerWritesIsOnlyShown();
+    void onlyPlusEmptiesTheAnswerAtStart_data();
+    void onlyPlusEmptiesTheAnswerAtStart();
     void switchesResetTheWindow();
 };
 
@@ -84,8 +72,8 @@ void VerbDrillTest::loadPreparesTheExercise_data()
 }
 
 // The new window's heading follows the exercise and the way in, its title
-// the exercise; the exercise's own button is off, Start stands ready with
-// the focus, Next and Solution are off, Plus is offered and nothing is drawn.
+// the exercise; the exercise's own button is off, Start stands ready, Next
+// and Solution are off, Plus is offered and nothing is drawn.
 void VerbDrillTest::loadPreparesTheExercise()
 {
     QFETCH(DrillExercise, exercise);
@@ -100,7 +88,6 @@ void VerbDrillTest::loadPreparesTheExercise()
     QCOMPARE(s.goToEnabled(twoA), exercise != twoA);
     QCOMPARE(s.startCaption(), QStringLiteral("&Start"));
     QVERIFY(s.startEnabled());
-    QCOMPARE(s.focus, DrillFocus::Start);
     QVERIFY(!s.nextEnabled() && s.enterAnswers);
     QVERIFY(!s.solutionEnabled());
     QVERIFY(s.plusShown() && s.plusEnabled());
@@ -110,15 +97,17 @@ void VerbDrillTest::loadPreparesTheExercise()
 }
 
 // A basic run presents the 19 items once each, writes each accepted sentence
-// to the transcript, and ends with the accomplished message, under which the
-// run still shows without Next.
+// to the transcript and hands it on with the next item, and ends with the
+// accomplished message, under which the run still shows without Next; then
+// Restart is offered.
 void VerbDrillTest::basicRunPresentsEachItemOnce()
 {
     Drill d(one);
     d.flow.start();
     const DrillState &s = d.state();
-    QCOMPARE(d.record.events, QStringList{"presented"});
-    QCOMPARE(s.focus, DrillFocus::Answer);
+    const DrillShown &shown = d.record.shown;
+    QCOMPARE(d.record.take(), (QStringList{"presented", "started", "plus Waiting"}));
+    QCOMPARE(d.record.acceptedLines, QStringList{QString()});
     QVERIFY(!s.startEnabled());
     QVERIFY(s.enterAnswers && s.nextEnabled());
     QVERIFY(s.plusShown() && !s.plusEnabled());
@@ -130,16 +119,18 @@ void VerbDrillTest::basicRunPresentsEachItemOnce()
         QVERIFY2(!seen.contains(item), "an item came twice");
         seen.insert(item);
         QCOMPARE(s.presented, n);
-        QCOMPARE(s.beforeGap, basicset::heads[item].toString());
-        QCOMPARE(s.afterGap, u' ' + basicset::tails[item].toString());
-        d.record.events.clear();
+        QCOMPARE(shown.beforeGap, basicset::heads[item].toString());
+        QCOMPARE(shown.afterGap, u' ' + basicset::tails[item].toString());
         d.flow.next(basicAnswers[item]);
-        const QStringList expected =
-            n < 19 ? QStringList{"accepted", "presented"} : QStringList{"accepted", "accomplished"};
-        QCOMPARE(d.record.events, expected);
-        QCOMPARE(d.record.lines.last(), basicset::heads[item].toString() + u' ' +
-                                            basicAnswers[item] + u' ' +
-                                            basicset::tails[item].toString() + crlfText);
+        const QStringList expected = n < 19 ? QStringList{"cleared", "line", "presented"}
+                                            : QStringList{"cleared", "line", "accomplished",
+                                                          "plus Offered", "restart offered"};
+        QCOMPARE(d.record.take(), expected);
+        const QString line = basicset::heads[item].toString() + u' ' + basicAnswers[item] + u' ' +
+                             basicset::tails[item].toString() + crlfText;
+        QCOMPARE(d.record.lines.last(), line);
+        if (n < 19)
+            QCOMPARE(d.record.acceptedLines.last(), line);
     }
     QCOMPARE(seen.size(), 19);
     QVERIFY(d.record.lines.contains(" bemegyek a szobába\r\n"));
@@ -151,15 +142,16 @@ void VerbDrillTest::basicRunPresentsEachItemOnce()
     // Under the message: the last sentence is in, the boxes are empty, and
     // only Next has gone.
     QCOMPARE(d.record.atAccomplished.size(), std::size_t(1));
-    const DrillState &under = d.record.atAccomplished[0];
+    const DrillState &under = d.record.atAccomplished[0].state;
+    const DrillShown &shownUnder = d.record.atAccomplished[0].shown;
     QCOMPARE(under.phase, DrillPhase::Finishing);
     QVERIFY(!under.nextEnabled() && !under.enterAnswers);
     QVERIFY(!under.startEnabled() && under.solutionEnabled());
     QVERIFY(under.pictureShown);
     QCOMPARE(under.plus, PlusOffer::Waiting);
-    QCOMPARE(under.transcript.count(crlfText), 19);
-    QCOMPARE(under.beforeGap + under.answer + under.afterGap + under.hint, QString());
-    QCOMPARE(under.focus, DrillFocus::Keep);
+    QCOMPARE(shownUnder.transcript.count(crlfText), 19);
+    QCOMPARE(shownUnder.beforeGap + shownUnder.answer + shownUnder.afterGap + shownUnder.hint,
+             QString());
 
     QCOMPARE(s.startCaption(), QStringLiteral("&Restart"));
     QVERIFY(s.startEnabled());
@@ -167,10 +159,9 @@ void VerbDrillTest::basicRunPresentsEachItemOnce()
     QVERIFY(!s.solutionEnabled());
     QVERIFY(!s.pictureShown);
     QVERIFY(s.plusEnabled());
-    QCOMPARE(s.focus, DrillFocus::Start);
     QCOMPARE(s.presented, 0);
     QVERIFY(s.answered.none());
-    QCOMPARE(s.transcript.count(crlfText), 19);
+    QCOMPARE(shown.transcript.count(crlfText), 19);
 }
 
 void VerbDrillTest::basicItemsShowHintAndPerson_data()
@@ -194,7 +185,7 @@ void VerbDrillTest::basicItemsShowHintAndPerson()
     Drill d(one, {pick(item, 0, 18)});
     d.flow.start();
     QCOMPARE(d.state().item.index, item);
-    QCOMPARE(d.state().hint, hint);
+    QCOMPARE(d.record.shown.hint, hint);
     QCOMPARE(d.state().item.picture, picture);
     QCOMPARE(d.record.pictures, std::vector<DrillPicture>{picture});
 }
@@ -207,15 +198,17 @@ void VerbDrillTest::restartRefillsTheAnswers()
     for (int n = 0; n < 19; ++n)
         d.flow.next(basicAnswerOf(d));
     QCOMPARE(d.state().startCaption(), QStringLiteral("&Restart"));
+    d.record.take();
     d.flow.start();
-    QCOMPARE(d.state().transcript, QString());
+    QCOMPARE(d.record.take().first(), QStringLiteral("transcript cleared"));
+    QCOMPARE(d.record.shown.transcript, QString());
     QCOMPARE(d.state().presented, 1);
     QVERIFY(d.state().answered.none());
     // The restarted run keeps its caption.
     QCOMPARE(d.state().startCaption(), QStringLiteral("&Restart"));
     d.flow.next(basicAnswerOf(d));
     QCOMPARE(d.state().presented, 2);
-    QCOMPARE(d.state().transcript.count(crlfText), 1);
+    QCOMPARE(d.record.shown.transcript.count(crlfText), 1);
 }
 
 void VerbDrillTest::wrongAnswerOnlyTellsTheLearner_data()
@@ -240,8 +233,9 @@ void VerbDrillTest::wrongAnswerOnlyTellsTheLearner_data()
     QTest::addRow("a megabyte of blanks") << QString(1 << 20, u' ') << QStringLiteral(" ");
 }
 
-// A wrong answer is told and changes nothing else; the answer box keeps
-// the typed text as the squeeze left it, and the focus stays where it is.
+// A wrong answer is told, as one event and nothing more, so the window
+// draws it once; the answer box keeps the typed text as the squeeze left
+// it, and nothing else changes.
 void VerbDrillTest::wrongAnswerOnlyTellsTheLearner()
 {
     QFETCH(QString, typed);
@@ -249,82 +243,59 @@ void VerbDrillTest::wrongAnswerOnlyTellsTheLearner()
     Drill d(one, {pick(0, 0, 18)});
     d.flow.start();
     const DrillState before = d.state();
-    d.record.events.clear();
+    d.record.take();
+    SignalCount sent(d.flow);
     d.flow.next(typed);
-    QCOMPARE(d.record.events, QStringList{"rejected"});
-    QCOMPARE(d.state().answer, left);
+    QCOMPARE(d.record.take(), QStringList{"rejected"});
+    QCOMPARE(sent.total(), 1);
+    QCOMPARE(d.record.shown.answer, left);
     QCOMPARE(d.state().item.index, 0);
     QCOMPARE(d.state().presented, 1);
-    QCOMPARE(d.state().focus, DrillFocus::Keep);
     QVERIFY(d.record.lines.isEmpty());
-    QCOMPARE(without(d.state(), true, true), without(before, true, true));
+    QCOMPARE(d.state(), before);
 }
 
-// Solution tells the answer, sends the focus back to the answer box and
-// leaves the item to be answered.
+// Solution tells the answer, one event, and leaves the item to be answered.
 void VerbDrillTest::solutionChangesNothing()
 {
     Drill d(one, {pick(18, 0, 18)});
     d.flow.start();
-    d.flow.edit(DrillBox::Answer, QStringLiteral("átsz"));
     const DrillState before = d.state();
-    QSignalSpy changed(&d.flow, &VerbDrill::changed);
+    SignalCount sent(d.flow);
     d.flow.showSolution();
     QCOMPARE(d.record.told, QStringList{"solution"});
     QCOMPARE(d.record.solutions, QStringList{"átszállunk"});
-    QCOMPARE(d.state().focus, DrillFocus::Answer);
-    QCOMPARE(changed.count(), 1);
-    QCOMPARE(without(d.state(), false, true), without(before, false, true));
+    QCOMPARE(sent.total(), 1);
+    QCOMPARE(d.state(), before);
     d.flow.next(QStringLiteral("átszállunk"));
     QCOMPARE(d.record.told, QStringList{"solution"});
     QCOMPARE(d.state().presented, 2);
 }
 
-void VerbDrillTest::startKeepsWhatWasTyped_data()
+void VerbDrillTest::onlyPlusEmptiesTheAnswerAtStart_data()
 {
     QTest::addColumn<DrillExercise>("exercise");
     QTest::addColumn<bool>("plus");
-    QTest::addColumn<QString>("left");
-    QTest::addRow("basic") << one << false << "bemegy";
-    QTest::addRow("Plus empties the box") << one << true << "";
-    QTest::addRow("2a") << twoA << false << "bemegy";
+    QTest::addColumn<QStringList>("said");
+    QTest::addRow("basic") << one << false << QStringList{"presented", "started", "plus Waiting"};
+    QTest::addRow("Plus") << one << true << QStringList{"cleared", "presented", "started"};
+    QTest::addRow("2a") << twoA << false << QStringList{"presented", "started", "plus Hidden"};
 }
 
-// What was typed before Start stays in the answer box; a Plus item begins
-// with an empty box.
-void VerbDrillTest::startKeepsWhatWasTyped()
+// What was typed before Start stays in the answer box: the first item comes
+// without clearing the sentence, except that a Plus item begins with an
+// empty box. The item comes before Start is withdrawn.
+void VerbDrillTest::onlyPlusEmptiesTheAnswerAtStart()
 {
     QFETCH(DrillExercise, exercise);
     QFETCH(bool, plus);
-    QFETCH(QString, left);
+    QFETCH(QStringList, said);
     Drill d(exercise);
     if (plus)
         d.flow.switchToPlus();
-    d.flow.edit(DrillBox::Answer, QStringLiteral("bemegy"));
+    d.record.take();
     d.flow.start();
-    QCOMPARE(d.state().answer, left);
-}
-
-// What the learner writes in a box is only kept, to be drawn as it is: no
-// event, no redraw, no judging. Transcript lines follow what was typed there.
-void VerbDrillTest::whatTheLearnerWritesIsOnlyShown()
-{
-    Drill d(one, {pick(0, 0, 18)});
-    d.flow.start();
-    QSignalSpy changed(&d.flow, &VerbDrill::changed);
-    d.record.events.clear();
-    d.flow.edit(DrillBox::BeforeGap, QStringLiteral("(reggel)"));
-    d.flow.edit(DrillBox::Transcript, QStringLiteral("jegyzet\r\n"));
-    d.flow.edit(DrillBox::Answer, QStringLiteral("bemegyek"));
-    QCOMPARE(changed.count(), 0);
-    QVERIFY(d.record.events.isEmpty());
-    QCOMPARE(d.state().beforeGap, QStringLiteral("(reggel)"));
-    QCOMPARE(d.state().presented, 1);
-
-    // The sentence goes in from the tables, not from the boxes.
-    d.flow.next(d.state().answer);
-    QCOMPARE(d.state().transcript, QStringLiteral("jegyzet\r\n bemegyek a szobába\r\n"));
-    QCOMPARE(d.state().beforeGap, d.state().item.beforeGap);
+    QCOMPARE(d.record.take(), said);
 }
 
 // "&1", "&2a" and Plus reset the window; Next stays off until Start.
@@ -333,37 +304,36 @@ void VerbDrillTest::switchesResetTheWindow()
     Drill d(one);
     d.flow.start();
     d.flow.next(basicAnswerOf(d));
-    QSignalSpy changed(&d.flow, &VerbDrill::changed);
-    d.record.events.clear();
+    d.record.take();
+    const QStringList reset{"cleared", "transcript cleared", "switched"};
     d.flow.switchToQuestions();
     const DrillState &s = d.state();
-    QCOMPARE(changed.count(), 1);
-    QVERIFY(d.record.events.isEmpty());
+    QCOMPARE(d.record.take(), reset);
     QCOMPARE(s.exercise, twoA);
     QCOMPARE(s.instruction(), QStringLiteral("2a. Answer the questions according to the sign."));
-    QCOMPARE(s.transcript, QString());
+    QCOMPARE(d.record.shown.transcript, QString());
     QVERIFY(s.pictureShown);
     QCOMPARE(s.item.picture, DrillPicture::None);
     QVERIFY(!s.goToEnabled(twoA) && s.goToEnabled(one));
     QVERIFY(!s.nextEnabled() && !s.solutionEnabled());
     QCOMPARE(s.startCaption(), QStringLiteral("&Start"));
     QCOMPARE(s.title, QStringLiteral("  Rivek!   ---   8. lecke: 1."));
-    QCOMPARE(s.focus, DrillFocus::Keep);
 
     d.flow.switchToVerbForms();
+    QCOMPARE(d.record.take(), reset);
     QCOMPARE(s.exercise, one);
     QCOMPARE(s.instruction(), QStringLiteral("1. Put in the right verb forms."));
     QVERIFY(!s.pictureShown);
     QVERIFY(s.answered.none());
 
     d.flow.switchToPlus();
+    QCOMPARE(d.record.take(), reset + QStringList{"plus Hidden"});
     QCOMPARE(s.plusRun, true);
     QCOMPARE(s.presented, 0);
     QVERIFY(!s.plusShown());
     QVERIFY(s.startEnabled());
     QVERIFY(s.goToEnabled(one) && s.goToEnabled(twoA));
     QCOMPARE(s.instruction(), QStringLiteral("1. Put in the right verb forms."));
-    QCOMPARE(changed.count(), 3);
 }
 
 QTEST_GUILESS_MAIN(VerbDrillTest)
