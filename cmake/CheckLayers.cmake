@@ -6,7 +6,7 @@
 # by side; the application. The probe stands apart: only the application
 # includes it. Run with -DSOURCE_DIR=<src>.
 cmake_policy(SET CMP0057 NEW)
-set(layers shared platform look controls frame verbdrill gapfill app probe)
+set(layers shared platform look controls frame verbdrill gapfill exercises app probe)
 set(may_include_shared "")
 set(may_include_platform "shared")
 set(may_include_look "shared")
@@ -14,7 +14,8 @@ set(may_include_controls "shared;platform;look")
 set(may_include_frame "shared;platform;look;controls")
 set(may_include_verbdrill "shared;platform;look;controls;frame")
 set(may_include_gapfill "shared;platform;look;controls;frame")
-set(may_include_app "shared;platform;look;controls;frame;verbdrill;gapfill;probe")
+set(may_include_exercises "shared;platform;look;controls;frame;verbdrill;gapfill")
+set(may_include_app "shared;platform;look;controls;frame;verbdrill;gapfill;exercises;probe")
 set(may_include_probe "")
 foreach(folder IN LISTS layers)
     set(allowed ${folder} ${may_include_${folder}})

@@ -6,6 +6,7 @@
 #include "controls/accessibility.h"
 #include "controls/animatedbutton.h"
 #include "controls/panel3d.h"
+#include "exercises/drillwindow.h"
 #include "frame/windowplace.h"
 #include "look/designcolours.h"
 #include "look/designfont.h"
@@ -13,7 +14,6 @@
 #include "platform/keepontop.h"
 #include "shared/keymap.h"
 #include "shared/texts.h"
-#include "verbdrill/drillwindow.h"
 
 #include <QLabel>
 #include <QMenuBar>

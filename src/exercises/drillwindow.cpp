@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
-#include "verbdrill/drillwindow.h"
+#include "exercises/drillwindow.h"
 
 #include "controls/accessibility.h"
 #include "controls/answerbox.h"

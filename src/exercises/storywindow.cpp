@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
-#include "gapfill/storywindow.h"
+#include "exercises/storywindow.h"
 
 #include "controls/answerbox.h"
 #include "controls/designbutton.h"
 #include "controls/picturebox.h"
 #include "controls/textaccessible.h"
-#include "gapfill/framelines.h"
+#include "exercises/framelines.h"
 #include "gapfill/story.h"
 #include "look/designcolours.h"
 #include "look/designfont.h"

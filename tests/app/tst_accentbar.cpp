@@ -3,12 +3,12 @@
 #include "controls/accentbar.h"
 #include "controls/accentbaraccessible.h"
 #include "controls/answerbox.h"
+#include "exercises/commutewindow.h"
+#include "exercises/dayoutwindow.h"
+#include "exercises/drillwindow.h"
 #include "gapfill/commutestory.h"
-#include "gapfill/commutewindow.h"
 #include "gapfill/dayoutstory.h"
-#include "gapfill/dayoutwindow.h"
 #include "shared/keymap.h"
-#include "verbdrill/drillwindow.h"
 #include "widgettest.h"
 
 #include <QAccessible>

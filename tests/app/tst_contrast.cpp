@@ -5,14 +5,14 @@
 #include "app/mainmenu.h"
 #include "controls/answerbox.h"
 #include "controls/panel3d.h"
+#include "exercises/commutewindow.h"
+#include "exercises/dayoutwindow.h"
+#include "exercises/drillwindow.h"
 #include "gapfill/commutestory.h"
-#include "gapfill/commutewindow.h"
 #include "gapfill/dayoutstory.h"
-#include "gapfill/dayoutwindow.h"
 #include "gapfill/story.h"
 #include "look/designcolours.h"
 #include "shared/texts.h"
-#include "verbdrill/drillwindow.h"
 #include "widgettest.h"
 
 #include <QAbstractButton>

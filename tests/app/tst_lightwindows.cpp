@@ -3,13 +3,13 @@
 #include "app/aboutbox.h"
 #include "app/mainmenu.h"
 #include "app/program.h"
+#include "exercises/commutewindow.h"
+#include "exercises/dayoutwindow.h"
+#include "exercises/drillwindow.h"
 #include "frame/exerciseframe.h"
-#include "gapfill/commutewindow.h"
-#include "gapfill/dayoutwindow.h"
 #include "look/designfont.h"
 #include "look/drawings.h"
 #include "verbdrill/drill.h"
-#include "verbdrill/drillwindow.h"
 #include "widgettest.h"
 
 #include <QApplication>

@@ -6,9 +6,9 @@
 #include "controls/answerbox.h"
 #include "controls/textaccessible.h"
 #include "controls/textbox.h"
-#include "gapfill/dayoutwindow.h"
-#include "gapfill/storywindow.h"
-#include "verbdrill/drillwindow.h"
+#include "exercises/dayoutwindow.h"
+#include "exercises/drillwindow.h"
+#include "exercises/storywindow.h"
 #include "widgettest.h"
 
 #include <QAccessible>

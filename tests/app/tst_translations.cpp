@@ -5,10 +5,10 @@
 #include "app/program.h"
 #include "app/translations.h"
 #include "controls/panel3d.h"
-#include "gapfill/commutewindow.h"
-#include "gapfill/dayoutwindow.h"
+#include "exercises/commutewindow.h"
+#include "exercises/dayoutwindow.h"
+#include "exercises/drillwindow.h"
 #include "verbdrill/drill.h"
-#include "verbdrill/drillwindow.h"
 #include "widgettest.h"
 
 #include <QAbstractButton>
