@@ -6,9 +6,9 @@
 
 # From the bottom: the shared core; the two flows side by side; the
 # platform and the look side by side; the controls; the frame every window
-# shares; the exercise windows; the application. The probe stands apart:
-# only the application includes it.
-set(layers shared verbdrill gapfill platform look controls frame exercises app probe)
+# shares; the exercise windows; the probe, which stands apart; the
+# application. Folders side by side include nothing of each other.
+set(layers shared verbdrill gapfill platform look controls frame exercises probe app)
 
 # The core: no window, no picture, no font. These include only core folders
 # below them, and of Qt only Qt Core.

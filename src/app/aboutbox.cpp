@@ -14,6 +14,7 @@
 #include "look/designcolours.h"
 #include "look/designfont.h"
 #include "look/designplace.h"
+#include "platform/fixedsize.h"
 #include "platform/keepontop.h"
 #include "shared/placement.h"
 #include "shared/texts.h"
