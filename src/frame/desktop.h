@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controls/accessibility.h"
+#include "frame/instantaccesskeys.h"
 #include "frame/services.h"
 #include "look/firstshow.h"
 #include "look/sharedpalettes.h"
@@ -11,8 +12,6 @@
 #include <memory>
 
 namespace rivek::ui {
-
-class InstantAccessKeys;
 
 // The program's place on the desktop for as long as it runs: the services
 // every window is handed, the built-in pictures, the program style, the
@@ -37,7 +36,7 @@ private:
     Services m_services;
     AccessibilitySupport m_accessibility;
     FirstShowPreparation m_firstShow;
-    std::unique_ptr<InstantAccessKeys> m_accessKeys;
+    InstantAccessKeys m_accessKeys;
 };
 
 } // namespace rivek::ui
