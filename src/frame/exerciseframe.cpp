@@ -96,11 +96,9 @@ ExerciseFrame::ExerciseFrame(const FrameLayout &layout, ExerciseNavigator &navig
     m_keyHint->setAccessibleDescription(
         tr("F6 comes here from the answer and goes back. The arrow keys choose a letter, Enter "
            "types it, Shift+Enter its capital, Escape types nothing."));
+    m_keyHint->setInputGate([this] { return acceptsInput(); });
     m_announcer = new Announcer(m_client);
     m_announcer->setObjectName(QStringLiteral("Announcer"));
-    // A screen reader says the letter as it goes into the box, with the focus back there.
-    connect(m_keyHint, &AccentBar::letterChosen, this,
-            guarded([this](QChar letter) { m_keyHint->typeIntoLastAnswer(letter); }));
     auto *toKeyHint = new QShortcut(QKeySequence(keyHintKey), this);
     connect(toKeyHint, &QShortcut::activated, this, guarded([this] { switchKeyHintFocus(); }));
 

@@ -335,7 +335,6 @@ void AccentBarTest::onlyAnAnswerBoxOfTheWindowTakesTheLetter()
     QWidget bare;
     auto *bar = new ui::AccentBar(keyHintText(), &bare);
     bar->resize(m_bar->size());
-    connect(bar, &ui::AccentBar::letterChosen, bar, &ui::AccentBar::typeIntoLastAnswer);
     QSignalSpy chosen(bar, &ui::AccentBar::letterChosen);
     bare.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bare));
