@@ -5,6 +5,7 @@
 #include "verbdrill/basicset.h"
 #include "verbdrill/drill.h"
 #include "verbdrill/questionset.h"
+#include "weightedpick.h"
 
 #include <QSet>
 #include <QTest>
@@ -171,16 +172,7 @@ private:
         if (s.goToEnabled(DrillExercise::Questions))
             offered.emplace_back(Op::Exercise2a, on ? 1 : 4);
         offered.emplace_back(Op::Type, 5);
-        int total = 0;
-        for (const auto &o : offered)
-            total += o.second;
-        int at = draw(total);
-        for (const auto &o : offered) {
-            if (at < o.second)
-                return o.first;
-            at -= o.second;
-        }
-        return Op::Type;
+        return pickWeighted(offered, m_ops);
     }
 
     bool yesSign() const { return state().beforeGap == QStringLiteral("Igen,"); }
