@@ -19,7 +19,7 @@ Feedback &chosen(Feedback *given, std::unique_ptr<Feedback> &own)
 } // namespace
 
 Desktop::Desktop(Feedback *feedback)
-    : m_services{chosen(feedback, m_ownFeedback), m_frames}, m_firstShow(m_palettes)
+    : m_services{chosen(feedback, m_ownFeedback), m_frames}, m_paletteSharing(m_palettes)
 {
     useProgramStyle();
     useDesignFonts();

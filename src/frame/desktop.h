@@ -5,7 +5,6 @@
 #include "controls/accessibility.h"
 #include "frame/instantaccesskeys.h"
 #include "frame/services.h"
-#include "look/firstshow.h"
 #include "look/sharedpalettes.h"
 #include "platform/framemargins.h"
 
@@ -16,7 +15,7 @@ namespace rivek::ui {
 // The program's place on the desktop for as long as it runs: the services
 // every window is handed, the built-in pictures, the program style, the
 // accessibility roles and focus ring, access keys that press at once, and
-// windows prepared at their first show. Make one after the application
+// palettes shared at each window's first show. Make one after the application
 // object and before the first window.
 class Desktop
 {
@@ -35,7 +34,7 @@ private:
     PaletteStore m_palettes;
     Services m_services;
     AccessibilitySupport m_accessibility;
-    FirstShowPreparation m_firstShow;
+    WindowPaletteSharing m_paletteSharing;
     InstantAccessKeys m_accessKeys;
 };
 
