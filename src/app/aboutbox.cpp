@@ -14,6 +14,7 @@
 #include "look/designcolours.h"
 #include "look/designfont.h"
 #include "look/designplace.h"
+#include "platform/fixedsize.h"
 #include "platform/keepontop.h"
 #include "shared/placement.h"
 #include "shared/texts.h"
@@ -28,9 +29,9 @@ namespace rivek {
 namespace {
 
 using ui::designFont;
+namespace designFamily = ui::designFamily;
 using ui::place;
 
-const QString times = QStringLiteral("Times New Roman");
 constexpr BgrColour grey = 0xC0C0C0;
 constexpr BgrColour blackText = 0x000000;
 
@@ -83,7 +84,7 @@ AboutBox::AboutBox(Program &program, QWidget *parent) : QWidget(parent), m_progr
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     setWindowTitle(tr("  About Rivek!"));
     ui::setAccessibleRole(this, QAccessible::Dialog);
-    setFont(designFont(QStringLiteral("MS Sans Serif"), 12, true));
+    setFont(designFont(designFamily::msSansSerif, 12, true));
     ui::setBackground(this, grey);
     setCursor(Qt::WaitCursor);
     build();
@@ -132,7 +133,7 @@ void AboutBox::build()
     auto *titlePanel = new ui::Panel3D(outerPanel);
     titlePanel->setObjectName(QStringLiteral("TitlePanel"));
     titlePanel->setCaption(QStringLiteral("R I V E K !"));
-    titlePanel->setFont(designFont(times, 18, true));
+    titlePanel->setFont(designFont(designFamily::timesNewRoman, 18, true));
     ui::setForeground(titlePanel, blackText);
     ui::setBackground(titlePanel, grey);
     place(titlePanel, 1200, 480, 2655, 495);
@@ -141,18 +142,18 @@ void AboutBox::build()
     // "Hungarian as a foreign language)" just wider than the design's 3135.
     QLabel *subtitle = label(outerPanel, "Subtitle",
                              tr("(Magyar mint idegen nyelv     Hungarian as a foreign language)"),
-                             designFont(times, 12), 1020, 960, 3255, 615);
+                             designFont(designFamily::timesNewRoman, 12), 1020, 960, 3255, 615);
     subtitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     subtitle->setWordWrap(true);
     label(outerPanel, "CourseBook", tr("Based on a course book of Hungarian for foreigners"),
-          designFont(times, 9, false, true), 360, 1680, 3975, 255);
-    label(outerPanel, "Authors", tr("The Rivek! authors\nExample City, 2026"), designFont(times, 9),
-          360, 2040, 1455, 615);
+          designFont(designFamily::timesNewRoman, 9, false, true), 360, 1680, 3975, 255);
+    label(outerPanel, "Authors", tr("The Rivek! authors\nExample City, 2026"),
+          designFont(designFamily::timesNewRoman, 9), 360, 2040, 1455, 615);
 
     m_emblem = picture(outerPanel, "Emblem", QString(), 4560, 120, 495, 495);
     m_emblem->setAccessibleName(tr("Rivek! emblem"));
     label(outerPanel, "MoreInformation", tr("For more information click here:"),
-          designFont(times, 9.75, false, true), 1920, 2760, 2775, 255);
+          designFont(designFamily::timesNewRoman, 9.75, false, true), 1920, 2760, 2775, 255);
     m_notebook = new ui::PictureButton(outerPanel);
     m_notebook->setObjectName(QStringLiteral("Notebook"));
     m_notebook->setPicture(QStringLiteral(":/about/notebook.png"));
@@ -166,7 +167,7 @@ void AboutBox::build()
     // OK lies over the panel, not in it.
     m_ok = new QPushButton(tr("&OK"), this);
     m_ok->setObjectName(QStringLiteral("Ok"));
-    m_ok->setFont(designFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    m_ok->setFont(designFont(designFamily::msSansSerif, 9.75, true));
     ui::setBackground(m_ok, grey);
     place(m_ok, 360, 2760, 855, 375);
     m_ok->hide();

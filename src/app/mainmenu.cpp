@@ -6,6 +6,7 @@
 #include "controls/accessibility.h"
 #include "controls/animatedbutton.h"
 #include "controls/panel3d.h"
+#include "exercises/drillwindow.h"
 #include "frame/windowplace.h"
 #include "look/designcolours.h"
 #include "look/designfont.h"
@@ -13,7 +14,6 @@
 #include "platform/keepontop.h"
 #include "shared/keymap.h"
 #include "shared/texts.h"
-#include "verbdrill/drillwindow.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -26,10 +26,8 @@ namespace rivek {
 namespace {
 
 using ui::designFont;
+namespace designFamily = ui::designFamily;
 using ui::place;
-
-const QString times = QStringLiteral("Times New Roman");
-const QString msSerif = QStringLiteral("MS Serif");
 
 QLabel *menuLabel(QWidget *parent, const char *name, const QString &text, const QFont &f, int left,
                   int top, int width, int height)
@@ -53,22 +51,22 @@ MainMenu::MainMenu(Program &program, QWidget *parent)
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     auto *c = new QWidget(this);
     c->setObjectName(QStringLiteral("client"));
-    c->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    c->setFont(designFont(designFamily::msSansSerif, 8.25, true));
     setCentralWidget(c);
 
     auto *panel = new ui::Panel3D(c);
     panel->setObjectName(QStringLiteral("Prompt"));
     panel->setCaption(tr("Choose an exercise and click the icon"));
-    panel->setFont(designFont(times, 14.25, true));
+    panel->setFont(designFont(designFamily::timesNewRoman, 14.25, true));
     ui::setForeground(panel, 0x808000);
     ui::setBackground(panel, 0xC0C0C0);
     place(panel, 360, 240, 5175, 750);
 
     // One row for each exercise, in the order of exerciseSummaries. The
     // labels say what each exercise is; the button carries only its number.
-    const QFont bold12 = designFont(times, 12, true);
-    const QFont italic12 = designFont(times, 12, false, true);
-    const QFont serif975 = designFont(msSerif, 9.75, true);
+    const QFont bold12 = designFont(designFamily::timesNewRoman, 12, true);
+    const QFont italic12 = designFont(designFamily::timesNewRoman, 12, false, true);
+    const QFont serif975 = designFont(designFamily::msSerif, 9.75, true);
     struct Text
     {
         const char *name;
@@ -130,7 +128,7 @@ MainMenu::MainMenu(Program &program, QWidget *parent)
 
     auto *endButton = new QPushButton(tr("&End"), c);
     endButton->setObjectName(QStringLiteral("End"));
-    endButton->setFont(designFont(QStringLiteral("MS Sans Serif"), 12, true));
+    endButton->setFont(designFont(designFamily::msSansSerif, 12, true));
     place(endButton, 2400, 5640, 1215, 495);
 
     QMenu *help = menuBar()->addMenu(tr("&Help"));
@@ -163,7 +161,7 @@ ui::AnimatedButton *MainMenu::exerciseButton(const char *name, const QString &ca
     auto *button = new ui::AnimatedButton(centralWidget());
     button->setObjectName(QString::fromLatin1(name));
     button->setText(caption);
-    button->setFont(designFont(QStringLiteral("MS Sans Serif"), 13.5, true));
+    button->setFont(designFont(designFamily::msSansSerif, 13.5, true));
     ui::setBackground(button, 0xE0E0E0);
     button->setFrames({QStringLiteral(":/icons/hand1.png"), QStringLiteral(":/icons/hand2.png"),
                        QStringLiteral(":/icons/hand3.png")});

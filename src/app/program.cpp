@@ -5,9 +5,9 @@
 #include "app/aboutbox.h"
 #include "app/backdrop.h"
 #include "app/mainmenu.h"
-#include "gapfill/commutewindow.h"
-#include "gapfill/dayoutwindow.h"
-#include "verbdrill/drillwindow.h"
+#include "exercises/commutewindow.h"
+#include "exercises/dayoutwindow.h"
+#include "exercises/drillwindow.h"
 
 #include <QCoreApplication>
 

@@ -16,6 +16,7 @@
 #include <QStyleOption>
 #include <QTextLayout>
 #include <algorithm>
+#include <utility>
 
 namespace rivek::ui {
 
@@ -128,8 +129,10 @@ void AccentBar::setCurrentSpot(int spot)
 void AccentBar::choose(int spot, bool capital)
 {
     const QChar letter = letterOf(spot, capital);
-    if (!letter.isNull())
-        Q_EMIT letterChosen(letter);
+    if (letter.isNull() || (m_takesInput && !m_takesInput()))
+        return;
+    Q_EMIT letterChosen(letter);
+    typeIntoLastAnswer(letter);
 }
 
 AnswerBox *AccentBar::lastAnswer() const
@@ -150,6 +153,11 @@ bool AccentBar::focusLastAnswer()
         box->setCursorPosition(caret);
     }
     return true;
+}
+
+void AccentBar::setInputGate(std::function<bool()> takesInput)
+{
+    m_takesInput = std::move(takesInput);
 }
 
 void AccentBar::typeIntoLastAnswer(QChar letter)

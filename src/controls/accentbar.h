@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QRect>
+#include <functional>
 #include <vector>
 
 namespace rivek::ui {
@@ -46,17 +47,18 @@ public:
     void setCurrentSpot(int spot);
     int hoveredSpot() const { return m_hovered; }
 
-    // Asks for a spot's letter, as a click does: letterChosen says which.
+    // Types a spot's letter, as a click does, and says which in letterChosen.
     void choose(int spot, bool capital);
+    // Whether the bar's window takes a letter now. A screen reader's press
+    // still reaches a window on its way out or one with a message open,
+    // which the window alone knows of. Without a gate, always.
+    void setInputGate(std::function<bool()> takesInput);
 
     // The key-mapped answer box of this window that last had the focus.
     AnswerBox *lastAnswer() const;
     // Gives that box the focus back with the caret where it was. False when
     // there is none that could take it.
     bool focusLastAnswer();
-    // Types the letter there, as a typed key does after the key map, and
-    // gives the box its focus back.
-    void typeIntoLastAnswer(QChar letter);
 
 Q_SIGNALS:
     void letterChosen(QChar letter);
@@ -92,8 +94,13 @@ private:
     void setHovered(int spot);
     void announceCurrent();
     void noteFocus(QWidget *now);
+    // Types the letter into the last answer box, as a typed key does after
+    // the key map, with the box's focus back first so that a screen reader
+    // says the letter there.
+    void typeIntoLastAnswer(QChar letter);
 
     QPointer<AnswerBox> m_lastAnswer;
+    std::function<bool()> m_takesInput;
     int m_current = 0;
     int m_hovered = -1;
     int m_pressed = -1;

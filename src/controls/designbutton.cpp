@@ -12,7 +12,7 @@ QPushButton *designButton(QWidget *parent, const char *name, const QString &capt
 {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setFont(designFont(QStringLiteral("MS Sans Serif"), points, true));
+    button->setFont(designFont(designFamily::msSansSerif, points, true));
     button->setAutoDefault(false);
     return button;
 }

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "controls/accessibility.h"
+#include "frame/instantaccesskeys.h"
 #include "frame/services.h"
-#include "look/firstshow.h"
 #include "look/sharedpalettes.h"
 #include "platform/framemargins.h"
 
@@ -12,12 +12,10 @@
 
 namespace rivek::ui {
 
-class InstantAccessKeys;
-
 // The program's place on the desktop for as long as it runs: the services
 // every window is handed, the built-in pictures, the program style, the
 // accessibility roles and focus ring, access keys that press at once, and
-// windows prepared at their first show. Make one after the application
+// palettes shared at each window's first show. Make one after the application
 // object and before the first window.
 class Desktop
 {
@@ -37,8 +35,8 @@ private:
     PaletteStore m_palettes;
     Services m_services;
     AccessibilitySupport m_accessibility;
-    FirstShowPreparation m_firstShow;
-    std::unique_ptr<InstantAccessKeys> m_accessKeys;
+    WindowPaletteSharing m_paletteSharing;
+    InstantAccessKeys m_accessKeys;
 };
 
 } // namespace rivek::ui

@@ -50,7 +50,7 @@ ExerciseFrame::ExerciseFrame(const FrameLayout &layout, ExerciseNavigator &navig
 
     auto *heading = new QLabel(tr("Go to exercise:"), m_client);
     heading->setObjectName(QStringLiteral("GoToHeading"));
-    heading->setFont(designFont(QStringLiteral("Arial"), 12, true));
+    heading->setFont(designFont(designFamily::arial, 12, true));
     heading->setAlignment(Qt::AlignCenter);
     setForeground(heading, layout.headingColour);
     place(heading, layout.headingLeft, 120, layout.headingWidth, 375);
@@ -82,7 +82,7 @@ ExerciseFrame::ExerciseFrame(const FrameLayout &layout, ExerciseNavigator &navig
     m_keyHint->setObjectName(QString::fromLatin1(layout.hintName));
     m_keyHint->setFrameShape(QFrame::Box);
     m_keyHint->setAlignment(Qt::AlignCenter);
-    m_keyHint->setFont(designFont(QStringLiteral("MS Serif"), layout.hintPoints, true));
+    m_keyHint->setFont(designFont(designFamily::msSerif, layout.hintPoints, true));
     if (layout.hintOwnColours) {
         setForeground(m_keyHint, layout.hintText);
         setBackground(m_keyHint, layout.hintBack);
@@ -96,11 +96,9 @@ ExerciseFrame::ExerciseFrame(const FrameLayout &layout, ExerciseNavigator &navig
     m_keyHint->setAccessibleDescription(
         tr("F6 comes here from the answer and goes back. The arrow keys choose a letter, Enter "
            "types it, Shift+Enter its capital, Escape types nothing."));
+    m_keyHint->setInputGate([this] { return acceptsInput(); });
     m_announcer = new Announcer(m_client);
     m_announcer->setObjectName(QStringLiteral("Announcer"));
-    // A screen reader says the letter as it goes into the box, with the focus back there.
-    connect(m_keyHint, &AccentBar::letterChosen, this,
-            guarded([this](QChar letter) { m_keyHint->typeIntoLastAnswer(letter); }));
     auto *toKeyHint = new QShortcut(QKeySequence(keyHintKey), this);
     connect(toKeyHint, &QShortcut::activated, this, guarded([this] { switchKeyHintFocus(); }));
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "frame/windowplace.h"
 
+#include "platform/fixedsize.h"
 #include "platform/framemargins.h"
 #include "shared/placement.h"
 
@@ -18,16 +19,6 @@ constexpr int frameWidth = 8;
 constexpr int captionHeight = 27;
 constexpr int menuHeight = 19;
 } // namespace
-
-void keepFixedSize(QWidget *window, const QSize &size)
-{
-    window->setFixedSize(size);
-#ifdef Q_OS_WIN
-    // Without it Windows gives the window a sizing border, and under Wine
-    // the window manager a grip strip along its foot.
-    window->setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
-#endif
-}
 
 void fitClient(QMainWindow *window, int outerWidth, int outerHeight)
 {

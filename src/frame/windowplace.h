@@ -3,15 +3,11 @@
 #pragma once
 
 class QMainWindow;
-class QSize;
 class QWidget;
 
 namespace rivek::ui {
 
 class FrameEstimates;
-
-// Gives a window a size the learner cannot change.
-void keepFixedSize(QWidget *window, const QSize &size);
 
 // Sizes the window's central widget from its design outer size in twips,
 // grown where a control of the design would otherwise be cut off.

@@ -21,14 +21,14 @@ namespace {
 // draw alike on both; Windows' own follow, for a build without them.
 struct StandIns
 {
-    const char *design;
+    QLatin1StringView design;
     std::array<const char *, 4> standIns;
 };
 constexpr StandIns designFamilies[] = {
-    {"MS Sans Serif", {"Liberation Sans", "Arial", "Tahoma", "Microsoft Sans Serif"}},
-    {"Arial", {"Liberation Sans", "Tahoma", "Microsoft Sans Serif", nullptr}},
-    {"MS Serif", {"Liberation Serif", "Times New Roman", nullptr, nullptr}},
-    {"Times New Roman", {"Liberation Serif", nullptr, nullptr, nullptr}},
+    {designFamily::msSansSerif, {"Liberation Sans", "Arial", "Tahoma", "Microsoft Sans Serif"}},
+    {designFamily::arial, {"Liberation Sans", "Tahoma", "Microsoft Sans Serif", nullptr}},
+    {designFamily::msSerif, {"Liberation Serif", "Times New Roman", nullptr, nullptr}},
+    {designFamily::timesNewRoman, {"Liberation Serif", nullptr, nullptr, nullptr}},
 };
 
 // The fonts built into the program (resources/fonts), known to Qt once.
@@ -73,7 +73,7 @@ QString installedFamily(const QString &design, bool bold)
         };
         QHash<QString, QString> families;
         for (const StandIns &entry : designFamilies) {
-            const QString design = QString::fromLatin1(entry.design);
+            const QString design = entry.design;
             for (const bool weight : {false, true})
                 families.insert(design + QLatin1Char(weight ? 'b' : 'r'),
                                 chooseFamily(design, weight, lookup));
@@ -89,7 +89,7 @@ QStringList standIns(const QString &design)
 {
     QStringList list;
     for (const StandIns &entry : designFamilies) {
-        if (design.compare(QLatin1String(entry.design), Qt::CaseInsensitive) != 0)
+        if (design.compare(entry.design, Qt::CaseInsensitive) != 0)
             continue;
         for (const char *standIn : entry.standIns) {
             if (standIn)
@@ -146,7 +146,7 @@ void useDesignFonts()
         if (drawn.compare(lastResort, Qt::CaseInsensitive) != 0 ||
             drawn.compare(f.family(), Qt::CaseInsensitive) == 0)
             continue;
-        f.setFamily(installedFamily(QStringLiteral("MS Sans Serif"), f.bold()));
+        f.setFamily(installedFamily(designFamily::msSansSerif, f.bold()));
         f.setStyleStrategy(QFont::PreferAntialias);
         QApplication::setFont(f, className);
     }

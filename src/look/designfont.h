@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFont>
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
 
@@ -10,7 +11,15 @@
 
 namespace rivek::ui {
 
-// A design font, e.g. designFont("MS Sans Serif", 9.75, true): the design's
+// The design's font families, by the names the design asks for.
+namespace designFamily {
+inline constexpr QLatin1StringView msSansSerif("MS Sans Serif");
+inline constexpr QLatin1StringView arial("Arial");
+inline constexpr QLatin1StringView msSerif("MS Serif");
+inline constexpr QLatin1StringView timesNewRoman("Times New Roman");
+} // namespace designFamily
+
+// A design font, e.g. designFont(designFamily::msSansSerif, 9.75, true): the design's
 // family where it is installed, else the stand-in drawn for it.
 QFont designFont(const QString &family, double points, bool bold = false, bool italic = false);
 

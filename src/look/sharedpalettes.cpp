@@ -4,6 +4,8 @@
 
 #include "look/designcolours.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QWidget>
 
 namespace rivek::ui {
@@ -61,6 +63,28 @@ void shareWindowPalettes(PaletteStore &palettes, QWidget *window)
 bool palettesShared(const QWidget *window)
 {
     return sharedPalettesOf(window) != nullptr;
+}
+
+WindowPaletteSharing::WindowPaletteSharing(PaletteStore &palettes, QObject *parent)
+    : QObject(parent), m_palettes(palettes)
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+WindowPaletteSharing::~WindowPaletteSharing()
+{
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->removeEventFilter(this);
+}
+
+bool WindowPaletteSharing::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto *window = static_cast<QWidget *>(watched);
+        if (window->isWindow() && !palettesShared(window))
+            shareWindowPalettes(m_palettes, window);
+    }
+    return false;
 }
 
 } // namespace rivek::ui

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QObject>
 #include <QPalette>
 
 class QWidget;
@@ -37,5 +38,21 @@ void shareWindowPalettes(PaletteStore &palettes, QWidget *window);
 
 // Whether the window's palettes are shared.
 bool palettesShared(const QWidget *window);
+
+// While it exists, every window of the application, message boxes
+// included, has its palettes shared when it is first shown, before it is
+// mapped.
+class WindowPaletteSharing : public QObject
+{
+public:
+    explicit WindowPaletteSharing(PaletteStore &palettes, QObject *parent = nullptr);
+    ~WindowPaletteSharing() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    PaletteStore &m_palettes;
+};
 
 } // namespace rivek::ui

@@ -3,12 +3,12 @@
 #include "controls/accentbar.h"
 #include "controls/accentbaraccessible.h"
 #include "controls/answerbox.h"
+#include "exercises/commutewindow.h"
+#include "exercises/dayoutwindow.h"
+#include "exercises/drillwindow.h"
 #include "gapfill/commutestory.h"
-#include "gapfill/commutewindow.h"
 #include "gapfill/dayoutstory.h"
-#include "gapfill/dayoutwindow.h"
 #include "shared/keymap.h"
-#include "verbdrill/drillwindow.h"
 #include "widgettest.h"
 
 #include <QAccessible>
@@ -335,7 +335,6 @@ void AccentBarTest::onlyAnAnswerBoxOfTheWindowTakesTheLetter()
     QWidget bare;
     auto *bar = new ui::AccentBar(keyHintText(), &bare);
     bar->resize(m_bar->size());
-    connect(bar, &ui::AccentBar::letterChosen, bar, &ui::AccentBar::typeIntoLastAnswer);
     QSignalSpy chosen(bar, &ui::AccentBar::letterChosen);
     bare.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bare));

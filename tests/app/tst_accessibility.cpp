@@ -6,10 +6,10 @@
 #include "controls/answerbox.h"
 #include "controls/picturebox.h"
 #include "controls/picturebutton.h"
-#include "gapfill/commutewindow.h"
+#include "exercises/commutewindow.h"
+#include "exercises/dayoutwindow.h"
+#include "exercises/drillwindow.h"
 #include "gapfill/dayoutstory.h"
-#include "gapfill/dayoutwindow.h"
-#include "verbdrill/drillwindow.h"
 #include "widgettest.h"
 
 #include <QAccessible>

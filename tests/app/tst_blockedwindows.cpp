@@ -3,11 +3,11 @@
 #include "app/aboutbox.h"
 #include "app/mainmenu.h"
 #include "controls/picturebutton.h"
+#include "exercises/commutewindow.h"
+#include "exercises/dayoutwindow.h"
+#include "exercises/drillwindow.h"
 #include "frame/desktopfeedback.h"
 #include "frame/exerciseframe.h"
-#include "gapfill/commutewindow.h"
-#include "gapfill/dayoutwindow.h"
-#include "verbdrill/drillwindow.h"
 #include "widgettest.h"
 
 #include <QAbstractButton>

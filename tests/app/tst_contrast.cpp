@@ -5,14 +5,15 @@
 #include "app/mainmenu.h"
 #include "controls/answerbox.h"
 #include "controls/panel3d.h"
+#include "exercises/commutewindow.h"
+#include "exercises/dayoutwindow.h"
+#include "exercises/drillwindow.h"
 #include "gapfill/commutestory.h"
-#include "gapfill/commutewindow.h"
 #include "gapfill/dayoutstory.h"
-#include "gapfill/dayoutwindow.h"
 #include "gapfill/story.h"
 #include "look/designcolours.h"
+#include "programwindows.h"
 #include "shared/texts.h"
-#include "verbdrill/drillwindow.h"
 #include "widgettest.h"
 
 #include <QAbstractButton>
@@ -28,19 +29,6 @@ using namespace rivek;
 using namespace widgettest;
 
 namespace {
-
-enum class Window
-{
-    MainMenu,
-    AboutStartUp,
-    AboutFromMenu,
-    Backdrop,
-    Exercise1,
-    Plus,
-    Exercise2a,
-    DayOut,
-    Commute
-};
 
 // A dark system palette of the kind desktop themes give: light text on dark faces.
 QPalette darkPalette()
@@ -159,7 +147,7 @@ private Q_SLOTS:
     void everyTextStandsOutFromItsColour();
 
 private:
-    QWidget *open(Window window);
+    QWidget *openInUse(Window window);
     Recorder m_record;
     QPalette m_systemPalette;
 };
@@ -178,23 +166,16 @@ void ContrastTest::cleanup()
     QApplication::setPalette(m_systemPalette);
 }
 
-QWidget *ContrastTest::open(Window window)
+QWidget *ContrastTest::openInUse(Window window)
 {
-    const auto fromMenu = [](const char *button) {
-        program().aboutBoxClosed();
-        MainMenu *menu = program().showMainMenu();
-        child<QAbstractButton>(menu, QString::fromLatin1(button))->click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return program().openExercise();
-    };
     // Start, and the key hint on, so the run's controls show as they will.
-    const auto started = [](ui::ExerciseFrame *w) {
+    const auto started = [](QWidget *w) {
         child<QAbstractButton>(w, QStringLiteral("Start"))->click();
         child<QAbstractButton>(w, QStringLiteral("Char"))->click();
         return w;
     };
     // One gap solved, so its solved look is among those checked.
-    const auto solvedFirstGap = [](ui::ExerciseFrame *frame, const StoryData &data) {
+    const auto solvedFirstGap = [](QWidget *frame, const StoryData &data) {
         auto *w = static_cast<StoryWindow *>(frame);
         ui::AnswerBox *box = w->gapBox(0);
         const GapEntry &entry = data.gaps[0];
@@ -207,32 +188,22 @@ QWidget *ContrastTest::open(Window window)
     switch (window) {
     case Window::MainMenu:
         program().aboutBoxClosed();
-        return program().showMainMenu();
-    case Window::AboutStartUp:
-        program().startUp();
-        return program().openAboutBox();
-    case Window::AboutFromMenu:
-        program().aboutBoxClosed();
-        program().showMainMenu();
-        program().showAboutFromMenu();
-        return program().openAboutBox();
-    case Window::Backdrop:
-        return program().showBackdrop();
+        break;
     case Window::Exercise1:
-        return started(fromMenu("Exercise1"));
-    case Window::Plus: {
-        auto *drill = static_cast<DrillWindow *>(fromMenu("Exercise1"));
-        drill->flow().switchToPlus();
-        return started(drill);
-    }
+    case Window::Plus:
     case Window::Exercise2a:
-        return started(fromMenu("Exercise2a"));
-    case Window::DayOut:
-        return solvedFirstGap(started(fromMenu("Exercise3")), dayout::data);
-    case Window::Commute:
-        return solvedFirstGap(started(fromMenu("Exercise4")), commute::data);
+    case Window::Exercise2aSwitched:
+        return started(open(window));
+    case Window::Exercise3:
+        return solvedFirstGap(started(open(window)), dayout::data);
+    case Window::Exercise4:
+        return solvedFirstGap(started(open(window)), commute::data);
+    case Window::AboutStartUp:
+    case Window::AboutFromMenu:
+    case Window::Backdrop:
+        break;
     }
-    return nullptr;
+    return open(window);
 }
 
 void ContrastTest::everyTextStandsOutFromItsColour_data()
@@ -247,8 +218,8 @@ void ContrastTest::everyTextStandsOutFromItsColour_data()
         {"exercise 1", Window::Exercise1},
         {"exercise 1 Plus", Window::Plus},
         {"exercise 2a", Window::Exercise2a},
-        {"exercise 3", Window::DayOut},
-        {"exercise 4", Window::Commute},
+        {"exercise 3", Window::Exercise3},
+        {"exercise 4", Window::Exercise4},
     };
     for (const bool dark : {false, true}) {
         for (const auto &[name, window] : windows)
@@ -265,7 +236,7 @@ void ContrastTest::everyTextStandsOutFromItsColour()
     QFETCH(Window, window);
     if (dark)
         QApplication::setPalette(darkPalette());
-    QWidget *shown = open(window);
+    QWidget *shown = openInUse(window);
     QVERIFY(shown);
     QVERIFY(shown->isVisible());
 

@@ -3,11 +3,11 @@
 #include "app/aboutbox.h"
 #include "app/backdrop.h"
 #include "app/mainmenu.h"
-#include "gapfill/commutewindow.h"
-#include "gapfill/dayoutwindow.h"
+#include "exercises/commutewindow.h"
+#include "exercises/dayoutwindow.h"
+#include "exercises/drillwindow.h"
 #include "platform/keepontop.h"
 #include "shared/texts.h"
-#include "verbdrill/drillwindow.h"
 #include "widgettest.h"
 
 #include <QAction>

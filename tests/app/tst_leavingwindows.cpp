@@ -4,12 +4,12 @@
 #include "app/mainmenu.h"
 #include "controls/answerbox.h"
 #include "controls/textbox.h"
+#include "exercises/commutewindow.h"
+#include "exercises/dayoutwindow.h"
+#include "exercises/drillwindow.h"
+#include "exercises/storywindow.h"
 #include "frame/exerciseframe.h"
-#include "gapfill/commutewindow.h"
-#include "gapfill/dayoutwindow.h"
-#include "gapfill/storywindow.h"
 #include "shared/texts.h"
-#include "verbdrill/drillwindow.h"
 #include "widgettest.h"
 
 #include <QApplication>

@@ -3,13 +3,14 @@
 #include "app/aboutbox.h"
 #include "app/mainmenu.h"
 #include "app/program.h"
+#include "exercises/commutewindow.h"
+#include "exercises/dayoutwindow.h"
+#include "exercises/drillwindow.h"
 #include "frame/exerciseframe.h"
-#include "gapfill/commutewindow.h"
-#include "gapfill/dayoutwindow.h"
 #include "look/designfont.h"
 #include "look/drawings.h"
+#include "programwindows.h"
 #include "verbdrill/drill.h"
-#include "verbdrill/drillwindow.h"
 #include "widgettest.h"
 
 #include <QApplication>
@@ -23,32 +24,6 @@ using namespace rivek;
 using namespace widgettest;
 
 namespace {
-
-enum class Window
-{
-    MainMenu,
-    Exercise1,
-    Exercise2a,
-    Exercise3,
-    Exercise4
-};
-
-QWidget *open(Window window)
-{
-    switch (window) {
-    case Window::MainMenu:
-        return program().showMainMenu();
-    case Window::Exercise1:
-        return program().showDrill(DrillExercise::VerbForms);
-    case Window::Exercise2a:
-        return program().showDrill(DrillExercise::Questions);
-    case Window::Exercise3:
-        return program().showDayOut();
-    case Window::Exercise4:
-        return program().showCommute();
-    }
-    return nullptr;
-}
 
 // The palette keys the style files its cached pictures under, of every
 // control of the window itself (a combo box's list is a window of its own).

@@ -5,6 +5,7 @@
 #include "app/mainmenu.h"
 #include "frame/exerciseframe.h"
 #include "shared/texts.h"
+#include "weightedpick.h"
 #include "widgettest.h"
 
 #include <QAbstractButton>
@@ -409,10 +410,16 @@ private:
         const bool waitingForMenu = m_starts == 1 && box && box->handOverTimer().isActive();
         const bool backgroundAlone =
             qobject_cast<const Backdrop *>(window) && shownWindows().isEmpty();
-        std::discrete_distribution<int> kinds({300.0, 140.0, 80.0, 60.0, 220.0,
-                                               backgroundAlone ? 400.0 : 20.0, 40.0, 120.0,
-                                               waitingForMenu ? 40.0 : 1.0});
-        return Kind(kinds(m_engine));
+        return pickWeighted<Kind>({{Kind::Key, 300},
+                                   {Kind::AccessKey, 140},
+                                   {Kind::TwoInOneGo, 80},
+                                   {Kind::Clipboard, 60},
+                                   {Kind::Click, 220},
+                                   {Kind::WindowManagerClose, backgroundAlone ? 400 : 20},
+                                   {Kind::Activate, 40},
+                                   {Kind::RunLoop, 120},
+                                   {Kind::LongPause, waitingForMenu ? 40 : 1}},
+                                  m_engine);
     }
 
     static QWidget *keyTarget(QWidget *window)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
 #include "app/runseed.h"
-#include "verbdrill/drillwindow.h"
+#include "exercises/drillwindow.h"
 #include "widgettest.h"
 
 #include <QCommandLineParser>

@@ -6,10 +6,10 @@
 #include "controls/answerbox.h"
 #include "controls/textaccessible.h"
 #include "controls/textbox.h"
+#include "exercises/dayoutwindow.h"
+#include "exercises/drillwindow.h"
+#include "exercises/storywindow.h"
 #include "frame/programwindow.h"
-#include "gapfill/dayoutwindow.h"
-#include "gapfill/storywindow.h"
-#include "verbdrill/drillwindow.h"
 #include "widgettest.h"
 
 #include <QAccessible>

@@ -3,7 +3,7 @@
 #include "app/translations.h"
 #include "controls/answerbox.h"
 #include "controls/textbox.h"
-#include "verbdrill/drillwindow.h"
+#include "exercises/drillwindow.h"
 #include "widgettest.h"
 
 #include <QClipboard>

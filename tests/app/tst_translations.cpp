@@ -5,10 +5,11 @@
 #include "app/program.h"
 #include "app/translations.h"
 #include "controls/panel3d.h"
-#include "gapfill/commutewindow.h"
-#include "gapfill/dayoutwindow.h"
+#include "exercises/commutewindow.h"
+#include "exercises/dayoutwindow.h"
+#include "exercises/drillwindow.h"
+#include "programwindows.h"
 #include "verbdrill/drill.h"
-#include "verbdrill/drillwindow.h"
 #include "widgettest.h"
 
 #include <QAbstractButton>
@@ -30,39 +31,6 @@ using namespace widgettest;
 
 namespace {
 
-enum class Window
-{
-    MainMenu,
-    Exercise1,
-    Exercise2a,
-    Exercise2aSwitched,
-    Exercise3,
-    Exercise4,
-    AboutBox
-};
-
-QWidget *open(Window window)
-{
-    switch (window) {
-    case Window::MainMenu:
-        return program().showMainMenu();
-    case Window::Exercise1:
-        return program().showDrill(DrillExercise::VerbForms);
-    case Window::Exercise2a:
-        return program().showDrill(DrillExercise::Questions);
-    case Window::Exercise2aSwitched:
-        return program().showDrill(DrillExercise::Questions, DrillEntry::Switched);
-    case Window::Exercise3:
-        return program().showDayOut();
-    case Window::Exercise4:
-        return program().showCommute();
-    case Window::AboutBox:
-        program().showAboutFromMenu();
-        return program().openAboutBox();
-    }
-    return nullptr;
-}
-
 // Exercise 2a's longest instruction is the one after a switch from 1.
 constexpr std::array<std::pair<Window, const char *>, 7> everyWindow{{
     {Window::MainMenu, "main menu"},
@@ -71,7 +39,7 @@ constexpr std::array<std::pair<Window, const char *>, 7> everyWindow{{
     {Window::Exercise2aSwitched, "exercise 2a after 1"},
     {Window::Exercise3, "exercise 3"},
     {Window::Exercise4, "exercise 4"},
-    {Window::AboutBox, "About box"},
+    {Window::AboutFromMenu, "About box"},
 }};
 
 // Where a control's text has to fit, and whether it may wrap.
@@ -224,7 +192,7 @@ void TranslationsTest::windowsSpeakTheLocalesLanguage_data()
         << "de_AT" << true << Window::Exercise4 << "Heading"
         << "4.  Ergänzen Sie Wörter, Präfixe und/oder Suffixe.";
     QTest::addRow("German, About box's course book")
-        << "de_DE" << true << Window::AboutBox << "CourseBook"
+        << "de_DE" << true << Window::AboutFromMenu << "CourseBook"
         << "Nach einem Ungarisch-Lehrbuch für Ausländer";
     QTest::addRow("Hungarian, exercise 3's Start")
         << "hu_HU" << true << Window::Exercise3 << "Start"

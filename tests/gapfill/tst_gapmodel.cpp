@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
 #include "flowrecorder.h"
+#include "weightedpick.h"
 
 #include <QTest>
 
@@ -117,16 +118,7 @@ private:
         }
         if (running)
             offered.insert(offered.end(), {{Step::SecondLook, 3}, {Step::Solution, 4}});
-        int total = 0;
-        for (const auto &o : offered)
-            total += o.second;
-        int at = draw(total);
-        for (const auto &o : offered) {
-            if (at < o.second)
-                return o.first;
-            at -= o.second;
-        }
-        return Step::Focus;
+        return pickWeighted(offered, m_random);
     }
 
     void perform(Step step)

@@ -5,6 +5,7 @@
 #include "verbdrill/basicset.h"
 #include "verbdrill/drill.h"
 #include "verbdrill/questionset.h"
+#include "weightedpick.h"
 
 #include <QSet>
 #include <QTest>
@@ -167,16 +168,7 @@ private:
             offered.emplace_back(Op::Exercise1, on ? 1 : 4);
         if (s.goToEnabled(DrillExercise::Questions))
             offered.emplace_back(Op::Exercise2a, on ? 1 : 4);
-        int total = 0;
-        for (const auto &o : offered)
-            total += o.second;
-        int at = draw(total);
-        for (const auto &o : offered) {
-            if (at < o.second)
-                return o.first;
-            at -= o.second;
-        }
-        return offered.back().first;
+        return pickWeighted(offered, m_ops);
     }
 
     bool yesSign() const { return state().item.beforeGap == QStringLiteral("Igen,"); }

@@ -3,11 +3,11 @@
 #include "app/backdrop.h"
 #include "app/mainmenu.h"
 #include "drillwindowtest.h"
-#include "gapfill/dayoutwindow.h"
+#include "exercises/dayoutwindow.h"
+#include "exercises/drillwindow.h"
 #include "shared/answertext.h"
 #include "shared/texts.h"
 #include "verbdrill/basicset.h"
-#include "verbdrill/drillwindow.h"
 #include "widgettest.h"
 
 #include <QLabel>

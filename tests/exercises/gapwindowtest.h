@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #pragma once
 
+#include "exercises/commutewindow.h"
+#include "exercises/dayoutwindow.h"
 #include "gapfill/commutestory.h"
-#include "gapfill/commutewindow.h"
 #include "gapfill/dayoutstory.h"
-#include "gapfill/dayoutwindow.h"
 #include "look/designcolours.h"
 #include "shared/placement.h"
 #include "shared/texts.h"

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "controls/picturebox.h"
 #include "drillwindowtest.h"
+#include "exercises/drillwindow.h"
 #include "shared/texts.h"
-#include "verbdrill/drillwindow.h"
 #include "widgettest.h"
 
 #include <QAccessible>

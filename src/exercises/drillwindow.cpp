@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
-#include "verbdrill/drillwindow.h"
+#include "exercises/drillwindow.h"
 
 #include "controls/accessibility.h"
 #include "controls/answerbox.h"
@@ -27,10 +27,8 @@ namespace rivek {
 namespace {
 
 using ui::designFont;
+namespace designFamily = ui::designFamily;
 using ui::place;
-
-const QString sansSerif = QStringLiteral("MS Sans Serif");
-const QString serif = QStringLiteral("MS Serif");
 
 const ui::FrameLayout frameLayout{
     .closeLeft = 2400,
@@ -142,7 +140,7 @@ QLabel *label(QWidget *parent, const char *name)
 {
     auto *l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
-    l->setFont(designFont(serif, 12, true));
+    l->setFont(designFont(designFamily::msSerif, 12, true));
     return l;
 }
 
@@ -150,7 +148,7 @@ ui::AnswerBox *textBox(QWidget *parent, const char *name, Qt::Alignment alignmen
 {
     auto *box = new ui::AnswerBox(parent);
     box->setObjectName(QString::fromLatin1(name));
-    box->setFont(designFont(serif, 12, true));
+    box->setFont(designFont(designFamily::msSerif, 12, true));
     box->setAlignment(alignment | Qt::AlignVCenter);
     box->setKeyMapped(mapped);
     ui::markHungarian(box);
@@ -180,7 +178,7 @@ void DrillWindow::build()
     place(m_solution, 1200, 0, 1215, 495);
 
     m_instruction = label(c, "Instruction");
-    m_instruction->setFont(designFont(QStringLiteral("Arial"), 12, true));
+    m_instruction->setFont(designFont(designFamily::arial, 12, true));
     ui::setForeground(m_instruction, 0xFFFFFF);
     place(m_instruction, 240, 600, 6375, 375);
 
@@ -188,7 +186,7 @@ void DrillWindow::build()
     m_transcript->setObjectName(QStringLiteral("Transcript"));
     m_transcript->setAccessibleName(tr("Transcript"));
     ui::markHungarian(m_transcript);
-    m_transcript->setFont(designFont(serif, 12, true));
+    m_transcript->setFont(designFont(designFamily::msSerif, 12, true));
     m_transcript->setTabChangesFocus(true);
     m_transcript->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_transcript->verticalScrollBar()->setAccessibleName(tr("Transcript scroll bar"));
@@ -213,7 +211,7 @@ void DrillWindow::build()
     place(m_verbHint, 2880, 3480, 5535, 375);
 
     m_drawCount = label(c, "DrawCount");
-    m_drawCount->setFont(designFont(serif, 13.5, true));
+    m_drawCount->setFont(designFont(designFamily::msSerif, 13.5, true));
     m_drawCount->setAlignment(Qt::AlignCenter);
     m_drawCount->setFrameShape(QFrame::Box);
     ui::setForeground(m_drawCount, 0xFFFFFF);
@@ -237,7 +235,7 @@ void DrillWindow::build()
     m_plusHint = label(c, "PlusHint");
     m_plusHint->setText(tr("If you want to practise with an extended variant of this "
                            "exercise, click the \"Plus\" button."));
-    m_plusHint->setFont(designFont(sansSerif, 9.75, true));
+    m_plusHint->setFont(designFont(designFamily::msSansSerif, 9.75, true));
     m_plusHint->setAlignment(Qt::AlignCenter);
     m_plusHint->setWordWrap(true);
     m_plusHint->setFrameShape(QFrame::Box);

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #pragma once
 
-#include "gapfill/storywindow.h"
+#include "exercises/storywindow.h"
 
 #include <array>
 

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "controls/picturebox.h"
-#include "drillrecorder.h"
+#include "exercises/drillwindow.h"
 #include "shared/texts.h"
-#include "verbdrill/drillwindow.h"
+#include "verbdrill/drillrecorder.h"
 #include "widgettest.h"
 
 #include <QLabel>

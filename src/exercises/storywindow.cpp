@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
-#include "gapfill/storywindow.h"
+#include "exercises/storywindow.h"
 
 #include "controls/answerbox.h"
 #include "controls/designbutton.h"
 #include "controls/picturebox.h"
 #include "controls/textaccessible.h"
-#include "gapfill/framelines.h"
+#include "exercises/framelines.h"
 #include "gapfill/story.h"
 #include "look/designcolours.h"
 #include "look/designfont.h"
@@ -24,6 +24,7 @@ namespace rivek {
 namespace {
 
 using ui::designFont;
+namespace designFamily = ui::designFamily;
 using ui::place;
 
 constexpr BgrColour windowBack = 0xF0F0F0;
@@ -32,8 +33,7 @@ constexpr int fixedHeight = 375;
 
 QFont storyFont(bool msSerif)
 {
-    return designFont(msSerif ? QStringLiteral("MS Serif") : QStringLiteral("Times New Roman"), 12,
-                      true);
+    return designFont(msSerif ? designFamily::msSerif : designFamily::timesNewRoman, 12, true);
 }
 
 QString startCaption(GapFill::Phase phase)
@@ -108,20 +108,20 @@ void StoryWindow::buildRun(const StoryWindowLayout &layout)
 
     auto *heading = new QLabel(translated(data.heading), c);
     heading->setObjectName(QStringLiteral("Heading"));
-    heading->setFont(designFont(QStringLiteral("Arial"), 12, true));
+    heading->setFont(designFont(designFamily::arial, 12, true));
     heading->setWordWrap(true);
     heading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(heading, 120, 600, layout.headingWidth, layout.headingHeight);
 
     auto *subjectLabel = new QLabel(QStringLiteral("Ki?"), c);
     subjectLabel->setObjectName(QStringLiteral("SubjectLabel"));
-    subjectLabel->setFont(designFont(QStringLiteral("Arial"), 12, true));
+    subjectLabel->setFont(designFont(designFamily::arial, 12, true));
     place(subjectLabel, layout.subjectLabelLeft, layout.subjectLabelTop, 495, 375);
 
     m_subjects = new QComboBox(c);
     m_subjects->setObjectName(QStringLiteral("Subject"));
     m_subjects->setAccessibleName(QStringLiteral("Ki?"));
-    m_subjects->setFont(designFont(QStringLiteral("Times New Roman"), 12, true));
+    m_subjects->setFont(designFont(designFamily::timesNewRoman, 12, true));
     for (const QStringView subject : data.subjects)
         m_subjects->addItem(subject.toString());
     m_subjects->setCurrentIndex(m_flow.subject());

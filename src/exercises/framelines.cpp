@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
-#include "gapfill/framelines.h"
+#include "exercises/framelines.h"
 
 #include "shared/placement.h"
 

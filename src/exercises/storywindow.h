@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #pragma once
 
+#include "exercises/framelines.h"
 #include "frame/exerciseframe.h"
-#include "gapfill/framelines.h"
 #include "gapfill/gapfill.h"
 #include "gapfill/storyreading.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
-#include "gapfill/dayoutwindow.h"
+#include "exercises/dayoutwindow.h"
 
 #include "controls/accessibility.h"
 #include "controls/picturebox.h"

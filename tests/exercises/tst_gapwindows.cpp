@@ -71,8 +71,8 @@ void GapWindowsTest::gapsOpenInTheColourOfTheirKind()
         QCOMPARE(bgr(box->palette().color(QPalette::Text)), black);
         QCOMPARE(box->geometry(), pixels(entry.left, entry.top, entry.width, 405));
         QCOMPARE(box->font().family(),
-                 ui::designFont(entry.msSerif ? QStringLiteral("MS Serif")
-                                              : QStringLiteral("Times New Roman"),
+                 ui::designFont(entry.msSerif ? ui::designFamily::msSerif
+                                              : ui::designFamily::timesNewRoman,
                                 12)
                      .family());
         QVERIFY(box->font().bold() && box->font().pointSizeF() == 12.0);
