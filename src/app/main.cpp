@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "app/program.h"
 #include "app/translations.h"
+#include "controls/readerpaste.h"
 #include "controls/typedletters.h"
 #include "frame/desktop.h"
 #include "look/drawings.h"
@@ -100,6 +101,7 @@ int main(int argc, char *argv[])
         parser.process(app);
     }
     rivek::ui::installWindowProbe(app);
+    rivek::ui::watchReaderPastes();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.rivek"));
     // One icon for every window, so no window draws its own.
     QApplication::setWindowIcon(rivek::ui::programIcon());

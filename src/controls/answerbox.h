@@ -12,8 +12,8 @@ namespace rivek::ui {
 // A text box whose typed characters pass through the key map, so that the
 // punctuation keys of a US keyboard give the Hungarian letters. Text from an
 // input method, a compose sequence or a paste goes in unchanged. A paste
-// asks the clipboard's owner as little as it can (see pastedtext.h), and an
-// owner that gives nothing leaves the box as it was. A text a little too
+// never waits for the clipboard's owner (see pastedtext.h), and an owner
+// that gives nothing leaves the box as it was. A text a little too
 // wide for the box is set narrower, so that it shows whole.
 class AnswerBox : public QLineEdit
 {
