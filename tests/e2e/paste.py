@@ -139,13 +139,15 @@ class AnsweringOwner(SilentOwner):
     """An owner that gives its text as UTF-8 under the names it is told,
     beside as many made-up formats as it is told, on a thread of its own,
     and notes what it was asked for. A text longer than the part it is
-    told goes in parts (INCR), each once the last is taken."""
+    told goes in parts (INCR), each once the last is taken. A slow owner
+    answers each request after the delay it is told."""
 
-    def __init__(self, text, names, made_up=0, part=None):
+    def __init__(self, text, names, made_up=0, part=None, delay=0.0):
         self.data = text.encode()
         self.names = names
         self.made_up = made_up
         self.part = part
+        self.delay = delay
 
     def __enter__(self):
         super().__enter__()
@@ -177,6 +179,7 @@ class AnsweringOwner(SilentOwner):
 
     def _answer(self, request):
         self.requests.append(self.display.get_atom_name(request.target))
+        time.sleep(self.delay)
         target = request.property or request.target
         if request.target == self.targets:
             request.requestor.change_property(target, self.atom, 32, self.offered)
@@ -326,6 +329,20 @@ def paste(s, _rest):
             wait_until(lambda: answer.text == "ő" + had, f"the answer box to show 'ő{had}'",
                        describe=s.describe)
 
+        # A paste that comes late goes in where the box is as it was asked
+        # for; a key typed meanwhile has the last word.
+        for name, typed, expected in (("into the box as it was", (), "LATE"),
+                                      ("after a key typed meanwhile", ("n",), "n")):
+            step(f"a late paste {name}")
+            with AnsweringOwner("LATE", ("UTF8_STRING",), delay=1.0) as owner:
+                s.click(answer)
+                s.key("ctrl+a", "ctrl+v", *typed)
+                wait_until(lambda: owner.requests and answer.text == expected,
+                           f"the answer box to show {expected!r}", describe=s.describe)
+                time.sleep(2.0)  # the answer has come meanwhile
+                check(answer.text == expected,
+                      f"the answer box shows {answer.text!r}, not {expected!r}")
+
         # Far more than the transcript takes: what fits of it goes in.
         big = "abcdefghij" * 100_000
         step(f"a paste of {len(big):,} characters in parts into the transcript")
@@ -340,6 +357,15 @@ def paste(s, _rest):
             ping = pinger.take_worst()
             log(f"  the longest answer to a ping took {ping * 1000:.0f} ms")
             check(ping <= LONGEST_PING, f"a ping took {ping * 1000:.0f} ms")
+
+    step("the window closed while a paste waits for the silent owner")
+    with SilentOwner() as owner:
+        owner.take()
+        s.click(answer)
+        s.key("ctrl+v")
+        s.wm_close(d.title)
+        s.window(L.MENU_TITLE)
+        s.gone(d.title)
     check(s.proc.poll() is None, "the program should still run")
 
 
