@@ -133,8 +133,11 @@ void TextBox::contextMenuEvent(QContextMenuEvent *event)
     m_openingMenu = true;
     QMenu *menu = createStandardContextMenu();
     m_openingMenu = false;
+    // Qt's Paste goes to the box's text control, which waits for the owner.
     if (auto *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
-        paste->disconnect();
+        for (QObject *child : children())
+            if (child->inherits("QWidgetTextControl"))
+                QObject::disconnect(paste, nullptr, child, nullptr);
         connect(paste, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);

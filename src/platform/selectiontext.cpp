@@ -17,7 +17,9 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <system_error>
 #include <thread>
+#include <utility>
 
 // Last: Xlib's macros would otherwise reach Qt's headers.
 #include <X11/Xlib.h>
@@ -104,6 +106,17 @@ struct StoppableThread
             thread.join();
     }
 };
+
+// A thread that cannot be had (too many, too little memory) does nothing.
+template <typename Work> bool start(StoppableThread &worker, Work &&work)
+{
+    try {
+        worker.thread = std::thread(std::forward<Work>(work));
+        return true;
+    } catch (const std::system_error &) {
+        return false;
+    }
+}
 
 using Event = Reply<xcb_generic_event_t>;
 
@@ -342,19 +355,23 @@ struct SelectionTextRequest::Worker : StoppableThread
 SelectionTextRequest::SelectionTextRequest(QClipboard::Mode mode, QObject *parent)
     : QObject(parent), m_worker(std::make_unique<Worker>())
 {
-    m_worker->thread = std::thread([this, worker = m_worker.get(), mode, display = displayName()] {
-        QString text;
-        {
-            Talk talk(display, worker->wake);
-            if (talk.isReady())
-                text = SelectionAsk(talk, mode).text();
-            if (talk.isStopped())
-                return;
-        }
-        // Queued to this object: dropped with it if it goes first.
+    const bool started =
+        start(*m_worker, [this, worker = m_worker.get(), mode, display = displayName()] {
+            QString text;
+            {
+                Talk talk(display, worker->wake);
+                if (talk.isReady())
+                    text = SelectionAsk(talk, mode).text();
+                if (talk.isStopped())
+                    return;
+            }
+            // Queued to this object: dropped with it if it goes first.
+            QMetaObject::invokeMethod(
+                this, [this, text] { Q_EMIT answered(text); }, Qt::QueuedConnection);
+        });
+    if (!started)
         QMetaObject::invokeMethod(
-            this, [this, text] { Q_EMIT answered(text); }, Qt::QueuedConnection);
-    });
+            this, [this] { Q_EMIT answered(QString()); }, Qt::QueuedConnection);
 }
 
 SelectionTextRequest::~SelectionTextRequest() = default;
@@ -399,35 +416,34 @@ QtClipboardWaitCut::QtClipboardWaitCut()
         return;
     const xcb_setup_t *setup = xcb_get_setup(program);
     m_worker = std::make_unique<Worker>();
-    m_worker->thread =
-        std::thread([worker = m_worker.get(), display = displayName(),
-                     base = setup->resource_id_base, mask = setup->resource_id_mask] {
-            Talk talk(display, worker->wake);
-            const xcb_atom_t clipboard = talk.atom("CLIPBOARD");
-            // Long enough for Qt's reads to begin on a busy window, short enough
-            // that a stray answer later cannot matter.
-            const auto end = Clock::now() + std::chrono::seconds(2);
-            xcb_window_t requestor = XCB_NONE;
-            while (talk.isReady() && !talk.isStopped() && Clock::now() < end) {
-                if (requestor == XCB_NONE)
-                    requestor = qtRequestor(talk, base, mask);
-                if (requestor != XCB_NONE) {
-                    // What an owner sends when it has nothing to give: Qt's wait
-                    // looks only at the window the answer is for.
-                    xcb_selection_notify_event_t none{};
-                    none.response_type = XCB_SELECTION_NOTIFY;
-                    none.time = XCB_CURRENT_TIME;
-                    none.requestor = requestor;
-                    none.selection = clipboard;
-                    none.property = XCB_NONE;
-                    xcb_send_event(talk.connection(), 0, requestor, XCB_EVENT_MASK_NO_EVENT,
-                                   reinterpret_cast<const char *>(&none));
-                }
-                // Every few milliseconds, until stopped; no event comes here.
-                while (Event ignored = talk.next(Clock::now() + std::chrono::milliseconds(5))) {
-                }
+    start(*m_worker, [worker = m_worker.get(), display = displayName(),
+                      base = setup->resource_id_base, mask = setup->resource_id_mask] {
+        Talk talk(display, worker->wake);
+        const xcb_atom_t clipboard = talk.atom("CLIPBOARD");
+        // Long enough for Qt's reads to begin on a busy window, short enough
+        // that a stray answer later cannot matter.
+        const auto end = Clock::now() + std::chrono::seconds(2);
+        xcb_window_t requestor = XCB_NONE;
+        while (talk.isReady() && !talk.isStopped() && Clock::now() < end) {
+            if (requestor == XCB_NONE)
+                requestor = qtRequestor(talk, base, mask);
+            if (requestor != XCB_NONE) {
+                // What an owner sends when it has nothing to give: Qt's wait
+                // looks only at the window the answer is for.
+                xcb_selection_notify_event_t none{};
+                none.response_type = XCB_SELECTION_NOTIFY;
+                none.time = XCB_CURRENT_TIME;
+                none.requestor = requestor;
+                none.selection = clipboard;
+                none.property = XCB_NONE;
+                xcb_send_event(talk.connection(), 0, requestor, XCB_EVENT_MASK_NO_EVENT,
+                               reinterpret_cast<const char *>(&none));
             }
-        });
+            // Every few milliseconds, until stopped; no event comes here.
+            while (Event ignored = talk.next(Clock::now() + std::chrono::milliseconds(5))) {
+            }
+        }
+    });
 }
 
 QtClipboardWaitCut::~QtClipboardWaitCut() = default;
