@@ -24,8 +24,10 @@ import lesson as L
 from desktop import Failure, Unavailable, log, run, wait_until
 from learner import Drill, check, step
 
-# The longest the window may take to answer a ping, in seconds.
+# The longest the window may take to answer a ping, in seconds; while a
+# menu opens (without asking the clipboard's owner anything), a little more.
 LONGEST_PING = 0.1
+LONGEST_MENU_OPENING = 1.0
 PING_EVERY = 0.02
 # From a key sent to its letter in the box, through xdotool and the tree.
 KEY_MARGIN = 3.0
@@ -217,16 +219,19 @@ def click(s, node, button):
         str(round((y + h / 2) * s.scale)), "click", str(button))
 
 
-def menu_key(s, box, key):
+def menu_key(s, pinger, box, key, openings):
     """Opens the box's menu with the right button and presses key in it. The
     menu is one more window of the program on screen (the accessibility
-    tree does not show it)."""
+    tree does not show it). The longest answer to a ping while it opened
+    goes to openings: the first menu of a kind loads its icons, which is no
+    paste's doing."""
     def shown():
         return set(run("xdotool", "search", "--onlyvisible", "--pid", str(s.proc.pid),
                        check=False).split())
     before = shown()
     click(s, box, 3)
     wait_until(lambda: shown() - before, "the box's menu", timeout=60, describe=s.describe)
+    openings.append(pinger.take_worst())
     s.key(key)
 
 
@@ -274,8 +279,10 @@ def paste(s, _rest):
                  lambda: s.key(*["ctrl+v"] * 5)),
                 ("Shift+Insert in the answer box", answer, lambda: s.key("shift+Insert")),
                 ("a middle click in the answer box", answer, lambda: click(s, answer, 2)),
-                ("the answer box's menu", answer, lambda: menu_key(s, answer, "Escape")),
-                ("Paste in the answer box's menu", answer, lambda: menu_key(s, answer, "p")),
+                ("the answer box's menu", answer,
+                 lambda: menu_key(s, pinger, answer, "Escape", openings)),
+                ("Paste in the answer box's menu", answer,
+                 lambda: menu_key(s, pinger, answer, "p", openings)),
                 ("a screen reader's paste in the answer box", answer,
                  lambda: reader_paste(answer)),
                 ("Ctrl+V in the transcript", transcript,
@@ -283,17 +290,21 @@ def paste(s, _rest):
                 ("a middle click in the transcript", transcript,
                  lambda: click(s, transcript, 2)),
                 ("the transcript's menu", transcript,
-                 lambda: menu_key(s, transcript, "Escape")),
+                 lambda: menu_key(s, pinger, transcript, "Escape", openings)),
                 ("Paste in the transcript's menu", transcript,
-                 lambda: menu_key(s, transcript, "p")),
+                 lambda: menu_key(s, pinger, transcript, "p", openings)),
                 ("a screen reader's paste in the transcript", transcript,
                  lambda: reader_paste(transcript)),
             ]
             for (name, box, action), key in zip(cases, "cdefghijklm"):
                 step(f"{name}, the clipboard's owner silent")
+                openings = []
                 seconds, ping = held_for(s, pinger, owner, box, action, key)
                 log(f"  the next key showed after {seconds:.2f} s; "
-                    f"the longest answer to a ping took {ping * 1000:.0f} ms")
+                    f"the longest answer to a ping took {ping * 1000:.0f} ms"
+                    + "".join(f" (while the menu opened: {o * 1000:.0f} ms)" for o in openings))
+                if any(o > LONGEST_MENU_OPENING for o in openings):
+                    failed.append(f"{name}: the menu held the window while it opened")
                 if ping > LONGEST_PING:
                     failed.append(f"{name}: a ping took {ping * 1000:.0f} ms")
                 if seconds > KEY_MARGIN:
