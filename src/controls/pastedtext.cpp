@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QPointer>
 #include <QTextEdit>
 
 namespace rivek::ui {
