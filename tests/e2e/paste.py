@@ -3,8 +3,8 @@
 # SPDX-FileCopyrightText: Rivek! developers
 """No paste holds the window while the program that owns the clipboard
 never answers: Ctrl+V (five in a row), Shift+Insert, a middle click and the
-menu's Paste in the answer box and in the transcript of exercise 1, and a
-screen reader's paste. The window is pinged every 20 ms throughout and must
+menu's Paste in the answer box and in the transcript of exercise 1, Ctrl+V
+in a gap of exercise 4, and a screen reader's paste in each. The window is pinged every 20 ms throughout and must
 answer each ping within 100 ms; after each paste the next key typed must
 show in the box, which is otherwise as it was. An owner that answers is
 asked for UTF-8 text first and for its formats only where it refuses that,
@@ -22,7 +22,7 @@ import time
 import desktop
 import lesson as L
 from desktop import Failure, Unavailable, log, run, wait_until
-from learner import Drill, check, step
+from learner import Drill, Story, check, step
 
 # The longest the window may take to answer a ping, in seconds; while a
 # menu opens (without asking the clipboard's owner anything), a little more.
@@ -377,6 +377,22 @@ def paste(s, _rest):
         s.wm_close(d.title)
         s.window(L.MENU_TITLE)
         s.gone(d.title)
+
+    # The story windows' gaps are answer boxes of their own.
+    s.click(s.window(L.MENU_TITLE).get("push button", "4"))
+    story = Story(s, 4)
+    s.click(story.win.get("push button", "Start"))
+    gap = story.focused_gap(0)
+    with Pinger(run("xdotool", "getactivewindow").strip()) as pinger, SilentOwner() as owner:
+        for (name, action), key in zip((("Ctrl+V", lambda: s.key("ctrl+v")),
+                                        ("a screen reader's paste", lambda: reader_paste(gap))),
+                                       "xy"):
+            step(f"{name} in a gap, the clipboard's owner silent")
+            seconds, ping = held_for(s, pinger, owner, gap, action, key)
+            log(f"  the next key showed after {seconds:.2f} s; "
+                f"the longest answer to a ping took {ping * 1000:.0f} ms")
+            check(ping <= LONGEST_PING and seconds <= KEY_MARGIN,
+                  f"{name} in a gap held the window: a ping took {ping * 1000:.0f} ms")
     check(s.proc.poll() is None, "the program should still run")
 
 
