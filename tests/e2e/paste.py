@@ -315,15 +315,20 @@ def paste(s, _rest):
         # it offers; the formats only where it refuses, then the best text.
         pasted = "őrült ű"
         utf8 = "text/plain;charset=utf-8"
-        for box, names, made_up, asked in (
-                (answer, ("UTF8_STRING", utf8), 5000, ["UTF8_STRING"]),
-                (transcript, (utf8,), 0, ["UTF8_STRING", "TARGETS", utf8])):
-            step(f"a paste into {box.name!r} from an owner that answers, offering {names} "
-                 f"and {made_up} made-up formats")
+        for box, names, made_up, asked, by_menu in (
+                (answer, ("UTF8_STRING", utf8), 5000, ["UTF8_STRING"], False),
+                (transcript, (utf8,), 0, ["UTF8_STRING", "TARGETS", utf8], True)):
+            step(f"a paste into {box.name!r} {'by its menu ' if by_menu else ''}from an owner "
+                 f"that answers, offering {names} and {made_up} made-up formats")
             with AnsweringOwner(pasted, names, made_up) as owner:
                 s.click(box)
+                s.key("ctrl+a")
+                time.sleep(QT_DOUBLE_CLICK + 0.1)
                 pinger.take_worst()
-                s.key("ctrl+a", "ctrl+v")
+                if by_menu:
+                    menu_key(s, pinger, box, "p", [])
+                else:
+                    s.key("ctrl+v")
                 wait_until(lambda: box.text == pasted, f"{box.name!r} to show {pasted!r}",
                            describe=s.describe)
                 ping = pinger.take_worst()
