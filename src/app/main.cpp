@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "app/runseed.h"
 #include "app/translations.h"
+#include "controls/readerpaste.h"
 #include "frame/desktop.h"
 #include "look/drawings.h"
 #include "platform/displayserver.h"
@@ -109,6 +110,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     rivek::ui::installWindowProbe(app);
+    rivek::ui::watchReaderPastes();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.rivek"));
     // One icon for every window, so no window draws its own.
     QApplication::setWindowIcon(rivek::ui::programIcon());

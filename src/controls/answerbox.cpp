@@ -26,7 +26,7 @@ AnswerBox::AnswerBox(QWidget *parent) : QLineEdit(parent)
 void AnswerBox::keyPressEvent(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::Paste)) {
-        // Qt's own paste asks the clipboard for one format after another.
+        // Qt's own paste waits for the clipboard's owner, format after format.
         // Ctrl+Shift+Insert pastes the selection, where there is one.
         const bool selection = event->key() == Qt::Key_Insert &&
                                event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
@@ -63,7 +63,7 @@ void AnswerBox::mouseReleaseEvent(QMouseEvent *event)
 void AnswerBox::pasteFrom(QClipboard::Mode mode)
 {
     if (!isReadOnly())
-        insertPasted(pastedText(mode));
+        pasteInto(this, mode, [this](const QString &text) { insertPasted(text); });
 }
 
 void AnswerBox::insertPasted(const QString &text)

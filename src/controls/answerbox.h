@@ -13,9 +13,9 @@ namespace rivek::ui {
 // punctuation keys of a US keyboard give the Hungarian letters: the
 // program's application object (app/keymappingapplication.h) gives each key
 // its letter before the box has it. Text from an input method, a compose
-// sequence or a paste goes in unchanged. A paste
-// asks the clipboard's owner as little as it can (see pastedtext.h), and an
-// owner that gives nothing leaves the box as it was. A text a little too
+// sequence or a paste goes in unchanged. A paste never waits for the
+// clipboard's owner (see pastedtext.h), and an owner that gives nothing
+// leaves the box as it was. A text a little too
 // wide for the box is set narrower, so that it shows whole.
 class AnswerBox : public QLineEdit
 {

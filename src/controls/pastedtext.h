@@ -5,7 +5,10 @@
 #include <QClipboard>
 #include <QString>
 
+#include <functional>
+
 class QMimeData;
+class QWidget;
 
 namespace rivek::ui {
 
@@ -16,6 +19,16 @@ namespace rivek::ui {
 // A source without text gives an empty text.
 QString pastedText(const QMimeData *source);
 QString pastedText(QClipboard::Mode mode);
+
+// Pastes the clipboard's or the selection's text into a box through insert,
+// without holding the window: on X11 the text is asked for apart and comes
+// later (see platform/selectiontext.h), elsewhere it is there at once. Text
+// that comes late goes in only while the box can be written to and is as it
+// was when the paste was asked for: the same text, caret and selection, and
+// the focus still there if it was. Otherwise, or if it never comes, the box
+// stays as it was. A newer paste into the same box takes the older's place.
+void pasteInto(QWidget *box, QClipboard::Mode mode,
+               const std::function<void(const QString &)> &insert);
 
 // Whether a source offers text, from its formats alone.
 bool offersText(const QMimeData *source);

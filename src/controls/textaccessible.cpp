@@ -3,16 +3,20 @@
 #include "controls/textaccessible.h"
 
 #include "controls/modality.h"
+#include "controls/pastedtext.h"
 #include "controls/textbox.h"
+#include "platform/selectiontext.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <algorithm>
+#include <memory>
 
 namespace rivek::ui {
 
@@ -114,7 +118,17 @@ public:
     {
         replaceText(startOffset, endOffset, QString());
     }
-    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
+    void insertText(int offset, const QString &text) override
+    {
+        // What Qt's own handling of a reader's paste read: the paste is
+        // already asked for, without waiting (see pasteForReader).
+        if (m_qtPastesDue > 0) {
+            if (--m_qtPastesDue == 0)
+                m_qtWaitCut.reset();
+            return;
+        }
+        replaceText(offset, offset, text);
+    }
     void replaceText(int startOffset, int endOffset, const QString &text) override
     {
         const int length = characterCount();
@@ -122,6 +136,22 @@ public:
             startOffset > endOffset || endOffset > length)
             return;
         replace(startOffset, endOffset, text);
+    }
+
+    // A reader's paste, seen before Qt's own handling of it, which reads the
+    // clipboard while the window waits and then inserts what it read here.
+    void pasteForReader(int offset)
+    {
+        ++m_qtPastesDue;
+        if (!m_qtWaitCut)
+            m_qtWaitCut = std::make_unique<QtClipboardWaitCut>();
+        QPointer<QWidget> box = widget();
+        pasteInto(box, QClipboard::Clipboard, [box, offset](const QString &text) {
+            auto *own =
+                dynamic_cast<TextBoxInterface *>(QAccessible::queryAccessibleInterface(box));
+            if (own && !text.isEmpty())
+                own->replaceText(offset, offset, text);
+        });
     }
 
 protected:
@@ -132,6 +162,10 @@ protected:
     virtual void replace(int startOffset, int endOffset, const QString &text) = 0;
 
     int clamped(int offset) const { return std::clamp(offset, 0, characterCount()); }
+
+private:
+    int m_qtPastesDue = 0;
+    std::unique_ptr<QtClipboardWaitCut> m_qtWaitCut;
 };
 
 class LineEditInterface : public TextBoxInterface
@@ -290,6 +324,12 @@ QAccessibleInterface *accessibleTextBox(const QString &className, QObject *objec
     if (auto *edit = qobject_cast<QTextEdit *>(object))
         return new TextEditInterface(edit);
     return nullptr;
+}
+
+void pasteForReader(QAccessibleInterface *box, int offset)
+{
+    if (auto *own = dynamic_cast<TextBoxInterface *>(box))
+        own->pasteForReader(offset);
 }
 
 void markHungarian(QWidget *box)

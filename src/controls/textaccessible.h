@@ -19,6 +19,12 @@ inline constexpr char programLanguage[] = "en";
 // the English voice. A factory for QAccessible::installFactory.
 QAccessibleInterface *accessibleTextBox(const QString &className, QObject *object);
 
+// A screen reader's paste at the offset of a box's text, told before Qt's
+// own handling of it reads the clipboard: the text is asked for without
+// waiting and goes in when it comes, and what Qt's handling reads is dropped.
+// Any other object is left to Qt.
+void pasteForReader(QAccessibleInterface *box, int offset);
+
 // The box's text is Hungarian: read in the Hungarian voice. Any other box
 // is read in the language of the interface.
 void markHungarian(QWidget *box);

@@ -5,9 +5,11 @@
 #include "controls/pastedtext.h"
 
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <algorithm>
 
 namespace rivek::ui {
@@ -63,16 +65,32 @@ int TextBox::room() const
 
 void TextBox::insertFromMimeData(const QMimeData *source)
 {
-    const int free = room();
-    if (free <= 0)
-        return;
-    const QString text = cutTo(pastedText(source), free);
-    if (!text.isEmpty())
-        insertPlainText(text);
+    if (room() > 0)
+        insertPasted(pastedText(source));
+}
+
+void TextBox::insertPasted(const QString &text)
+{
+    const QString fits = cutTo(text, room());
+    if (!fits.isEmpty())
+        insertPlainText(fits);
+}
+
+// Qt's own paste waits for the clipboard's owner: every route of a paste
+// comes here instead.
+void TextBox::pasteFrom(QClipboard::Mode mode)
+{
+    if (!isReadOnly())
+        pasteInto(this, mode, [this](const QString &text) { insertPasted(text); });
 }
 
 void TextBox::keyPressEvent(QKeyEvent *event)
 {
+    if (event->matches(QKeySequence::Paste)) {
+        pasteFrom(QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
     const int length = typedLength(event);
     if (length > 0 && !isReadOnly() && room() < length) {
         event->accept();
@@ -96,11 +114,32 @@ void TextBox::inputMethodEvent(QInputMethodEvent *event)
     event->setAccepted(shorter.isAccepted());
 }
 
+// The middle button pastes the selection where it is let go, as Qt's own
+// release would.
+void TextBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+        QGuiApplication::clipboard()->supportsSelection()) {
+        setTextCursor(cursorForPosition(event->position().toPoint()));
+        pasteFrom(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QTextEdit::mouseReleaseEvent(event);
+}
+
 void TextBox::contextMenuEvent(QContextMenuEvent *event)
 {
     m_openingMenu = true;
     QMenu *menu = createStandardContextMenu();
     m_openingMenu = false;
+    // Qt's Paste goes to the box's text control, which waits for the owner.
+    if (auto *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+        for (QObject *child : children())
+            if (child->inherits("QWidgetTextControl"))
+                QObject::disconnect(paste, nullptr, child, nullptr);
+        connect(paste, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
+    }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
     event->accept();

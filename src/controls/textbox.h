@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #pragma once
 
+#include <QClipboard>
 #include <QTextEdit>
 
 namespace rivek::ui {
@@ -9,7 +10,7 @@ namespace rivek::ui {
 // A multi-line box of plain text. A paste or drop whose source offers no
 // format at all (the clipboard right after login, or once the program that
 // copied has quit) is ignored: Qt 6.4 would read past the empty format list.
-// A paste asks the clipboard's owner as little as it can (see pastedtext.h).
+// A paste never waits for the clipboard's owner (see pastedtext.h).
 // What the learner pastes, types or composes, line breaks included, stops at
 // a length that keeps every key quick; what the program itself adds is not
 // held back.
@@ -26,12 +27,16 @@ protected:
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     // Characters the learner may still add in place of the selection.
     int room() const;
+    void pasteFrom(QClipboard::Mode mode);
+    // A paste's text at the caret, as much as there is room for.
+    void insertPasted(const QString &text);
 
     bool m_openingMenu = false;
 };

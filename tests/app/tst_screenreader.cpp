@@ -13,6 +13,8 @@
 #include "widgettest.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QTextEdit>
@@ -82,6 +84,8 @@ private Q_SLOTS:
     void editingFollowsTheBoxsLock();
     void readersTypeNoFurtherThanTheLearner_data();
     void readersTypeNoFurtherThanTheLearner();
+    void readersPasteGoesInOnce_data();
+    void readersPasteGoesInOnce();
     void characterPlacesFindTheirLetters_data();
     void characterPlacesFindTheirLetters();
     void unshownWindowsKeepTheirNews();
@@ -297,6 +301,37 @@ void ScreenReaderTest::readersTypeNoFurtherThanTheLearner()
     e->replaceText(0, 2, QStringLiteral("ccc"));
     QCOMPARE(t->characterCount(), most);
     QCOMPARE(t->text(0, 3), QStringLiteral("cca"));
+}
+
+void ScreenReaderTest::readersPasteGoesInOnce_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addRow("answer box") << Kind::AnswerBox << false;
+    QTest::addRow("answer box, read-only") << Kind::AnswerBox << true;
+    QTest::addRow("text box") << Kind::TextBox << false;
+}
+
+// A reader's paste goes in at its offset once: Qt's own handling of each
+// paste inserts what it read itself, and that is dropped, two pastes in a
+// row as well; the reader's next insertion goes in as usual.
+void ScreenReaderTest::readersPasteGoesInOnce()
+{
+    QFETCH(Kind, kind);
+    QFETCH(bool, readOnly);
+    const auto box = makeBox(kind, QStringLiteral("abcd"));
+    if (auto *line = qobject_cast<QLineEdit *>(box.get()))
+        line->setReadOnly(readOnly);
+    QGuiApplication::clipboard()->setText(QStringLiteral("XY"));
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(box.get());
+    QAccessibleEditableTextInterface *e = a->editableTextInterface();
+    ui::pasteForReader(a, 2);
+    ui::pasteForReader(a, 0);
+    e->insertText(2, QStringLiteral("XY"));
+    e->insertText(0, QStringLiteral("XY"));
+    e->insertText(0, QStringLiteral("z"));
+    QCOMPARE(textOf(box.get())->text(0, -1),
+             readOnly ? QStringLiteral("abcd") : QStringLiteral("zXYabXYcd"));
 }
 
 void ScreenReaderTest::characterPlacesFindTheirLetters_data()
