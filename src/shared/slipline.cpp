@@ -3,6 +3,8 @@
 // The lines that name a slip, in the learner's language.
 #include "shared/slips.h"
 
+#include "shared/texts.h"
+
 #include <QCoreApplication>
 
 namespace rivek::slips {
@@ -112,6 +114,12 @@ QString slipLine(const Found &found)
             .arg(found.quoted, questionText(found.answers), questionText(found.needed));
     }
     return {};
+}
+
+QString wrongAnswerMessage(const QString &slipLine)
+{
+    const QString wrong = translated(wrongAnswerText);
+    return slipLine.isEmpty() ? wrong : wrong + lineBreak + slipLine;
 }
 
 } // namespace rivek::slips

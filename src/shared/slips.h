@@ -101,6 +101,9 @@ std::vector<MovedPrefix> movedPrefixes(QStringView expected);
 // not match `expected`.
 Found findSlip(QStringView squeezed, QStringView expected, const Knowledge &known);
 
+// The wrong-answer message with the slip's line under it, when there is one.
+QString wrongAnswerMessage(const QString &slipLine);
+
 // The line the wrong-answer message adds, in the learner's language; empty
 // for Slip::None.
 QString slipLine(const Found &found);
