@@ -6,6 +6,7 @@
 #include "shared/random.h"
 #include "shared/texts.h"
 #include "verbdrill/basicset.h"
+#include "verbdrill/drillslips.h"
 #include "verbdrill/questionset.h"
 
 namespace rivek {
@@ -73,7 +74,7 @@ void VerbDrill::next(const QString &typed)
     if (answerMatches(m_state.answer, m_state.item.expected))
         acceptAnswer();
     else
-        Q_EMIT answerRejected();
+        Q_EMIT answerRejected(drillSlipLine(m_state.answer, m_state.item.expected));
     Q_EMIT changed();
 }
 

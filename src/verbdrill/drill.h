@@ -41,7 +41,8 @@ Q_SIGNALS:
     void changed();
     void itemPresented(DrillPicture picture);
     void answerAccepted(const QString &transcriptLine);
-    void answerRejected();
+    // The line naming the slip, when the lesson knows it, is empty otherwise.
+    void answerRejected(const QString &slipLine);
     void solutionShown(const QString &solution);
     // The draws of a Plus run are used up; its end follows.
     void drawsUsedUp();

@@ -12,6 +12,7 @@
 #include "look/designfont.h"
 #include "look/designplace.h"
 #include "look/drawings.h"
+#include "shared/slips.h"
 #include "shared/texts.h"
 
 #include <QLabel>
@@ -288,9 +289,10 @@ void DrillWindow::bindToFlow()
         if (!line.isEmpty())
             announce(tr("Right: %1 Next: %2").arg(ui::spokenSentence(line), item));
     });
-    connect(&m_flow, &VerbDrill::answerRejected, this, [this] {
+    connect(&m_flow, &VerbDrill::answerRejected, this, [this](const QString &slipLine) {
         beep();
-        showMessage(MessageIcon::Exclamation, m_flow.state().title, translated(wrongAnswerText));
+        showMessage(MessageIcon::Exclamation, m_flow.state().title,
+                    slips::wrongAnswerMessage(slipLine));
     });
     connect(&m_flow, &VerbDrill::solutionShown, this, [this](const QString &solution) {
         showMessage(MessageIcon::Information, m_flow.state().title,

@@ -167,8 +167,11 @@ void DrillDrawingTest::eventsSoundAndTell_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("nextUnder");
     QTest::addColumn<bool>("startUnder");
-    QTest::addRow("wrong answer") << false << "wrong" << 1 << MessageIcon::Exclamation
-                                  << wrongAnswerText << true << false;
+    QTest::addRow("wrong answer, its slip named under the message")
+        << false << "wrong" << 1 << MessageIcon::Exclamation
+        << wrongAnswerText + lineBreak +
+               QStringLiteral("Only a blank is too many, in \"be megyek\".")
+        << true << false;
     QTest::addRow("solution") << false << "solution" << 0 << MessageIcon::Information
                               << "The correct solution is: bemegyek" << true << false;
     QTest::addRow("basic run accomplished")
