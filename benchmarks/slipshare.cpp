@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QTextStream>
+#include <array>
 #include <map>
 
 namespace {
@@ -23,11 +24,35 @@ const char *typoName(Typo typo)
     return "";
 }
 
+// In the order of slips::Slip.
+constexpr std::array<const char *, 16> slipNames{
+    "none",           "letter case",   "mark missing",  "mark too many",
+    "long/short",     "other accents", "blank missing", "blank too many",
+    "hyphen missing", "blanks",        "prefix after",  "prefix before",
+    "other person",   "other subject", "base form",     "other question",
+};
+
 struct Share
 {
     int wrong = 0;
     int named = 0;
+    int vowelForVowel = 0; // of those left without a line: a vowel changed into another
 };
+
+bool isVowel(QChar c)
+{
+    return QStringLiteral("aáeéiíoóöőuúüű").contains(c.toLower());
+}
+
+// The changed letter of a typo of the same length was a vowel and is one.
+bool vowelForVowel(const QString &typed, const QString &expected)
+{
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        if (typed[i] != expected[i])
+            return isVowel(typed[i]) && isVowel(expected[i]);
+    }
+    return false;
+}
 
 } // namespace
 
@@ -48,6 +73,9 @@ int main(int argc, char *argv[])
             if (found.slip != rivek::slips::Slip::None) {
                 ++share.named;
                 ++slipsNamed[answer.exercise][int(found.slip)];
+            } else if (variant.typo == Typo::LetterChanged &&
+                       vowelForVowel(variant.typed, answer.expected)) {
+                ++share.vowelForVowel;
             }
         }
     }
@@ -56,14 +84,20 @@ int main(int argc, char *argv[])
         for (const auto &[typo, share] : byTypo) {
             out << "exercise " << exercise << ", " << typoName(typo) << ": " << share.named
                 << " of " << share.wrong << " (" << Qt::fixed << qSetRealNumberPrecision(1)
-                << 100.0 * share.named / share.wrong << " %)\n";
+                << 100.0 * share.named / share.wrong << " %)";
+            if (typo == Typo::LetterChanged)
+                out << "; without a line: " << share.vowelForVowel
+                    << " a vowel for another vowel (vowel harmony, o/e), "
+                    << share.wrong - share.named - share.vowelForVowel
+                    << " a consonant changed or put for a vowel";
+            out << '\n';
             all.wrong += share.wrong;
             all.named += share.named;
         }
         out << "exercise " << exercise << ", all: " << all.named << " of " << all.wrong << " ("
-            << 100.0 * all.named / all.wrong << " %); slips named (enum value: count):";
+            << 100.0 * all.named / all.wrong << " %); slips named:";
         for (const auto &[slip, count] : slipsNamed[exercise])
-            out << ' ' << slip << ':' << count;
+            out << ' ' << slipNames[std::size_t(slip)] << ' ' << count << ',';
         out << '\n';
     }
     return 0;
