@@ -287,7 +287,7 @@ std::optional<Found> namedFormSlip(QStringView typed, const std::vector<NamedFor
 Found findSlip(QStringView squeezed, QStringView expected, const Knowledge &known)
 {
     const QStringView typed = trimBlanks(squeezed);
-    if (typed.isEmpty() || typed == expected)
+    if (typed.isEmpty() || expected.isEmpty() || typed == expected)
         return {};
     if (typed.compare(expected, Qt::CaseInsensitive) == 0)
         return slipIn(Slip::LetterCase);
