@@ -280,6 +280,101 @@ Example City, 2026</translation>
     </message>
 </context>
 <context>
+    <name>rivek::Slips</name>
+    <message>
+        <source>where to?</source>
+        <translation>wohin?</translation>
+    </message>
+    <message>
+        <source>where?</source>
+        <translation>wo?</translation>
+    </message>
+    <message>
+        <source>where from?</source>
+        <translation>woher?</translation>
+    </message>
+    <message>
+        <source>when?</source>
+        <translation>wann?</translation>
+    </message>
+    <message>
+        <source>after &quot;nem&quot; it goes behind the verb</source>
+        <translation>nach „nem“ tritt es hinter das Verb</translation>
+    </message>
+    <message>
+        <source>the stressed word before the verb takes its place</source>
+        <translation>das betonte Wort vor dem Verb nimmt seinen Platz ein</translation>
+    </message>
+    <message>
+        <source>with nothing stressed before the verb it stays in front</source>
+        <translation>ohne betontes Wort vor dem Verb bleibt es vorn</translation>
+    </message>
+    <message>
+        <source>Only capital and small letters differ.</source>
+        <translation>Nur Groß- und Kleinschreibung weichen ab.</translation>
+    </message>
+    <message>
+        <source>Only the accents differ, in &quot;%1&quot;: a mark is missing.</source>
+        <translation>Nur die Akzente weichen ab, in „%1“: ein Zeichen fehlt.</translation>
+    </message>
+    <message>
+        <source>Only the accents differ, in &quot;%1&quot;: a mark is too many.</source>
+        <translation>Nur die Akzente weichen ab, in „%1“: ein Zeichen ist zu viel.</translation>
+    </message>
+    <message>
+        <source>Only the accents differ, in &quot;%1&quot;: a long and a short vowel are swapped.</source>
+        <translation>Nur die Akzente weichen ab, in „%1“: ein langer und ein kurzer Vokal sind vertauscht.</translation>
+    </message>
+    <message>
+        <source>Only the accents differ, in &quot;%1&quot;.</source>
+        <translation>Nur die Akzente weichen ab, in „%1“.</translation>
+    </message>
+    <message>
+        <source>Only a blank is missing, in &quot;%1&quot;.</source>
+        <translation>Nur ein Leerzeichen fehlt, in „%1“.</translation>
+    </message>
+    <message>
+        <source>Only a blank is too many, in &quot;%1&quot;.</source>
+        <translation>Nur ein Leerzeichen ist zu viel, in „%1“.</translation>
+    </message>
+    <message>
+        <source>Only a hyphen is missing, in &quot;%1&quot;.</source>
+        <translation>Nur ein Bindestrich fehlt, in „%1“.</translation>
+    </message>
+    <message>
+        <source>Only blanks or hyphens differ.</source>
+        <translation>Nur Leerzeichen oder Bindestriche weichen ab.</translation>
+    </message>
+    <message>
+        <source>The prefix &quot;%1&quot; belongs after the verb here: %2.</source>
+        <translation>Das Präfix „%1“ gehört hier hinter das Verb: %2.</translation>
+    </message>
+    <message>
+        <source>The prefix &quot;%1&quot; belongs before the verb here: %2.</source>
+        <translation>Das Präfix „%1“ gehört hier vor das Verb: %2.</translation>
+    </message>
+    <message>
+        <source>The ending is that of &quot;%1&quot;.</source>
+        <translation>Die Endung ist die von „%1“.</translation>
+    </message>
+    <message>
+        <source>The ending is that of &quot;%1&quot;; the item asks for &quot;%2&quot;.</source>
+        <translation>Die Endung ist die von „%1“; gefragt ist „%2“.</translation>
+    </message>
+    <message>
+        <source>This form fits &quot;%1&quot;, not the subject chosen, &quot;%2&quot;.</source>
+        <translation>Diese Form passt zu „%1“, nicht zum gewählten Subjekt „%2“.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; still stands as given: put it in the form the sentence needs.</source>
+        <translation>„%1“ steht noch wie vorgegeben: Bringen Sie es in die Form, die der Satz braucht.</translation>
+    </message>
+    <message>
+        <source>The suffix &quot;%1&quot; answers &quot;%2&quot;, not &quot;%3&quot;.</source>
+        <translation>Die Endung „%1“ antwortet auf „%2“, nicht auf „%3“.</translation>
+    </message>
+</context>
+<context>
     <name>rivek::StoryWindow</name>
     <message>
         <source>&amp;Restart</source>

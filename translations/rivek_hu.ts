@@ -280,6 +280,101 @@ Example City, 2026</translation>
     </message>
 </context>
 <context>
+    <name>rivek::Slips</name>
+    <message>
+        <source>where to?</source>
+        <translation>hová?</translation>
+    </message>
+    <message>
+        <source>where?</source>
+        <translation>hol?</translation>
+    </message>
+    <message>
+        <source>where from?</source>
+        <translation>honnan?</translation>
+    </message>
+    <message>
+        <source>when?</source>
+        <translation>mikor?</translation>
+    </message>
+    <message>
+        <source>after &quot;nem&quot; it goes behind the verb</source>
+        <translation>a „nem” után az ige mögé kerül</translation>
+    </message>
+    <message>
+        <source>the stressed word before the verb takes its place</source>
+        <translation>az ige előtti hangsúlyos szó a helyére lép</translation>
+    </message>
+    <message>
+        <source>with nothing stressed before the verb it stays in front</source>
+        <translation>ha az ige előtt nincs hangsúlyos szó, elöl marad</translation>
+    </message>
+    <message>
+        <source>Only capital and small letters differ.</source>
+        <translation>Csak a kis- és nagybetűk térnek el.</translation>
+    </message>
+    <message>
+        <source>Only the accents differ, in &quot;%1&quot;: a mark is missing.</source>
+        <translation>Csak az ékezetek térnek el, itt: „%1”: hiányzik egy ékezet.</translation>
+    </message>
+    <message>
+        <source>Only the accents differ, in &quot;%1&quot;: a mark is too many.</source>
+        <translation>Csak az ékezetek térnek el, itt: „%1”: eggyel több az ékezet.</translation>
+    </message>
+    <message>
+        <source>Only the accents differ, in &quot;%1&quot;: a long and a short vowel are swapped.</source>
+        <translation>Csak az ékezetek térnek el, itt: „%1”: egy hosszú és egy rövid magánhangzó felcserélődött.</translation>
+    </message>
+    <message>
+        <source>Only the accents differ, in &quot;%1&quot;.</source>
+        <translation>Csak az ékezetek térnek el, itt: „%1”.</translation>
+    </message>
+    <message>
+        <source>Only a blank is missing, in &quot;%1&quot;.</source>
+        <translation>Csak egy szóköz hiányzik, itt: „%1”.</translation>
+    </message>
+    <message>
+        <source>Only a blank is too many, in &quot;%1&quot;.</source>
+        <translation>Csak eggyel több a szóköz, itt: „%1”.</translation>
+    </message>
+    <message>
+        <source>Only a hyphen is missing, in &quot;%1&quot;.</source>
+        <translation>Csak egy kötőjel hiányzik, itt: „%1”.</translation>
+    </message>
+    <message>
+        <source>Only blanks or hyphens differ.</source>
+        <translation>Csak a szóközök vagy a kötőjelek térnek el.</translation>
+    </message>
+    <message>
+        <source>The prefix &quot;%1&quot; belongs after the verb here: %2.</source>
+        <translation>Az igekötő („%1”) itt az ige után áll: %2.</translation>
+    </message>
+    <message>
+        <source>The prefix &quot;%1&quot; belongs before the verb here: %2.</source>
+        <translation>Az igekötő („%1”) itt az ige előtt áll: %2.</translation>
+    </message>
+    <message>
+        <source>The ending is that of &quot;%1&quot;.</source>
+        <translation>Ez a végződés ehhez a személyhez tartozik: „%1”.</translation>
+    </message>
+    <message>
+        <source>The ending is that of &quot;%1&quot;; the item asks for &quot;%2&quot;.</source>
+        <translation>Ez a végződés ehhez a személyhez tartozik: „%1”; a feladat ezt kéri: „%2”.</translation>
+    </message>
+    <message>
+        <source>This form fits &quot;%1&quot;, not the subject chosen, &quot;%2&quot;.</source>
+        <translation>Ez az alak ehhez illik: „%1”, nem a választott alanyhoz („%2”).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; still stands as given: put it in the form the sentence needs.</source>
+        <translation>A „%1” még úgy áll, ahogy meg volt adva: tegye olyan alakba, amilyet a mondat kíván.</translation>
+    </message>
+    <message>
+        <source>The suffix &quot;%1&quot; answers &quot;%2&quot;, not &quot;%3&quot;.</source>
+        <translation>A toldalék („%1”) erre felel: „%2”, nem erre: „%3”.</translation>
+    </message>
+</context>
+<context>
     <name>rivek::StoryWindow</name>
     <message>
         <source>&amp;Restart</source>

@@ -13,6 +13,7 @@
 #include "look/designplace.h"
 #include "look/drawings.h"
 #include "shared/messageicon.h"
+#include "shared/slips.h"
 #include "shared/texts.h"
 
 #include <QLabel>
@@ -278,11 +279,13 @@ void DrillWindow::followFlow()
         if (!m_transcript->document()->isEmpty())
             m_transcript->setPlainText(QString());
     });
-    connect(&m_flow, &VerbDrill::answerRejected, this, [this](const QString &squeezed) {
-        beep();
-        setBoxText(m_answer, squeezed);
-        message(MessageIcon::Exclamation, m_flow.state().title, translated(wrongAnswerText));
-    });
+    connect(&m_flow, &VerbDrill::answerRejected, this,
+            [this](const QString &squeezed, const QString &slipLine) {
+                beep();
+                setBoxText(m_answer, squeezed);
+                message(MessageIcon::Exclamation, m_flow.state().title,
+                        slips::wrongAnswerMessage(slipLine));
+            });
     connect(&m_flow, &VerbDrill::solutionShown, this, [this](const QString &solution) {
         message(MessageIcon::Information, m_flow.state().title,
                 tr("The correct solution is: ") + solution);

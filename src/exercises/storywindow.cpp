@@ -11,6 +11,7 @@
 #include "look/designcolours.h"
 #include "look/designfont.h"
 #include "look/designplace.h"
+#include "shared/slips.h"
 #include "shared/texts.h"
 
 #include <QComboBox>
@@ -197,9 +198,9 @@ void StoryWindow::followFlow()
     connect(&m_flow, &GapFill::focusMoved, this, &StoryWindow::focusGap);
     connect(&m_flow, &GapFill::answerSqueezed, this, &StoryWindow::drawGapText);
     connect(&m_flow, &GapFill::gapSolved, this, &StoryWindow::drawGapLook);
-    connect(&m_flow, &GapFill::answerRejected, this, [this] {
+    connect(&m_flow, &GapFill::answerRejected, this, [this](int, const QString &slipLine) {
         beep();
-        showMessage(translated(wrongAnswerText));
+        showMessage(slips::wrongAnswerMessage(slipLine));
     });
     connect(&m_flow, &GapFill::adviceGiven, this, &StoryWindow::showMessage);
     connect(&m_flow, &GapFill::solutionShown, this, [this](const QString &solution) {

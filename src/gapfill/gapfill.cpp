@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "gapfill/gapfill.h"
 
+#include "gapfill/gapslips.h"
 #include "shared/answertext.h"
 #include "shared/texts.h"
 
@@ -132,7 +133,7 @@ void GapFill::focusNextOpenGap()
 
 void GapFill::rejectGap()
 {
-    Q_EMIT answerRejected(m_gap);
+    Q_EMIT answerRejected(m_gap, gapSlipLine(data(), m_gap, m_subject, text(m_gap)));
     giveFocus(m_gap);
 }
 

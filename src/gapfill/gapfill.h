@@ -77,7 +77,8 @@ Q_SIGNALS:
     // Next took the runs of blanks out of the gap's text.
     void answerSqueezed(int gap);
     void gapSolved(int gap);
-    void answerRejected(int gap);
+    // The line naming the slip, when the lesson knows it, is empty otherwise.
+    void answerRejected(int gap, const QString &slipLine);
     // The answer is not refused but another form is preferred.
     void adviceGiven(const QString &advice);
     void solutionShown(const QString &solution);

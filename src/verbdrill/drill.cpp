@@ -6,6 +6,7 @@
 #include "shared/random.h"
 #include "shared/texts.h"
 #include "verbdrill/basicset.h"
+#include "verbdrill/drillslips.h"
 #include "verbdrill/questionset.h"
 
 namespace rivek {
@@ -77,7 +78,7 @@ void VerbDrill::next(const QString &typed)
     if (answerMatches(answer, m_state.item.expected))
         acceptAnswer();
     else
-        Q_EMIT answerRejected(answer);
+        Q_EMIT answerRejected(answer, drillSlipLine(answer, m_state.item.expected));
 }
 
 void VerbDrill::acceptAnswer()

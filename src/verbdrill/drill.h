@@ -49,8 +49,9 @@ Q_SIGNALS:
     void transcriptLineAdded(const QString &line);
     void transcriptCleared();
     // Next refused the answer; the answer box keeps it, its runs of blanks
-    // squeezed to one.
-    void answerRejected(const QString &squeezed);
+    // squeezed to one. `slipLine` names the slip where the lesson knows it,
+    // and is empty otherwise.
+    void answerRejected(const QString &squeezed, const QString &slipLine);
     // The focus goes back to the answer box once it is read.
     void solutionShown(const QString &solution);
     // The draws of a Plus run are used up; its end follows.

@@ -240,10 +240,11 @@ class Drill:
         else:
             self.s.key("Return")
 
-    def wrong(self, text):
-        """A wrong answer: the beep's message, and the typed text stays."""
+    def wrong(self, text, slip=None):
+        """A wrong answer: the beep's message, with the line naming the slip
+        under it if one is given, and the typed text stays."""
         self.type_answer(text)
-        self.s.expect_message(self.title, L.WRONG)
+        self.s.expect_message(self.title, L.WRONG if slip is None else f"{L.WRONG}\n{slip}")
         answer = self.box("Answer")
         wait_until(lambda: answer.focused and answer.text == text,
                    "the wrong answer to stay in the focused answer box", describe=self.s.describe)
@@ -330,7 +331,7 @@ def exercise1_basic(s, menu):
             d.solution(answer)
             check(read_basic_item(d)[0] == key, "Solution should not move on")
         elif n == 1:
-            d.wrong(answer[0].upper() + answer[1:])  # the letter case counts
+            d.wrong(answer[0].upper() + answer[1:], L.CASE_SLIP)  # the letter case counts
         elif n == 2:
             frame_checks(s, d)
         typed = f"  {answer} " if n == 3 else answer  # outer blanks do not count
@@ -420,7 +421,7 @@ def plus_and_2a(s, menu):
         d.ready_for_answer()
         before, after, verb, person, expected = read_plus_item(d)
         if n == 0:
-            d.wrong(expected[0].upper() + expected[1:])
+            d.wrong(expected[0].upper() + expected[1:], L.CASE_SLIP)
         d.type_answer(expected)
         line = f"{before} {expected} {after}"
         d.accepted(lines, line)

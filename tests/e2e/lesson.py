@@ -154,6 +154,8 @@ MENU_TITLE = "  Rivek!   ---   8. lecke"
 BACKGROUND_TITLE = "   R I V E K  !"
 ABOUT_TITLE = "  About Rivek!"
 WRONG = "Sorry, it's wrong. Try again. Pay attention to the spelling too."
+# The line under it when only the letter case is wrong.
+CASE_SLIP = "Only capital and small letters differ."
 DONE = ('This exercise has been accomplished. If you want to restart it, click on the '
         '"Restart" button.')
 KEY_HINT = "á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )"

@@ -4,10 +4,10 @@
 """A blind learner with Orca, by keys alone: what Orca speaks, read from its
 debug log, is what the learner hears. Exercise 1 from Start through a right
 and a wrong answer (the person of the item is said; the finished sentence and
-the next item are said; the wrong answer's message is read); exercise 3's
-gaps read whole, their last letters included, as Hungarian text, its subject
-box and a step of its picture strip; exercise 4 filled up to the gap that
-needs a hyphen, which comes from the key hint by F6.
+the next item are said; the wrong answer's message is read with the line
+naming its slip); exercise 3's gaps read whole, their last letters included,
+as Hungarian text, its subject box and a step of its picture strip; exercise 4
+filled up to the gap that needs a hyphen, which comes from the key hint by F6.
 
 The Hungarian voice is what Orca asks of its speech server for a text whose
 attributes say "language:hu", as its log shows; Orca 43 logs the request and
@@ -106,10 +106,12 @@ def exercise1(s, reader):
     reader.quiet()
     log(f"  Orca: {said(reader, mark)}")
 
-    step("a wrong answer: the message is read, then the box again")
+    step("a wrong answer: the message is read with its slip's line, then the box again")
+    before, after = d.box("Before the gap").text, d.box("After the gap").text
     mark = reader.mark()
-    d.type_answer("xyz")
-    hear(reader, rf".*{re.escape(L.WRONG)}.*", mark, "the wrong-answer message")
+    d.type_answer(L.BASIC[(before, after[1:])][1].capitalize())
+    hear(reader, rf".*{re.escape(L.WRONG)}.*{re.escape(L.CASE_SLIP)}.*", mark,
+         "the wrong-answer message and the line naming the slip")
     reader.quiet()
     log(f"  Orca: {said(reader, mark)}")
     press(s, reader, ["Return"], r".*Answer.*", "the answer box again")

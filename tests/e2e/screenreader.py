@@ -45,6 +45,10 @@ sys.exit(launcher.main())
 # "12:34:56.789012 - SPEECH OUTPUT: 'text' voice=uppercase{...}", a key's
 # echo with a blank before its voice.
 SPOKEN = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?(\{.*)?$")
+# A text of more than one line goes on in indented lines, the last one
+# ending as above.
+SPOKEN_BEGUN = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)$")
+SPOKEN_END = re.compile(r"^ +(.*)'(?: voice=\w+)? ?(\{.*)?$")
 # The language Orca asks a voice for, logged just before the text it is for,
 # and the line of a text object it reads.
 VOICE = re.compile(r"SPEECH GENERATOR: \w+ voice requested with language='([^']*)'")
@@ -166,6 +170,7 @@ class ScreenReader:
     def _read(self):
         language = ""
         pending = b""
+        begun = None  # (time, text) of an utterance whose end is still to come
         with open(self.log_path, "wb") as out:
             while True:
                 try:
@@ -180,6 +185,17 @@ class ScreenReader:
                 *lines, pending = pending.split(b"\n")
                 for raw in lines:
                     line = raw.decode("utf-8", "replace").rstrip("\r")
+                    if begun is not None and line.startswith(" "):
+                        end = SPOKEN_END.match(line)
+                        if not end:
+                            begun = (begun[0], f"{begun[1]}\n{line.strip()}")
+                            continue
+                        with self.lock:
+                            self.utterances.append(Utterance(_today_at(begun[0]),
+                                                             f"{begun[1]}\n{end.group(1)}"))
+                        begun = None
+                        continue
+                    begun = None
                     voice = VOICE.search(line)
                     if voice:
                         language = "" if voice.group(1) == "None" else voice.group(1)
@@ -194,6 +210,10 @@ class ScreenReader:
                         with self.lock:
                             self.utterances.append(Utterance(_today_at(said.group(1)),
                                                              said.group(2)))
+                        continue
+                    started = SPOKEN_BEGUN.match(line)
+                    if started:
+                        begun = (started.group(1), started.group(2))
 
     def __exit__(self, *exc):
         stop(self.orca, "Orca")

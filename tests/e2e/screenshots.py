@@ -90,9 +90,33 @@ def answer_basic(d):
     return key, answer, lines
 
 
+# Slips of the wrong-answer message's second line, shown once, at 1x: the
+# prefixes an answer of exercise 1 may begin with, and another person's
+# ending for each person the basic set asks for.
+SLIP_PREFIXES = ("vissza", "haza", "oda", "fel", "át", "be", "ki", "le", "el")
+OTHER_PERSON = {"megyek": "megyünk", "lépsz": "léptek", "szállunk": "szállok"}
+
+
+def in_gap(s, st, index, typed):
+    gap = st.focused_gap(index)
+    s.type(typed)
+    wait_until(lambda: gap.text == typed, f"gap {index} to show {typed!r}")
+    s.key("Return")
+
+
+def slip(s, cam, send, name, typed):
+    """A wrong answer whose message names its slip: shot, closed, and the
+    answer cleared again."""
+    send(typed)
+    cam.message(name)
+    s.close_message(s.message()[0])
+    s.key("ctrl+a", "BackSpace")
+
+
 def shoot(s, rest):
     out_dir, prefix = rest
     cam = Camera(s, out_dir, prefix)
+    slips = prefix == "1x"
     start_up_box(s, cam)
 
     menu = s.window(L.MENU_TITLE)
@@ -127,9 +151,16 @@ def shoot(s, rest):
 
     key, answer = learner.read_basic_item(d)
     d.type_answer(answer.upper())
-    cam.message("wrong-answer")
+    cam.message("wrong-answer")  # its line: only the letter case differs
     s.close_message(s.message()[0])
     s.key("ctrl+a", "BackSpace")
+    if slips:
+        prefix = next(p for p in SLIP_PREFIXES if answer.startswith(p))
+        slip(s, cam, lambda typed: d.type_answer(typed), "slip-prefix",
+             f"{answer[len(prefix):]} {prefix}")
+        ending = next(e for e in OTHER_PERSON if answer.endswith(e))
+        slip(s, cam, lambda typed: d.type_answer(typed), "slip-person",
+             answer[:-len(ending)] + OTHER_PERSON[ending])
     s.click(d.button("Solution"))
     cam.message("solution")
     s.close_message(s.message()[0])
@@ -176,6 +207,11 @@ def shoot(s, rest):
         learner.bar_type(s, st.win, "bó")
         wait_until(lambda: st.gap(2).text == "a lakásbó", "the clicked letter in gap 2")
         cam.window(st.title, "accent-bar")
+        if slips:
+            for name, typed in (("slip-accents", "a lakasbol"), ("slip-blank", "a lakás ból"),
+                                ("slip-question", "a lakásba"), ("slip-base-form", "a lakás")):
+                s.key("ctrl+a", "BackSpace")
+                slip(s, cam, lambda typed: in_gap(s, st, 2, typed), name, typed)
         s.click(st.win.get("push button", "4"))
         st = Story(s, 4)
         s.click(st.win.get("push button", "Start"))
@@ -183,6 +219,13 @@ def shoot(s, rest):
         st.solve(1, "ban", "egy budapesti gyárban")
         st.focused_gap(2)
         cam.window(st.title, "exercise4")
+        if slips:
+            for name, gap, typed in (("slip-subject", 22, "megyek"),
+                                     ("slip-hyphen", 15, "A 6os villamosról")):
+                s.click(st.gap(gap))
+                st.focused_gap(gap)
+                s.key("ctrl+a", "BackSpace")
+                slip(s, cam, lambda typed: in_gap(s, st, gap, typed), name, typed)
 
 if __name__ == "__main__":
     sys.exit(desktop.main(shoot, __doc__, timeout=600))

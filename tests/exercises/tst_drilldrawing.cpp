@@ -169,8 +169,11 @@ void DrillDrawingTest::eventsSoundAndTell_data()
     QTest::addColumn<bool>("nextUnder");
     QTest::addColumn<bool>("startUnder");
     QTest::addColumn<QByteArray>("focusAfter");
-    QTest::addRow("wrong answer") << false << "wrong" << 1 << MessageIcon::Exclamation
-                                  << wrongAnswerText << true << false << QByteArray("Transcript");
+    QTest::addRow("wrong answer, its slip named under the message")
+        << false << "wrong" << 1 << MessageIcon::Exclamation
+        << wrongAnswerText + lineBreak +
+               QStringLiteral("Only a blank is too many, in \"be megyek\".")
+        << true << false << QByteArray("Transcript");
     QTest::addRow("solution") << false << "solution" << 0 << MessageIcon::Information
                               << "The correct solution is: bemegyek" << true << false
                               << QByteArray("Answer");

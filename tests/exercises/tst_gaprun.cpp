@@ -169,7 +169,13 @@ void GapRunTest::messagesTellWhatHappened_data()
     QTest::addColumn<int>("beeps");
     QTest::addColumn<QString>("shows"); // the gap, while the message is open
     QTest::addRow("3, wrong, squeezed before the message")
-        << 3 << 0 << 2 << "a  lakás" << wrongAnswerText << 1 << "a lakás";
+        << 3 << 0 << 2 << "a  ház" << wrongAnswerText << 1 << "a ház";
+    QTest::addRow("3, wrong, the slip named under the message")
+        << 3 << 0 << 2 << "a  lakás"
+        << wrongAnswerText + lineBreak +
+               QStringLiteral("\"a lakás\" still stands as given: put it in the form the "
+                              "sentence needs.")
+        << 1 << "a lakás";
     QTest::addRow("4, advice under én")
         << 4 << 1 << 2 << "dolgozok" << commute::ikAdvice.toString() << 0 << "dolgozok";
     QTest::addRow("3, solution after a change of subject")
