@@ -18,8 +18,8 @@ inline constexpr int filesNeeded = 32;
 // the sound worker and the sound server's own.
 inline constexpr int threadsNeeded = 8;
 
-// Whether this many more files can be open at once. The limit is first
-// raised as far as the system lets a program raise it itself.
+// Whether this many more files can be open at once. A lower soft limit is
+// first raised towards the usual 1024, as far as the hard limit lets it.
 bool canOpenFiles(int count);
 
 // Whether this many threads can run at once; they are ended again.
