@@ -4,7 +4,8 @@
 """The built program started with too few file descriptors or a small
 address space, on a real X server: it says so and exits, or it starts and
 its windows keep answering. A run that neither ends nor answers within its
-bound is stopped and fails.
+bound is stopped and fails. Then the X server goes away under it: it ends
+with a line that says so, and, built with the sanitizers, with no report.
 
 Usage: resources.py [--sanitized] PATH-TO-RIVEK
 """
@@ -104,6 +105,47 @@ def one(binary, workdir, name, kind, value, may_start):
         stop(proc, "rivek")
 
 
+def server_gone(binary, workdir):
+    """A bare X server of its own, stopped once the About box shows."""
+    log("the X server gone")
+    err_path = os.path.join(workdir, "server_gone.err")
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                             "1024x768x24", "-nolisten", "tcp"], pass_fds=(write_end,),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    proc = None
+    try:
+        with os.fdopen(read_end) as number:
+            display = ":" + number.readline().strip()
+        env = dict(os.environ, DISPLAY=display)
+        if env.get("ASAN_OPTIONS"):
+            # Fontconfig is built without frame pointers: only a full stack
+            # reaches the frame that the leak suppression names.
+            env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
+        with open(err_path, "w") as err:
+            proc = subprocess.Popen([binary, "-platform", "xcb"], env=env,
+                                    stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                    stderr=err)
+        shown = wait_for(lambda: subprocess.run(
+            ["xdotool", "search", "--name", "About Rivek"], env=env, capture_output=True,
+            timeout=5).stdout.strip(), ENDED_WITHIN)
+        if not shown:
+            raise Failure("the X server gone: the About box did not show")
+        stop(xvfb, "Xvfb")
+        try:
+            proc.wait(timeout=ENDED_WITHIN)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"the X server gone: still running after {ENDED_WITHIN:.0f} s")
+        said = open(err_path).read()
+        if proc.returncode == 0 or "X11" not in said or "Sanitizer" in said:
+            raise Failure(f"the X server gone: ended with {proc.returncode}, said:\n{said}")
+        log(f"the X server gone: ended with {proc.returncode}")
+    finally:
+        stop(proc, "rivek")
+        stop(xvfb, "Xvfb")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("binary")
@@ -125,6 +167,7 @@ def main():
                     log(f"{name}: not with the sanitizers")
                     continue
                 one(binary, workdir, name, kind, value, may_start)
+        server_gone(binary, workdir)
     except Unavailable as why:
         log(f"{'FAILED' if desktop.on_ci() else 'SKIPPED'}: {why}")
         return 1 if desktop.on_ci() else desktop.SKIPPED
