@@ -109,6 +109,13 @@ public:
 
     void scrollToSubstring(int startIndex, int) override { setCursorPosition(startIndex); }
 
+    // The focus, too, only where a click could give it.
+    void doAction(const QString &action) override
+    {
+        if (takesScreenReaderAction(widget()))
+            QAccessibleWidget::doAction(action);
+    }
+
     // A box the learner cannot type in takes no text from a reader either,
     // nor does a hidden one or one below a modal box, which Qt keeps the
     // keys from.
