@@ -81,7 +81,8 @@ std::optional<int> refuseScarceResources(int argc, char *argv[])
                              "again.\n");
     std::fputs(qPrintable(lack), stderr);
     if (threads) {
-        // Qt's thread pool would wait at the exit for the thread that never came.
+        // Threads could run, but the pool's did not start: Qt's thread pool
+        // would wait at the exit for the thread that never came.
         std::fflush(stderr);
         std::_Exit(1);
     }
