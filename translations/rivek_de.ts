@@ -4,6 +4,18 @@
 <context>
     <name>main</name>
     <message>
+        <source>Rivek! cannot start: the system lets it open too few files at once (it needs %1 besides those open). Raise the limit (ulimit -n) and start it again.
+</source>
+        <translation>Rivek! kann nicht starten: Das System lässt es zu wenige Dateien auf einmal öffnen (es braucht %1 neben den offenen). Erhöhen Sie die Grenze (ulimit -n) und starten Sie es erneut.
+</translation>
+    </message>
+    <message>
+        <source>Rivek! cannot start: the system gives it too little memory to start its threads. Raise the limit (ulimit -v) and start it again.
+</source>
+        <translation>Rivek! kann nicht starten: Das System gibt ihm zu wenig Speicher, um seine Threads zu starten. Erhöhen Sie die Grenze (ulimit -v) und starten Sie es erneut.
+</translation>
+    </message>
+    <message>
         <source>Drill verbs of motion with verbal prefixes, for learners of Hungarian.</source>
         <translation>Ungarische Bewegungsverben mit Verbalpräfixen üben, für Ungarischlernende.</translation>
     </message>

@@ -4,6 +4,18 @@
 <context>
     <name>main</name>
     <message>
+        <source>Rivek! cannot start: the system lets it open too few files at once (it needs %1 besides those open). Raise the limit (ulimit -n) and start it again.
+</source>
+        <translation>A Rivek! nem tud elindulni: a rendszer túl kevés fájlt enged neki egyszerre megnyitni (a már megnyitottakon kívül még %1 kell). Emelje meg a korlátot (ulimit -n), és indítsa újra.
+</translation>
+    </message>
+    <message>
+        <source>Rivek! cannot start: the system gives it too little memory to start its threads. Raise the limit (ulimit -v) and start it again.
+</source>
+        <translation>A Rivek! nem tud elindulni: a rendszer túl kevés memóriát ad neki a szálai elindításához. Emelje meg a korlátot (ulimit -v), és indítsa újra.
+</translation>
+    </message>
+    <message>
         <source>Drill verbs of motion with verbal prefixes, for learners of Hungarian.</source>
         <translation>Igekötős mozgásigék gyakorlása magyarul tanulóknak.</translation>
     </message>

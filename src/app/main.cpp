@@ -8,6 +8,7 @@
 #include "frame/desktop.h"
 #include "look/drawings.h"
 #include "platform/displayserver.h"
+#include "platform/scarceresources.h"
 #include "probe/windowprobe.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -57,6 +59,39 @@ std::optional<int> answerInformationOptions(const QCommandLineParser &parser, in
     return std::nullopt;
 }
 
+// Too few files or too little memory for the program's threads, said at
+// once: found out later, with a window open, they would freeze it. The exit
+// status when it is so.
+std::optional<int> refuseScarceResources(int argc, char *argv[])
+{
+    using namespace rivek::ui;
+    const bool files = canOpenFiles(filesNeeded);
+    const bool threads = files && canRunThreads(threadsNeeded);
+    const bool painting = threads && keepPaintThread();
+    if (painting)
+        return std::nullopt;
+    QCoreApplication told(argc, argv);
+    const rivek::Translations translations{QLocale()};
+    const QString lack =
+        !files ? QCoreApplication::translate(
+                     "main", "Rivek! cannot start: the system lets it open too few files at "
+                             "once (it needs %1 besides those open). Raise the limit (ulimit -n) "
+                             "and start it again.\n")
+                     .arg(filesNeeded)
+               : QCoreApplication::translate(
+                     "main", "Rivek! cannot start: the system gives it too little memory to "
+                             "start its threads. Raise the limit (ulimit -v) and start it "
+                             "again.\n");
+    std::fputs(qPrintable(lack), stderr);
+    if (threads) {
+        // Threads could run, but the pool's did not start: Qt's thread pool
+        // would wait at the exit for the thread that never came.
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -77,6 +112,8 @@ int main(int argc, char *argv[])
     early.parse(arguments);
     if (const std::optional<int> answered = answerInformationOptions(early, argc, argv))
         return *answered;
+    if (const std::optional<int> refused = refuseScarceResources(argc, argv))
+        return *refused;
     // Without a display that answers Qt would abort with advice that does not apply.
     QByteArray chosen =
         early.isSet(platform) ? early.value(platform).toLocal8Bit() : qgetenv("QT_QPA_PLATFORM");

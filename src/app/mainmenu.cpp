@@ -146,7 +146,7 @@ MainMenu::MainMenu(Program &program, QWidget *parent)
     connect(buttons[4], &QAbstractButton::clicked, this, guarded([this] { startExercise4(); }));
     connect(endButton, &QPushButton::clicked, this, guarded([this] { end(); }));
     connect(about, &QAction::triggered, this, guarded([this] { m_program.showAboutFromMenu(); }));
-    connect(how, &QAction::triggered, this, guarded([this] { howTo(); }));
+    connect(how, &QAction::triggered, this, guardedLater([this] { howTo(); }));
 
     // Load.
     ui::fitClient(this, 5985, 6915);

@@ -3,6 +3,7 @@
 #include "controls/accentbaraccessible.h"
 
 #include "controls/accentbar.h"
+#include "controls/modality.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -100,7 +101,7 @@ public:
     void doAction(const QString &name) override
     {
         // Only what a learner could click: a bar on screen in a window that takes input.
-        if (!m_bar || !m_bar->isVisible() || !m_bar->isEnabled() || !actionNames().contains(name))
+        if (!m_bar || !takesScreenReaderAction(m_bar) || !actionNames().contains(name))
             return;
         m_bar->choose(m_spot, name == insertCapitalAction());
     }

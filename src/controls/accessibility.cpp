@@ -3,8 +3,8 @@
 #include "controls/accessibility.h"
 
 #include "controls/accentbaraccessible.h"
+#include "controls/buttonaccessible.h"
 #include "controls/picturebox.h"
-#include "controls/picturebutton.h"
 #include "controls/textaccessible.h"
 
 #include <QAbstractButton>
@@ -20,36 +20,6 @@ namespace {
 
 const char *const roleKey = "accessibleRole";
 
-// A push button whose picture is a child of its own: pressed like any
-// button, with nothing inside it for a screen reader to wander into.
-class PictureButtonInterface : public QAccessibleWidget
-{
-public:
-    explicit PictureButtonInterface(PictureButton *button)
-        : QAccessibleWidget(button, QAccessible::Button)
-    {
-    }
-    int childCount() const override { return 0; }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QStringList actionNames() const override
-    {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (widget()->isEnabled())
-            names.prepend(pressAction());
-        return names;
-    }
-    void doAction(const QString &action) override
-    {
-        auto *button = static_cast<PictureButton *>(widget());
-        if (action == pressAction() && button->isEnabled())
-            button->click();
-        else
-            QAccessibleWidget::doAction(action);
-    }
-};
-
 QAccessibleInterface *ownRoles(const QString &className, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
@@ -59,8 +29,6 @@ QAccessibleInterface *ownRoles(const QString &className, QObject *object)
     const QVariant role = widget->property(roleKey);
     if (role.isValid())
         return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
-    if (auto *button = qobject_cast<PictureButton *>(widget))
-        return new PictureButtonInterface(button);
     if (qobject_cast<PictureBox *>(widget))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     return nullptr;
@@ -142,6 +110,8 @@ private:
 
 AccessibilitySupport::AccessibilitySupport() : m_ring(std::make_unique<FocusRing>())
 {
+    // Asked last installed first: a role set on a widget goes before its class's.
+    QAccessible::installFactory(accessibleButton);
     QAccessible::installFactory(ownRoles);
     QAccessible::installFactory(accessibleAccentBar);
     QAccessible::installFactory(accessibleTextBox);
@@ -154,6 +124,7 @@ AccessibilitySupport::~AccessibilitySupport()
     QAccessible::removeFactory(accessibleTextBox);
     QAccessible::removeFactory(accessibleAccentBar);
     QAccessible::removeFactory(ownRoles);
+    QAccessible::removeFactory(accessibleButton);
 }
 
 void setAccessibleRole(QWidget *widget, QAccessible::Role role)

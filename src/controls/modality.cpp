@@ -22,4 +22,9 @@ bool isBlockedByModal(const QWidget *widget)
     return true;
 }
 
+bool takesScreenReaderAction(const QWidget *control)
+{
+    return control->isVisible() && control->isEnabled() && !isBlockedByModal(control);
+}
+
 } // namespace rivek::ui

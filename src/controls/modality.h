@@ -11,4 +11,8 @@ namespace rivek::ui {
 // reader's actions or edits: a control asks this before it acts on any of them.
 bool isBlockedByModal(const QWidget *widget);
 
+// Whether a screen reader's action or edit may reach the control, as a
+// click or a key could: on screen, enabled and not below a modal box.
+bool takesScreenReaderAction(const QWidget *control);
+
 } // namespace rivek::ui

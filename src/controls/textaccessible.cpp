@@ -112,8 +112,16 @@ public:
 
     void scrollToSubstring(int startIndex, int) override { setCursorPosition(startIndex); }
 
+    // The focus, too, only where a click could give it.
+    void doAction(const QString &action) override
+    {
+        if (takesScreenReaderAction(widget()))
+            QAccessibleWidget::doAction(action);
+    }
+
     // A box the learner cannot type in takes no text from a reader either,
-    // nor does one below a modal box, which Qt keeps the keys from.
+    // nor does a hidden one or one below a modal box, which Qt keeps the
+    // keys from.
     void deleteText(int startOffset, int endOffset) override
     {
         replaceText(startOffset, endOffset, QString());
@@ -132,7 +140,7 @@ public:
     void replaceText(int startOffset, int endOffset, const QString &text) override
     {
         const int length = characterCount();
-        if (isReadOnly() || isBlockedByModal(widget()) || startOffset < 0 ||
+        if (isReadOnly() || !takesScreenReaderAction(widget()) || startOffset < 0 ||
             startOffset > endOffset || endOffset > length)
             return;
         replace(startOffset, endOffset, text);

@@ -118,7 +118,7 @@ ExerciseFrame::ExerciseFrame(const FrameLayout &layout, ExerciseNavigator &navig
     help->setObjectName(QStringLiteral("HelpMenu"));
     QAction *how = help->addAction(tr("&How to..."));
     how->setObjectName(QStringLiteral("HowTo"));
-    connect(how, &QAction::triggered, this, guarded([this] { howTo(); }));
+    connect(how, &QAction::triggered, this, guardedLater([this] { howTo(); }));
     QAction *about = help->addAction(tr("&About"));
     about->setObjectName(QStringLiteral("About"));
     connect(about, &QAction::triggered, this, guarded([this] { m_navigator.showAboutFromMenu(); }));

@@ -8,6 +8,7 @@
 #include "shared/messageicon.h"
 
 #include <QMainWindow>
+#include <QMetaObject>
 #include <type_traits>
 #include <utility>
 
@@ -57,6 +58,24 @@ public:
                 step(std::forward<decltype(args)>(args)...);
             else
                 step();
+        };
+    }
+
+    // The same, with the step run once the event that brought the signal
+    // has been handled: a modal box it opens never holds a screen reader's
+    // request in its event loop. The window is asked again then.
+    template <typename Step> auto guardedLater(Step step)
+    {
+        return [this, step] {
+            if (!acceptsInput())
+                return;
+            QMetaObject::invokeMethod(
+                this,
+                [this, step] {
+                    if (acceptsInput())
+                        step();
+                },
+                Qt::QueuedConnection);
         };
     }
 

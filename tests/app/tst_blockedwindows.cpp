@@ -12,7 +12,9 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -118,11 +120,16 @@ private Q_SLOTS:
     void actionUnderModalBoxDoesNothing();
     void editUnderModalBoxLeavesTheText_data();
     void editUnderModalBoxLeavesTheText();
+    void handOverTakesNoPress_data();
+    void handOverTakesNoPress();
+    void boxComesAfterTheReply_data();
+    void boxComesAfterTheReply();
 
 private:
     Snapshot snapshot() const;
     QWidget *open(From from);
     QWidget *control(Pressed pressed, QWidget *window) const;
+    static QAccessibleInterface *menuItem(QWidget *window, const QString &name);
 
     ui::DesktopFeedback m_boxes;
     int m_messages = 0;
@@ -247,8 +254,9 @@ void BlockedWindowsTest::actionUnderModalBoxDoesNothing()
     } else {
         qobject_cast<ui::ExerciseFrame *>(window)->howTo();
     }
-    QVERIFY(pressedUnder);
-    QTest::qWait(50);
+    QTRY_VERIFY(pressedUnder);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QTest::qWait(150);
     QCOMPARE(snapshot(), (Snapshot{before.menu, before.exercise, before.about, 1}));
     QVERIFY(window && window->isVisible());
 
@@ -285,6 +293,97 @@ void BlockedWindowsTest::editUnderModalBoxLeavesTheText()
 
     iface->editableTextInterface()->insertText(0, QStringLiteral("x"));
     QCOMPARE(iface->textInterface()->text(0, -1), QStringLiteral("x") + before);
+}
+
+void BlockedWindowsTest::handOverTakesNoPress_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addRow("reader's press of the hidden OK") << QStringLiteral("press");
+    QTest::addRow("reader's focus on the hidden OK") << QStringLiteral("focus");
+    QTest::addRow("Return") << QStringLiteral("Return");
+    QTest::addRow("Space") << QStringLiteral("Space");
+    QTest::addRow("Escape") << QStringLiteral("Escape");
+}
+
+// While the start-up About box hands over to the main menu, its OK is
+// hidden: a screen reader's action on it does what the keys do, nothing,
+// and the main menu still comes.
+void BlockedWindowsTest::handOverTakesNoPress()
+{
+    QFETCH(QString, given);
+    closeAll();
+    program().startUp();
+    QPointer<AboutBox> box = program().openAboutBox();
+    QVERIFY(box && box->handOverTimer().isActive());
+    QVERIFY(!box->okButton()->isVisible());
+    QAccessibleInterface *ok = QAccessible::queryAccessibleInterface(box->okButton());
+    QVERIFY(ok && ok->actionInterface());
+    if (given == u"press") {
+        QVERIFY(!ok->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+        ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    } else if (given == u"focus")
+        ok->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    else
+        QTest::keyClick(box, QKeySequence::fromString(given)[0].key());
+    QTest::qWait(200);
+    QVERIFY(box);
+    QVERIFY(!box->okButton()->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(program().openMainMenu(), 2000);
+    QTRY_VERIFY(!box);
+}
+
+QAccessibleInterface *BlockedWindowsTest::menuItem(QWidget *window, const QString &name)
+{
+    auto *action = window->findChild<QAction *>(name);
+    if (!action)
+        return nullptr;
+    for (QObject *owner : action->associatedObjects()) {
+        if (auto *menu = qobject_cast<QMenu *>(owner)) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(menu);
+            return iface ? iface->child(int(menu->actions().indexOf(action))) : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+void BlockedWindowsTest::boxComesAfterTheReply_data()
+{
+    QTest::addColumn<From>("from");
+    QTest::addColumn<QString>("pressed");
+    QTest::addRow("About's More information") << From::MainMenu << QStringLiteral("Notebook");
+    QTest::addRow("menu's How to") << From::MainMenu << QStringLiteral("HowTo");
+    QTest::addRow("1's How to") << From::Exercise1 << QStringLiteral("HowTo");
+    QTest::addRow("4's How to") << From::Exercise4 << QStringLiteral("HowTo");
+}
+
+// A screen reader's press that opens a modal box is answered at once: the
+// box comes after the reply, so the reader is never held by its event loop.
+void BlockedWindowsTest::boxComesAfterTheReply()
+{
+    QFETCH(From, from);
+    QFETCH(QString, pressed);
+    QWidget *window = open(from);
+    QVERIFY(window);
+    QAccessibleInterface *iface = nullptr;
+    if (pressed == u"Notebook") {
+        program().showAboutFromMenu();
+        QVERIFY(program().openAboutBox());
+        iface = QAccessible::queryAccessibleInterface(program().openAboutBox()->notebook());
+    } else {
+        iface = menuItem(window, pressed);
+    }
+    QVERIFY(iface && iface->actionInterface());
+
+    bool replied = false;
+    bool boxAfterReply = false;
+    underNextBox([&] { boxAfterReply = replied; });
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    replied = true;
+    QCOMPARE(m_messages, 0);
+    QTRY_COMPARE(m_messages, 1);
+    QVERIFY(boxAfterReply);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
 }
 
 RIVEK_WIDGET_TEST_MAIN(BlockedWindowsTest)

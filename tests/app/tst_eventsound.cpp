@@ -17,6 +17,9 @@
 
 #include <cstring>
 #endif
+#if defined(__GLIBC__)
+#include <pthread.h>
+#endif
 
 using rivek::ui::EventSound;
 
@@ -31,6 +34,7 @@ private Q_SLOTS:
     void noSoundRingsTheBell();
     void goneWithBeepsPending();
     void goneWhileTheServerIsFrozen();
+    void noWorkerRingsTheBell();
 };
 
 void EventSoundTest::noSoundRingsTheBell_data()
@@ -67,6 +71,33 @@ void EventSoundTest::noSoundRingsTheBell()
     QTRY_COMPARE_WITH_TIMEOUT(bells, 3, 5000);
     QTest::qWait(100);
     QCOMPARE(bells, 3);
+}
+
+// A worker thread that cannot start (too little memory for its stack)
+// leaves the bell, and the window that beeps goes on.
+void EventSoundTest::noWorkerRingsTheBell()
+{
+#if !defined(__GLIBC__)
+    QSKIP("threads are made to fail through glibc's defaults");
+#else
+    pthread_attr_t saved;
+    pthread_attr_t unmakeable;
+    QCOMPARE(pthread_getattr_default_np(&saved), 0);
+    pthread_attr_init(&unmakeable);
+    // More than the whole address space, for every thread made from now on.
+    QCOMPARE(pthread_attr_setstacksize(&unmakeable, std::size_t(1) << 47), 0);
+    QCOMPARE(pthread_setattr_default_np(&unmakeable), 0);
+    int bells = 0;
+    {
+        EventSound sound(nullptr, "bell", [&bells] { ++bells; });
+        sound.ring();
+        sound.ring();
+        QCOMPARE(pthread_setattr_default_np(&saved), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(bells, 2, 5000);
+    }
+    pthread_attr_destroy(&unmakeable);
+    pthread_attr_destroy(&saved);
+#endif
 }
 
 // Quitting right after a beep: what had not played yet is dropped, and no

@@ -127,7 +127,9 @@ void ExerciseFrameTest::howToExplainsAndReturnsToTheAnswer()
 {
     child<QPushButton>(m_drill, "Start")->setFocus();
     m_drill->findChild<QAction *>(QStringLiteral("HowTo"))->trigger();
-    QCOMPARE(m_record.shown.size(), std::size_t(1));
+    // Once the menu's own event is done, so that no request waits on the box.
+    QCOMPARE(m_record.shown.size(), std::size_t(0));
+    QTRY_COMPARE(m_record.shown.size(), std::size_t(1));
     QCOMPARE(m_record.shown[0].icon, MessageIcon::Information);
     QCOMPARE(m_record.shown[0].title, QStringLiteral("  Rivek!   ---   8. lecke: 1."));
     QCOMPARE(m_record.shown[0].text,

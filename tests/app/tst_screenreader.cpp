@@ -232,19 +232,25 @@ void ScreenReaderTest::editingFollowsTheBoxsLock_data()
 {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<bool>("readOnly");
-    QTest::addRow("line edit") << Kind::LineEdit << false;
-    QTest::addRow("line edit, read-only") << Kind::LineEdit << true;
-    QTest::addRow("text edit") << Kind::TextEdit << false;
-    QTest::addRow("text edit, read-only") << Kind::TextEdit << true;
+    QTest::addColumn<bool>("shown");
+    QTest::addRow("line edit") << Kind::LineEdit << false << true;
+    QTest::addRow("line edit, read-only") << Kind::LineEdit << true << true;
+    QTest::addRow("line edit, hidden") << Kind::LineEdit << false << false;
+    QTest::addRow("text edit") << Kind::TextEdit << false << true;
+    QTest::addRow("text edit, read-only") << Kind::TextEdit << true << true;
+    QTest::addRow("text edit, hidden") << Kind::TextEdit << false << false;
 }
 
 // A reader edits what the learner could, selects and moves the caret in
-// any box, and offsets out of the text change nothing.
+// any box, and offsets out of the text change nothing. A hidden box takes
+// no keys, nor a reader's edits.
 void ScreenReaderTest::editingFollowsTheBoxsLock()
 {
     QFETCH(Kind, kind);
     QFETCH(bool, readOnly);
+    QFETCH(bool, shown);
     const auto box = makeBox(kind, QStringLiteral("az ajtóho"));
+    box->setVisible(shown);
     if (auto *line = qobject_cast<QLineEdit *>(box.get()))
         line->setReadOnly(readOnly);
     else
@@ -261,7 +267,8 @@ void ScreenReaderTest::editingFollowsTheBoxsLock()
     e->deleteText(3, 4);
     e->insertText(11, QStringLiteral("!")); // past the end
     e->deleteText(5, 2);                    // backwards
-    const QString expected = readOnly ? QStringLiteral("az ajtóho") : QStringLiteral("Az jtóhoz");
+    const QString expected =
+        readOnly || !shown ? QStringLiteral("az ajtóho") : QStringLiteral("Az jtóhoz");
     QCOMPARE(t->text(0, t->characterCount()), expected);
     QCOMPARE(a->text(QAccessible::Value), expected);
 
@@ -292,6 +299,7 @@ void ScreenReaderTest::readersTypeNoFurtherThanTheLearner()
     QFETCH(Kind, kind);
     QFETCH(int, most);
     const auto box = makeBox(kind, QString(most - 2, u'a'));
+    box->show();
     QAccessibleEditableTextInterface *e =
         QAccessible::queryAccessibleInterface(box.get())->editableTextInterface();
     QAccessibleTextInterface *t = textOf(box.get());
@@ -320,6 +328,8 @@ void ScreenReaderTest::readersPasteGoesInOnce()
     QFETCH(Kind, kind);
     QFETCH(bool, readOnly);
     const auto box = makeBox(kind, QStringLiteral("abcd"));
+    // Shown: a screen reader edits only what the learner could.
+    box->show();
     if (auto *line = qobject_cast<QLineEdit *>(box.get()))
         line->setReadOnly(readOnly);
     QGuiApplication::clipboard()->setText(QStringLiteral("XY"));
