@@ -552,7 +552,7 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>Nothing typed: that gap is solved. Go to an open gap first.</source>
-        <translation>Nichts eingegeben: Diese Lücke ist gelöst. Gehen Sie zuerst in eine offene Lücke.</translation>
+        <translation>Nichts eingegeben: Die Lücke ist gelöst. Erst eine offene wählen.</translation>
     </message>
     <message>
         <source>Nothing typed: go to the answer box first.</source>

@@ -552,11 +552,11 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>Nothing typed: that gap is solved. Go to an open gap first.</source>
-        <translation>Nem történt beírás: ez a hiány már ki van töltve. Előbb lépjen egy nyitott hiányba.</translation>
+        <translation>Nincs hová írni: ez a hiány kész. Lépjen egy nyitott hiányba.</translation>
     </message>
     <message>
         <source>Nothing typed: go to the answer box first.</source>
-        <translation>Nem történt beírás: előbb lépjen a válaszmezőbe.</translation>
+        <translation>Nincs hová írni: előbb lépjen a válaszmezőbe.</translation>
     </message>
 </context>
 <context>
