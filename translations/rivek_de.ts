@@ -550,6 +550,14 @@ Example City, 2026</translation>
         <source>Insert capital</source>
         <translation>Großbuchstaben einfügen</translation>
     </message>
+    <message>
+        <source>Nothing typed: that gap is solved. Go to an open gap first.</source>
+        <translation>Nichts eingegeben: Die Lücke ist gelöst. Erst eine offene wählen.</translation>
+    </message>
+    <message>
+        <source>Nothing typed: go to the answer box first.</source>
+        <translation>Nichts eingegeben: Gehen Sie zuerst in das Antwortfeld.</translation>
+    </message>
 </context>
 <context>
     <name>rivek::ui::ExerciseFrame</name>

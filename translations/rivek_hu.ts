@@ -550,6 +550,14 @@ Example City, 2026</translation>
         <source>Insert capital</source>
         <translation>Nagybetű beszúrása</translation>
     </message>
+    <message>
+        <source>Nothing typed: that gap is solved. Go to an open gap first.</source>
+        <translation>Nincs hová írni: ez a hiány kész. Lépjen egy nyitott hiányba.</translation>
+    </message>
+    <message>
+        <source>Nothing typed: go to the answer box first.</source>
+        <translation>Nincs hová írni: előbb lépjen a válaszmezőbe.</translation>
+    </message>
 </context>
 <context>
     <name>rivek::ui::ExerciseFrame</name>

@@ -23,6 +23,8 @@ namespace rivek::ui {
 namespace {
 
 constexpr QChar hyphen = u'-';
+// Long enough to be read, short enough not to stand in the way of the letters.
+constexpr int noticeMilliseconds = 4000;
 
 bool isHintLetter(QChar c)
 {
@@ -39,6 +41,9 @@ AccentBar::AccentBar(const QString &text, QWidget *parent) : QLabel(parent)
     setMouseTracking(true);
     // Keyboard only: a click types its letter and leaves the focus in the box.
     setFocusPolicy(Qt::TabFocus);
+    m_noticeTime.setSingleShot(true);
+    m_noticeTime.setInterval(noticeMilliseconds);
+    connect(&m_noticeTime, &QTimer::timeout, this, qOverload<>(&QWidget::update));
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget *, QWidget *now) { noteFocus(now); });
 }
@@ -131,13 +136,39 @@ void AccentBar::choose(int spot, bool capital)
     const QChar letter = letterOf(spot, capital);
     if (letter.isNull() || (m_takesInput && !m_takesInput()))
         return;
+    if (!typingBox()) {
+        tellNoTypingBox();
+        return;
+    }
     Q_EMIT letterChosen(letter);
-    typeIntoLastAnswer(letter);
+    typeIntoTypingBox(letter);
 }
 
 AnswerBox *AccentBar::lastAnswer() const
 {
     return m_lastAnswer;
+}
+
+AnswerBox *AccentBar::typingBox() const
+{
+    AnswerBox *box = m_lastAnswer;
+    return box && box->isEnabled() && box->isVisible() && !box->isReadOnly() ? box : nullptr;
+}
+
+void AccentBar::tellNoTypingBox()
+{
+    // Only a gap is ever locked: the drill's answer box always takes letters.
+    m_notice = m_lastAnswer ? tr("Nothing typed: that gap is solved. Go to an open gap first.")
+                            : tr("Nothing typed: go to the answer box first.");
+    m_noticeTime.start();
+    update();
+    Q_EMIT news(m_notice);
+}
+
+QString AccentBar::notice() const
+{
+    // Gone as soon as there is a box to type into again.
+    return m_noticeTime.isActive() && !typingBox() ? m_notice : QString();
 }
 
 bool AccentBar::focusLastAnswer()
@@ -160,9 +191,9 @@ void AccentBar::setInputGate(std::function<bool()> takesInput)
     m_takesInput = std::move(takesInput);
 }
 
-void AccentBar::typeIntoLastAnswer(QChar letter)
+void AccentBar::typeIntoTypingBox(QChar letter)
 {
-    if (focusLastAnswer())
+    if (typingBox() && focusLastAnswer())
         m_lastAnswer->typeLetter(letter);
 }
 
@@ -178,8 +209,10 @@ void AccentBar::hideEvent(QHideEvent *event)
 void AccentBar::noteFocus(QWidget *now)
 {
     auto *box = qobject_cast<AnswerBox *>(now);
-    if (box && box->isKeyMapped() && box->window() == window())
+    if (box && box->isKeyMapped() && box->window() == window()) {
         m_lastAnswer = box;
+        update(); // a notice that no longer holds goes
+    }
 }
 
 // A label that takes the focus lays its text out as a document, a line
@@ -190,13 +223,15 @@ void AccentBar::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QColor back = palette().color(backgroundRole());
     const QColor front = palette().color(foregroundRole());
-    const int focused = hasFocus() ? m_current : -1;
-    if (m_hovered >= 0 || focused >= 0) {
+    const QString shown = notice();
+    const int focused = hasFocus() && shown.isEmpty() ? m_current : -1;
+    const int hovered = shown.isEmpty() ? m_hovered : -1;
+    if (hovered >= 0 || focused >= 0) {
         // The face keeps clear of the neighbouring characters; the spot is wider.
         const qreal inset = QFontMetricsF(font(), this).horizontalAdvance(u' ') * 0.45;
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
-        for (const int spot : {focused, m_hovered}) {
+        for (const int spot : {focused, hovered}) {
             if (spot < 0)
                 continue;
             // The keyboard's letter has the firmer edge: the window's focus
@@ -213,8 +248,12 @@ void AccentBar::paintEvent(QPaintEvent *)
     drawFrame(&painter);
     QStyleOption option;
     option.initFrom(this);
+    // The notice stands in place of the letters, on one line as they do.
+    const QString line = shown.isEmpty()
+                             ? text()
+                             : fontMetrics().elidedText(shown, Qt::ElideRight, textRect().width());
     style()->drawItemText(&painter, textRect(), int(alignment()) | Qt::TextForceLeftToRight,
-                          option.palette, isEnabled(), text(), foregroundRole());
+                          option.palette, isEnabled(), line, foregroundRole());
 }
 
 void AccentBar::contextMenuEvent(QContextMenuEvent *event)
@@ -281,14 +320,16 @@ void AccentBar::keyPressEvent(QKeyEvent *event)
         QLabel::keyPressEvent(event);
         return;
     }
+    // Round from either end: the hyphen, next to last, is two keys away.
+    const int count = std::max(1, int(spots().size()));
     switch (event->key()) {
     case Qt::Key_Left:
     case Qt::Key_Up:
-        setCurrentSpot(m_current - 1);
+        setCurrentSpot((m_current + count - 1) % count);
         break;
     case Qt::Key_Right:
     case Qt::Key_Down:
-        setCurrentSpot(m_current + 1);
+        setCurrentSpot((m_current + 1) % count);
         break;
     case Qt::Key_Home:
         setCurrentSpot(0);
@@ -301,6 +342,19 @@ void AccentBar::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Space:
         choose(m_current, event->modifiers() & Qt::ShiftModifier);
         break;
+    case Qt::Key_Minus: {
+        // In a box that key gives ü; here it is the hyphen's own.
+        const auto &all = spots();
+        const auto found = std::find_if(all.begin(), all.end(),
+                                        [](const Spot &spot) { return spot.letter == hyphen; });
+        if (found == all.end() || (event->modifiers() & Qt::ShiftModifier)) {
+            QLabel::keyPressEvent(event);
+            return;
+        }
+        setCurrentSpot(int(found - all.begin()));
+        choose(m_current, false);
+        break;
+    }
     case Qt::Key_Escape:
         if (!focusLastAnswer()) {
             QLabel::keyPressEvent(event);
@@ -314,13 +368,12 @@ void AccentBar::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
+// Qt's own news that the bar has the focus is told as its current letter's
+// (accentbaraccessible.h): one object with the focus for a screen reader.
 void AccentBar::focusInEvent(QFocusEvent *event)
 {
     QLabel::focusInEvent(event);
     update();
-    // Qt says the bar itself has the focus once this returns; the letter
-    // the keyboard is on comes after that, or a screen reader stops at the bar.
-    QMetaObject::invokeMethod(this, &AccentBar::announceCurrent, Qt::QueuedConnection);
 }
 
 void AccentBar::focusOutEvent(QFocusEvent *event)

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QRect>
+#include <QTimer>
 #include <functional>
 #include <vector>
 
@@ -15,12 +16,14 @@ class AnswerBox;
 
 // The key hint whose letters can be clicked. Each Hungarian letter of its
 // text, and the hyphen that the key map takes over, is a spot: a click (with
-// Shift for the capital) types it into the answer box that last had the
-// focus. It looks as the plain hint does until the mouse is over a spot or
-// the keyboard is in it: one tab stop, the arrow keys move between the
-// spots, Enter or Space types the current one, Escape goes back to the box
-// without a letter. While the bar has the focus it keeps the box it types
-// into.
+// Shift for the capital) types it into the box being edited: the answer box
+// that last had the focus, while it still takes typing. Without one it types
+// nothing and says so, aloud and in the bar. It looks as the plain hint does
+// until the mouse is over a spot or the keyboard is in it: one tab stop, the
+// arrow keys move between the spots (round from the last to the first), the
+// hyphen's key chooses the hyphen, Enter or Space types the current one,
+// Escape goes back to the box without a letter. While the bar has the focus
+// it keeps the box it types into.
 class AccentBar : public QLabel
 {
     Q_OBJECT
@@ -56,12 +59,22 @@ public:
 
     // The key-mapped answer box of this window that last had the focus.
     AnswerBox *lastAnswer() const;
-    // Gives that box the focus back with the caret where it was. False when
-    // there is none that could take it.
+    // That box while it takes a letter: the box being edited. A solved gap
+    // is locked: a letter for it would go nowhere.
+    AnswerBox *typingBox() const;
+    // Gives the last answer box the focus back with the caret where it was.
+    // False when there is none that could take it.
     bool focusLastAnswer();
+    // Says that a letter has no box to go into: as news for a screen
+    // reader, and in the bar in place of its letters for a few seconds.
+    void tellNoTypingBox();
+    QString notice() const;
 
 Q_SIGNALS:
+    // A letter that went into the box being edited.
     void letterChosen(QChar letter);
+    // What a screen reader is to say at once.
+    void news(const QString &text);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -94,12 +107,14 @@ private:
     void setHovered(int spot);
     void announceCurrent();
     void noteFocus(QWidget *now);
-    // Types the letter into the last answer box, as a typed key does after
+    // Types the letter into the box being edited, as a typed key does after
     // the key map, with the box's focus back first so that a screen reader
     // says the letter there.
-    void typeIntoLastAnswer(QChar letter);
+    void typeIntoTypingBox(QChar letter);
 
     QPointer<AnswerBox> m_lastAnswer;
+    QString m_notice;
+    QTimer m_noticeTime;
     std::function<bool()> m_takesInput;
     int m_current = 0;
     int m_hovered = -1;

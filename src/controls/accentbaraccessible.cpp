@@ -126,6 +126,14 @@ public:
             QAccessible::deleteAccessibleInterface(id);
     }
 
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        // With the keyboard in the bar, its current spot has the focus.
+        if (childCount() > 0)
+            state.focused = false;
+        return state;
+    }
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && bar()->accessibleName().isEmpty())
@@ -172,6 +180,15 @@ private:
 QString insertCapitalAction()
 {
     return QStringLiteral("Insert capital");
+}
+
+void tellBarFocusAsSpot(QAccessibleEvent *event)
+{
+    if (event->type() != QAccessible::Focus || event->child() >= 0)
+        return;
+    auto *bar = qobject_cast<AccentBar *>(event->object());
+    if (bar && !bar->spots().empty())
+        event->setChild(bar->currentSpot());
 }
 
 QAccessibleInterface *accessibleAccentBar(const QString &className, QObject *object)

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QAccessibleEvent;
 class QAccessibleInterface;
 class QObject;
 
@@ -16,5 +17,10 @@ QAccessibleInterface *accessibleAccentBar(const QString &className, QObject *obj
 
 // The name of the action that types the capital.
 QString insertCapitalAction();
+
+// Qt's news that a bar has the focus, made news of its current spot before
+// it goes out: the spot is the one object with the focus, and a screen
+// reader that heard of the bar too would say both. Other news is left as it is.
+void tellBarFocusAsSpot(QAccessibleEvent *event);
 
 } // namespace rivek::ui

@@ -40,6 +40,7 @@ void passShownWindowsNews(QAccessibleEvent *event)
 {
     if (isNewsOfUnshownWindow(event))
         return;
+    tellBarFocusAsSpot(event);
     const QAccessible::UpdateHandler ours = QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(ours);

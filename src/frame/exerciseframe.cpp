@@ -99,6 +99,7 @@ ExerciseFrame::ExerciseFrame(const FrameLayout &layout, ExerciseNavigator &navig
     m_keyHint->setInputGate([this] { return acceptsInput(); });
     m_announcer = new Announcer(m_client);
     m_announcer->setObjectName(QStringLiteral("Announcer"));
+    connect(m_keyHint, &AccentBar::news, this, &ExerciseFrame::announce);
     auto *toKeyHint = new QShortcut(QKeySequence(keyHintKey), this);
     connect(toKeyHint, &QShortcut::activated, this, guarded([this] { switchKeyHintFocus(); }));
 
@@ -156,13 +157,17 @@ void ExerciseFrame::toggleChar()
 void ExerciseFrame::switchKeyHintFocus()
 {
     if (m_keyHint->hasFocus()) {
-        m_keyHint->focusLastAnswer();
+        if (!m_keyHint->focusLastAnswer())
+            m_keyHint->tellNoTypingBox();
         return;
     }
-    // Without a box to type into the letters would go nowhere.
-    if (!m_keyHint->lastAnswer())
-        return;
     m_keyHint->show();
+    // Without a box to type into the letters would go nowhere: the bar
+    // shows why, and the focus stays.
+    if (!m_keyHint->typingBox()) {
+        m_keyHint->tellNoTypingBox();
+        return;
+    }
     m_keyHint->setFocus(Qt::ShortcutFocusReason);
 }
 

@@ -97,6 +97,37 @@ enum class Back
     KeyAgain
 };
 
+// Where the learner was before the key hint.
+enum class Before
+{
+    DrillAnswer,   // the drill's answer box, then on to its buttons
+    LockedAnswer,  // an answer box that takes no typing
+    NoBoxYet,      // the drill before its answer box had the focus
+    OpenGap,       // a story's open gap, then Shift+Tab
+    SolvedGap,     // a story's solved gap, then Tab to the key hint
+    EveryGapSolved // a story accomplished
+};
+
+// The objects under this one that say they have the focus.
+int focusedObjects(QAccessibleInterface *node)
+{
+    int count = node->state().focused ? 1 : 0;
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface *child = node->child(i))
+            count += focusedObjects(child);
+    }
+    return count;
+}
+
+// The texts of every answer box of a window.
+QStringList boxTexts(QWidget *window)
+{
+    QStringList texts;
+    for (const ui::AnswerBox *box : window->findChildren<ui::AnswerBox *>())
+        texts.append(box->text());
+    return texts;
+}
+
 enum class Way
 {
     Close,
@@ -108,6 +139,7 @@ enum class Way
 } // namespace
 
 Q_DECLARE_METATYPE(Way)
+Q_DECLARE_METATYPE(Before)
 Q_DECLARE_METATYPE(Back)
 
 class AccentBarTest : public QObject
@@ -126,7 +158,12 @@ private Q_SLOTS:
     void clickTypesTheLetterAtTheCaret();
     void onlyAnAnswerBoxOfTheWindowTakesTheLetter();
     void gapTakesTheLetterUnlessSolved();
+    void letterGoesOnlyIntoTheBoxBeingEdited_data();
+    void letterGoesOnlyIntoTheBoxBeingEdited();
     void keyboardReachesEveryLetter();
+    void hyphenIsTwoKeysFromTheFirstLetter_data();
+    void hyphenIsTwoKeysFromTheFirstLetter();
+    void oneObjectHasTheFocusInTheBar();
     void screenReaderSeesNamedButtons();
     void leftWindowTakesNoLetter_data();
     void leftWindowTakesNoLetter();
@@ -314,7 +351,7 @@ void AccentBarTest::clickTypesTheLetterAtTheCaret()
 
 // The boxes around the gap have no key map: they never take a letter from
 // the bar, and before any answer box has had the focus, none does. A bar in
-// a window without an answer box says what was chosen and types nowhere.
+// a window without an answer box types nowhere and says so.
 void AccentBarTest::onlyAnAnswerBoxOfTheWindowTakesTheLetter()
 {
     QVERIFY(openDrill());
@@ -336,11 +373,13 @@ void AccentBarTest::onlyAnAnswerBoxOfTheWindowTakesTheLetter()
     auto *bar = new ui::AccentBar(keyHintText(), &bare);
     bar->resize(m_bar->size());
     QSignalSpy chosen(bar, &ui::AccentBar::letterChosen);
+    QSignalSpy news(bar, &ui::AccentBar::news);
     bare.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bare));
     m_answer->setFocus(); // an answer box, but another window's
     clickSpot(bar, 2);
-    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.count(), 0);
+    QCOMPARE(news.count(), 1);
     QVERIFY(!bar->lastAnswer());
     QCOMPARE(m_answer->text(), QStringLiteral("é"));
 }
@@ -387,7 +426,181 @@ void AccentBarTest::gapTakesTheLetterUnlessSolved()
     QCOMPARE(QApplication::focusWidget(), typing);
 }
 
-// One tab stop for the bar; the arrow keys go from letter to letter, Enter
+void AccentBarTest::letterGoesOnlyIntoTheBoxBeingEdited_data()
+{
+    QTest::addColumn<Before>("before");
+    QTest::addColumn<bool>("typed");
+    QTest::addRow("drill's answer box, the key hint by Tab") << Before::DrillAnswer << true;
+    QTest::addRow("an answer box that takes no typing") << Before::LockedAnswer << false;
+    QTest::addRow("no answer box had the focus") << Before::NoBoxYet << false;
+    QTest::addRow("open gap, the key hint by Shift+Tab") << Before::OpenGap << true;
+    QTest::addRow("solved gap, the key hint by Tab") << Before::SolvedGap << false;
+    QTest::addRow("every gap solved") << Before::EveryGapSolved << false;
+}
+
+// A letter goes into the box being edited, or nowhere: never into a solved
+// or locked box, nor past it into another. Where it has no box the bar says
+// so, aloud and in place of its letters, keeps the focus, and F6 says so too.
+void AccentBarTest::letterGoesOnlyIntoTheBoxBeingEdited()
+{
+    QFETCH(Before, before);
+    QFETCH(bool, typed);
+    ui::ExerciseFrame *window = nullptr;
+    ui::AnswerBox *box = nullptr;
+    const bool story = before == Before::OpenGap || before == Before::SolvedGap ||
+                       before == Before::EveryGapSolved;
+    if (story) {
+        CommuteWindow *commute = program().showCommute();
+        window = commute;
+        commute->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(commute));
+        child<QPushButton>(commute, "Start")->click();
+        box = commute->gapBox(0);
+        QCOMPARE(QApplication::focusWidget(), box);
+        do {
+            auto *gap = qobject_cast<ui::AnswerBox *>(QApplication::focusWidget());
+            QVERIFY(gap);
+            gap->setText(commute->flow().target());
+            press(Qt::Key_Return);
+        } while (before == Before::EveryGapSolved &&
+                 commute->flow().phase() != GapFill::Phase::Accomplished);
+        QVERIFY(box->isReadOnly());
+        if (before == Before::OpenGap)
+            box = commute->gapBox(1); // the next open gap has the focus
+        else
+            box->setFocus(Qt::TabFocusReason);
+    } else {
+        QVERIFY(before == Before::NoBoxYet ? openDrill() : startDrill());
+        window = m_drill;
+        box = m_answer;
+        if (before == Before::LockedAnswer)
+            m_answer->setReadOnly(true);
+    }
+    ui::AccentBar *bar = window->keyHint();
+    if (!bar->isVisible())
+        window->toggleChar();
+    std::vector<QWidget *> focused;
+    const QMetaObject::Connection follow =
+        connect(qApp, &QApplication::focusChanged, this,
+                [&](QWidget *, QWidget *now) { focused.push_back(now); });
+    // In the drill, from Char, the tab stop before the bar.
+    if (!story)
+        child<QPushButton>(window, "Char")->setFocus(Qt::TabFocusReason);
+    const Qt::Key walk = before == Before::OpenGap ? Qt::Key_Backtab : Qt::Key_Tab;
+    for (int n = 0; n < 40 && QApplication::focusWidget() != bar; ++n)
+        press(walk);
+    disconnect(follow);
+    QCOMPARE(QApplication::focusWidget(), bar);
+    // No other box had the focus on the way.
+    QVERIFY(std::none_of(focused.begin(), focused.end(), [&](QWidget *w) {
+        auto *other = qobject_cast<ui::AnswerBox *>(w);
+        return other && other->isKeyMapped() && other != box;
+    }));
+
+    QSignalSpy news(bar, &ui::AccentBar::news);
+    const QStringList texts = boxTexts(window);
+    const QString boxText = box->text();
+    press(Qt::Key_Home);
+    press(Qt::Key_Return);
+    if (typed) {
+        QCOMPARE(box->text(), boxText + smallLetters.at(0));
+        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(news.count(), 0);
+        QVERIFY(bar->notice().isEmpty());
+        return;
+    }
+    QCOMPARE(boxTexts(window), texts);
+    QCOMPARE(QApplication::focusWidget(), bar);
+    QCOMPARE(news.count(), 1);
+    QVERIFY(!news.at(0).at(0).toString().isEmpty());
+    QCOMPARE(bar->notice(), news.at(0).at(0).toString());
+    const QImage withNotice = picture(bar);
+
+    // Back where the learner was, F6 stays there and says so again.
+    press(Qt::Key_Escape);
+    QWidget *back = before == Before::NoBoxYet ? static_cast<QWidget *>(bar) : box;
+    QCOMPARE(QApplication::focusWidget(), back);
+    press(Qt::Key_F6);
+    QCOMPARE(QApplication::focusWidget(), back);
+    QCOMPARE(news.count(), 2);
+    QCOMPARE(boxTexts(window), texts);
+
+    // The notice goes once there is a box to type into again.
+    if (before == Before::LockedAnswer) {
+        m_answer->setReadOnly(false);
+        m_answer->setFocus();
+        QVERIFY(bar->notice().isEmpty());
+        QVERIFY(picture(bar) != withNotice);
+    }
+}
+
+void AccentBarTest::hyphenIsTwoKeysFromTheFirstLetter_data()
+{
+    QTest::addColumn<QList<Qt::Key>>("keys");
+    QTest::addRow("Left twice, round from the first letter")
+        << QList<Qt::Key>{Qt::Key_Left, Qt::Key_Left, Qt::Key_Return};
+    QTest::addRow("End, Left") << QList<Qt::Key>{Qt::Key_End, Qt::Key_Left, Qt::Key_Return};
+    QTest::addRow("the hyphen's own key") << QList<Qt::Key>{Qt::Key_Minus};
+}
+
+// From the gap being typed, F6 and at most two keys reach the hyphen, which
+// the key map takes over in a box; the next letter goes on after it.
+void AccentBarTest::hyphenIsTwoKeysFromTheFirstLetter()
+{
+    QFETCH(QList<Qt::Key>, keys);
+    CommuteWindow *story = program().showCommute();
+    story->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(story));
+    child<QPushButton>(story, "Start")->click();
+    ui::AnswerBox *gap = story->gapBox(15);
+    gap->setFocus(Qt::MouseFocusReason);
+    gap->setText(QStringLiteral("A 6"));
+    press(Qt::Key_F6);
+    QCOMPARE(story->keyHint()->currentSpot(), 0);
+    for (const Qt::Key key : keys)
+        press(key);
+    QCOMPARE(gap->text(), QStringLiteral("A 6-"));
+    QCOMPARE(QApplication::focusWidget(), gap);
+    press(Qt::Key_Minus); // in the gap, the key map's ü
+    QCOMPARE(gap->text(), QStringLiteral("A 6-ü"));
+}
+
+// A screen reader meets one object with the focus in the key hint: the
+// letter the keyboard is on, told once as the bar gets the focus and once
+// for each arrow key; the bar itself never says it has the focus.
+void AccentBarTest::oneObjectHasTheFocusInTheBar()
+{
+    QVERIFY(startDrill());
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(m_bar);
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_drill);
+    QCOMPARE(focusedObjects(window), 1);
+
+    child<QPushButton>(m_drill, "Char")->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_bar);
+    QVERIFY(!bar->state().focused && bar->state().focusable);
+    QVERIFY(bar->child(0)->state().focused);
+    QCOMPARE(focusedObjects(window), 1);
+    // Qt's own news of the bar's focus, as it sends it, goes out as the
+    // letter's (Qt passes no news on here without a screen reader: the
+    // end-to-end runs see it arrive); other news of the bar is its own.
+    QAccessibleEvent news(m_bar, QAccessible::Focus);
+    ui::tellBarFocusAsSpot(&news);
+    QCOMPARE(news.accessibleInterface(), bar->child(0));
+    QAccessibleEvent named(m_bar, QAccessible::NameChanged);
+    ui::tellBarFocusAsSpot(&named);
+    QCOMPARE(named.accessibleInterface(), bar);
+
+    press(Qt::Key_Right);
+    QVERIFY(bar->child(1)->state().focused);
+    QCOMPARE(focusedObjects(window), 1);
+    press(Qt::Key_F6);
+    QCOMPARE(QApplication::focusWidget(), m_answer);
+    QCOMPARE(focusedObjects(window), 1);
+}
+
+// One tab stop for the bar; the arrow keys go from letter to letter, round
+// from either end, Enter
 // or Space types the current one (Shift the capital) and the focus goes
 // back to the answer box.
 void AccentBarTest::keyboardReachesEveryLetter()
@@ -397,7 +610,9 @@ void AccentBarTest::keyboardReachesEveryLetter()
     charButton->setFocus(Qt::TabFocusReason);
     QTest::keyClick(charButton, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), m_bar);
-    QTest::keyClick(m_bar, Qt::Key_Left); // stays on the first
+    QTest::keyClick(m_bar, Qt::Key_Left); // round to the last
+    QCOMPARE(m_bar->currentSpot(), smallLetters.size() - 1);
+    QTest::keyClick(m_bar, Qt::Key_Right); // and back
     QTest::keyClick(m_bar, Qt::Key_Right);
     QTest::keyClick(m_bar, Qt::Key_Return);
     QCOMPARE(m_answer->text(), QStringLiteral("é"));
@@ -407,7 +622,6 @@ void AccentBarTest::keyboardReachesEveryLetter()
     QTest::keyClick(charButton, Qt::Key_Tab);
     QCOMPARE(m_bar->currentSpot(), 1);
     QTest::keyClick(m_bar, Qt::Key_End);
-    QTest::keyClick(m_bar, Qt::Key_Right); // stays on the last
     QTest::keyClick(m_bar, Qt::Key_Space, Qt::ShiftModifier);
     QTest::keyClick(m_bar, Qt::Key_Tab);
     QCOMPARE(m_answer->text(), QStringLiteral("éŰ"));

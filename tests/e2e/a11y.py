@@ -322,6 +322,27 @@ class Program:
         except Exception as error:
             return f"(tree unreadable: {error})"
 
+    def focus_news(self):
+        """Starts listening for the objects that say they took the focus, as
+        a screen reader hears it; gives the list they go into, (role, name),
+        until stop_focus_news."""
+        told = []
+
+        def on_focus(event):
+            if event.detail1:
+                try:
+                    told.append((event.source.getRoleName(), event.source.name))
+                except Exception as error:
+                    told.append(("unreadable", str(error)))
+        self._focus_listener = on_focus
+        pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+        return told
+
+    def stop_focus_news(self):
+        self.pump()
+        pyatspi.Registry.deregisterEventListener(self._focus_listener,
+                                                 "object:state-changed:focused")
+
     # -- input
 
     def click(self, node, enabled=True):

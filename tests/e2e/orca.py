@@ -7,7 +7,9 @@ and a wrong answer (the person of the item is said; the finished sentence and
 the next item are said; the wrong answer's message is read with the line
 naming its slip); exercise 3's gaps read whole, their last letters included,
 as Hungarian text, its subject box and a step of its picture strip; exercise 4
-filled up to the gap that needs a hyphen, which comes from the key hint by F6.
+filled up to the gap that needs a hyphen, which comes from the key hint by F6,
+then the key hint reached by Tab from a solved gap: its one focused object is
+a letter, whose Enter types nothing and says so.
 
 The Hungarian voice is what Orca asks of its speech server for a text whose
 attributes say "language:hu", as its log shows; Orca 43 logs the request and
@@ -201,8 +203,38 @@ def exercise4(s, reader):
     s.key("Return")
     wait_until(lambda: gap.locked, "the gap to be locked as solved", timeout=PATIENCE,
                describe=s.describe)
+    solved_gap_then_key_hint(s, reader, st)
     access_key(s, reader, st.win, "alt+e")
     s.window(L.MENU_TITLE)
+
+
+def solved_gap_then_key_hint(s, reader, st):
+    step("the key hint by Tab from a solved gap: one letter has the focus, "
+         "and it types nothing and says so")
+    access_key(s, reader, st.win, "alt+s")  # back to the first gap, solved by now
+    first = st.gap(0)
+    wait_until(lambda: first.focused and first.locked, "the solved first gap to have the focus",
+               timeout=PATIENCE, describe=s.describe)
+    reader.quiet(timeout=PATIENCE)
+    shown = [st.gap(i).text for i in range(len(story_answers("commutestory.cpp")))]
+    told = s.focus_news()
+    try:
+        tab_until_heard(s, reader, r".*insert .*", "a letter of the key hint", limit=20)
+    finally:
+        s.stop_focus_news()
+    hint = st.win.get("label", L.KEY_HINT)
+    if ("label", L.KEY_HINT) in told:
+        raise Failure(f"the key hint itself said it took the focus: {told}")
+    letters = [b.name for b in hint.find_all("push button") if b.focused]
+    if hint.focused or len(letters) != 1:
+        raise Failure(f"the key hint says focused {hint.focused}, its letters {letters}")
+    log(f"  the focus said taken by: {told}")
+    press(s, reader, ["Return"], r".*Nothing typed.*solved.*", "that nothing was typed")
+    now = [st.gap(i).text for i in range(len(shown))]
+    if now != shown:
+        raise Failure(f"a gap changed: {[(a, b) for a, b in zip(shown, now) if a != b]}")
+    if not any(b.focused for b in hint.find_all("push button")):
+        raise Failure("the key hint lost the focus though it typed nothing")
 
 
 def screen_reader(s, _rest):
