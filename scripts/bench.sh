@@ -341,7 +341,7 @@ EOF
 
 rivek_actions() {
   count_window "open 1 first" alt+1
-  press alt+s # Start: the focus goes to the answer
+  count_keys "start 1" key alt+s # the first item, its picture, the focus to the answer
   count_keys key key a
   back_to_menu
   count_window "open 2a first" alt+2
@@ -446,6 +446,7 @@ rows = [
     ("open 3 later", "key → exercise 3 painted, later", "open 1 later"),
     ("open 4 first", "key → exercise 4 painted, first time", "open 1 later"),
     ("open 4 later", "key → exercise 4 painted, later", "open 1 later"),
+    ("start 1", "Start in exercise 1: the first item and its picture", "key"),
     ("key", "a letter typed into an answer", "key"),
     ("right answer", "a right answer: three letters and Enter", "key"),
     ("wrong-answer box first", "Enter → wrong-answer box painted, first box", "open 1 first"),
