@@ -401,6 +401,9 @@ bare_actions() {
 count_actions() { # program binary
   local name=$1 input=$work/$1.input
   counts_log=$work/$1.counts.log
+  local start # on a line of its own, so that a failed count ends the script
+  start=$(instructions "$name" "$2" offscreen)
+  echo "start|$name|$start" >>"$work/counts"
   start_x
   mkfifo "$input"
   : >"$counts_log"
@@ -438,6 +441,7 @@ for line in open(sys.argv[1]):
 # Rivek!'s action, what it is, and the bare window's equivalent: its second
 # window for every window or box, a letter for a key or a right answer.
 rows = [
+    ("start", "start → first window painted, offscreen", "start"),
     ("open 1 first", "key → exercise 1 painted, first time", "open 1 first"),
     ("open 1 later", "key → exercise 1 painted, later", "open 1 later"),
     ("open 2a first", "key → exercise 2a painted, first time", "open 1 later"),
@@ -464,6 +468,10 @@ for rivek, label, bare in rows:
         print(f"| {label} | – | – | |")
         continue
     print(f"| {label} | {b / 1e6:.2f} | {r / 1e6:.2f} | {r / b:.2f}× |")
+print()
+print("For the bare window: its second window for every window or box Rivek! opens, one")
+print("letter for a key, Start or a right answer. Counted by callgrind from the key to the")
+print("window's first paint, or to when the program waits again after the last key.")
 EOF
 }
 
@@ -537,3 +545,7 @@ EOF
 echo
 echo "Shared libraries Rivek! maps and the bare window does not (last run):"
 comm -13 "$work/bare.libraries" "$work/rivek.libraries" | sed 's|^|  |'
+echo
+count_actions bare "$bare"
+count_actions rivek "$rivek"
+count_table
