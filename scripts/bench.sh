@@ -261,6 +261,7 @@ wait_settled() { # keys
 count_window() { # label keys...
   local label=$1 line
   shift
+  sleep 1 # what the last step left for later is done, and not counted here
   send "count $label"
   wait_said counting "$label"
   xdotool key "$@"
@@ -272,6 +273,7 @@ count_window() { # label keys...
     ((++tries < 1000)) || { echo "$label: '$title' never became active" >&2; exit 1; }
     sleep 0.01
   done
+  sleep 0.3 # the window manager hands the keyboard focus over after activating
 }
 
 keys_in() { # how many key presses an xdotool command sends
@@ -285,6 +287,7 @@ keys_in() { # how many key presses an xdotool command sends
 count_keys() { # label xdotool-arguments...
   local label=$1 before
   shift
+  sleep 1
   send "zero $label"
   wait_said counting "$label"
   before=$(keys_seen)
@@ -303,11 +306,15 @@ press() { # key
   sleep 0.5
 }
 
-# Letters into the focused text box, no two alike in a row.
+# Letters in words of 70, no two alike in a row, each word followed by the
+# separator (a blank unless given).
+letters() { # how-many [separator]
+  python3 -c "import sys; print(('abcdefghij' * 7 + sys.argv[1]) * ($1 // 71) + 'abcdefghij'[:$1 % 71], end='')" "${2:- }"
+}
+
+# Letters into the focused text box.
 type_letters() { # label how-many
-  local text
-  text=$(python3 -c "print(('abcdefghij' * 7 + ' ') * ($2 // 71) + 'abcdefghij'[:$2 % 71], end='')")
-  count_keys "$1" type --delay 20 "$text"
+  count_keys "$1" type --delay 20 "$(letters "$2")"
 }
 
 # Close, and the main menu that comes back.
@@ -386,8 +393,26 @@ rivek_actions() {
   count_window "open 1 for the transcript" alt+1
   xdotool mousemove --window "$(xdotool getactivewindow)" 300 140 click 1
   sleep 0.5
+  type_letters "100 keys" 100
   type_letters "1000 keys" 1000
+  # What a key costs near the transcript's length limit (10,000 characters):
+  # 9,800 pasted over what was typed, in lines of 70 or as one paragraph.
+  paste_over "$(letters 9800 $'\n')"
+  type_letters "100 keys at 9800 in lines" 100
+  paste_over "$(letters 9800)"
+  type_letters "100 keys at 9800 in one paragraph" 100
 }
+
+paste_over() { # text
+  printf '%s' "$1" | xclip -selection clipboard -quiet 2>/dev/null &
+  local owner=$!
+  started+=("$owner")
+  sleep 0.5
+  press ctrl+a
+  press ctrl+v
+  stop "$owner"
+}
+
 
 bare_actions() {
   count_window "open 1 first" Return
@@ -395,6 +420,7 @@ bare_actions() {
   count_keys key key a
   count_window "open 1 later" Return
   press Escape
+  type_letters "100 keys" 100
   type_letters "1000 keys" 1000
 }
 
@@ -459,11 +485,19 @@ rows = [
     ("how-to box", "key → How-to box painted", "open 1 later"),
     ("accomplished box", "Enter → accomplished box painted", "open 1 later"),
     ("1000 keys", "1,000 letters typed into the transcript", "1000 keys"),
+    ("100 keys", "100 letters typed into an empty transcript", None),
+    ("100 keys at 9800 in lines", "100 letters more at 9,800 characters, in lines of 70", None),
+    ("100 keys at 9800 in one paragraph", "100 letters more at 9,800 characters, one paragraph", None),
 ]
 print("| instructions (M) | bare Qt window | Rivek! | ratio |")
 print("|---|---:|---:|---:|")
 for rivek, label, bare in rows:
     r, b = counts.get((rivek, "rivek")), counts.get((bare, "bare"))
+    if bare is None and r is not None:
+        # Against the same number of keys into an empty transcript.
+        ratio = f"{r / counts[('100 keys', 'rivek')]:.2f}× empty" if rivek != "100 keys" else ""
+        print(f"| {label} | | {r / 1e6:.2f} | {ratio} |")
+        continue
     if r is None or b is None:
         print(f"| {label} | – | – | |")
         continue
