@@ -22,6 +22,8 @@ public:
     void setStretch(bool stretch);
     void setBorder(bool border);
     bool hasBorder() const { return frameShape() != QFrame::NoFrame; }
+    // The size the picture is drawn at, in device-independent pixels.
+    QSize shownSize() const { return pictureRect().size(); }
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -36,7 +36,7 @@ QSize pngSize(const QString &path)
     return QFile::exists(path) ? PngReader(path).size() : QSize();
 }
 
-QString renderingPath(const QString &path, QLatin1StringView mark)
+QString renderingPath(const QString &path, const QString &mark)
 {
     const qsizetype dot = path.lastIndexOf(u'.');
     return QString(path).insert(dot < 0 ? path.size() : dot, mark);
@@ -47,13 +47,13 @@ QString renderingPath(const QString &path, QLatin1StringView mark)
 // SVG at that size would, where a small step from a near size blurs lines.
 QImage readPicture(const QString &path, const QSize &pixels)
 {
+    const QString made = renderingFor(path, pixels);
+    if (!made.isEmpty())
+        return PngReader(made).read();
     QString largest;
     for (const QLatin1StringView mark : renderingMarks) {
         const QString candidate = renderingPath(path, mark);
-        const QSize available = pngSize(candidate);
-        if (available == pixels)
-            return PngReader(candidate).read();
-        if (available.isValid())
+        if (pngSize(candidate).isValid())
             largest = candidate;
     }
     if (largest.isEmpty())
@@ -123,6 +123,20 @@ QSize pictureSize(const QString &path)
         return {};
     const QSize own = pngSize(path);
     return own.isValid() ? own : QSize();
+}
+
+QString renderingFor(const QString &path, const QSize &pixels)
+{
+    const QString shown =
+        renderingPath(path, QStringLiteral("-%1x%2").arg(pixels.width()).arg(pixels.height()));
+    if (QFile::exists(shown))
+        return shown;
+    for (const QLatin1StringView mark : renderingMarks) {
+        const QString candidate = renderingPath(path, mark);
+        if (pngSize(candidate) == pixels)
+            return candidate;
+    }
+    return {};
 }
 
 QPixmap picturePixmap(const QString &path, const QSize &size, qreal devicePixelRatio)

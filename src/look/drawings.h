@@ -13,8 +13,14 @@ namespace rivek::ui {
 // 3x: the resource path names the 1x one (:/icons/hand1.png), and
 // hand1@1.5x.png, hand1@2x.png and hand1@3x.png lie beside it.
 
+// Pictures a window shows at another size than their own have renderings at
+// that size too, named by its pixels: strip00-146x129.png for 97x86 at 1.5x.
+
 // A picture's own size, at 1x; empty for an empty path or a missing picture.
 QSize pictureSize(const QString &path);
+
+// The resource path of the rendering made for exactly these pixels, or empty.
+QString renderingFor(const QString &path, const QSize &pixels);
 
 // The picture at a resource path in a pixmap of the size in device
 // independent pixels, for a screen of the given pixel ratio: the rendering

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QIconEngine>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleFactory>
@@ -66,6 +67,31 @@ private:
     bool m_read = false;
 };
 
+// The icons a message box asks for as it is made: its sign and its OK
+// button's.
+bool isMessageBoxIcon(QStyle::StandardPixmap which)
+{
+    switch (which) {
+    case QStyle::SP_MessageBoxInformation:
+    case QStyle::SP_MessageBoxWarning:
+    case QStyle::SP_MessageBoxCritical:
+    case QStyle::SP_MessageBoxQuestion:
+    case QStyle::SP_DialogOkButton:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool insideMessageBox(const QWidget *widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        if (qobject_cast<const QMessageBox *>(widget))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 ProgramStyle::ProgramStyle(QStyle *style) : QProxyStyle(style) {}
@@ -75,6 +101,11 @@ QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption
 {
     if (standardIcon == SP_ToolBarHorizontalExtensionButton && !option)
         return QIcon(new StandardIconOnDemand(baseStyle(), standardIcon));
+    // The program's message boxes show pictures of their own in place of
+    // these, and looking them up in the desktop's icon theme was most of
+    // what a box cost.
+    if (isMessageBoxIcon(standardIcon) && insideMessageBox(widget))
+        return {};
     return QProxyStyle::standardIcon(standardIcon, option, widget);
 }
 

@@ -10,8 +10,10 @@ namespace rivek::ui {
 // the icon of a menu bar's overflow button is read only when the button is
 // drawn. Qt reads that icon's PNG whenever a menu bar is made, and reading
 // an image file loads every image-format plug-in installed; no menu bar of
-// the program is ever too narrow for its menus. And a list box's face is
-// one flat colour, as the design draws it, where styles draw a button.
+// the program is ever too narrow for its menus. A message box is given no
+// standard icons, as the program sets its own pictures on it. And a list
+// box's face is one flat colour, as the design draws it, where styles draw
+// a button.
 class ProgramStyle : public QProxyStyle
 {
     Q_OBJECT

@@ -2,11 +2,13 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "probe/windowprobe.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QByteArray>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QSet>
+#include <QSocketNotifier>
 #include <QWidget>
 #include <QWindow>
 
@@ -14,6 +16,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
+
+#if __has_include(<valgrind/callgrind.h>) && __has_include(<unistd.h>)
+#include <unistd.h>
+#include <valgrind/callgrind.h>
+#define RIVEK_PROBE_COUNTS 1
+#endif
 
 namespace rivek::ui {
 
@@ -52,6 +60,23 @@ public:
     {
     }
 
+    // The script says on standard input what to count: "count LABEL" from
+    // now to the next window's first paint, "zero LABEL" and "dump LABEL" around
+    // anything else. Each count is a callgrind dump named LABEL.
+    void takeCountsFromInput()
+    {
+#ifdef RIVEK_PROBE_COUNTS
+        auto *input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
+        connect(input, &QSocketNotifier::activated, this, [this, input] { readCommands(*input); });
+        // A key's work ends where the program waits again.
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+                [this] {
+                    if (std::exchange(m_keyHandled, false))
+                        say("settled", now(), nullptr);
+                });
+#endif
+    }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -61,6 +86,9 @@ protected:
             // A key that is an access key never arrives as a key press, only
             // as a shortcut override; either comes to several receivers.
             keyArrived(*static_cast<QKeyEvent *>(event));
+            break;
+        case QEvent::KeyRelease:
+            m_keyHandled = true;
             break;
         case QEvent::Expose:
             if (watched->isWindowType() && static_cast<QWindow *>(watched)->isExposed()) {
@@ -104,6 +132,7 @@ private:
         if (seen == m_lastKey)
             return;
         m_lastKey = seen;
+        m_keyHandled = true;
         say("key", now(), nullptr);
     }
 
@@ -115,13 +144,62 @@ private:
             this,
             [this, window = QPointer<QWidget>(window)] {
                 say("painted", now(), window);
+                if (!m_countUntilPaint.isEmpty())
+                    dump(std::exchange(m_countUntilPaint, {}));
                 if (m_endAfterFirstPaint)
                     std::_Exit(0); // no clean-up counted with the paint
             },
             Qt::QueuedConnection);
     }
 
+#ifdef RIVEK_PROBE_COUNTS
+    void readCommands(QSocketNotifier &input)
+    {
+        char chunk[256];
+        const ssize_t got = ::read(STDIN_FILENO, chunk, sizeof chunk);
+        if (got <= 0) {
+            input.setEnabled(false); // the script has gone
+            return;
+        }
+        m_input.append(chunk, got);
+        for (qsizetype end = m_input.indexOf('\n'); end >= 0; end = m_input.indexOf('\n')) {
+            const QByteArray line = m_input.left(end).trimmed();
+            m_input.remove(0, end + 1);
+            const QByteArray label = line.mid(line.indexOf(' ') + 1);
+            if (line.startsWith("count ")) {
+                m_countUntilPaint = label;
+                zero(label);
+            } else if (line.startsWith("zero ")) {
+                zero(label);
+            } else if (line.startsWith("dump ")) {
+                dump(label);
+            }
+        }
+    }
+
+    // Said before zeroing, so that the line is not counted.
+    void zero(const QByteArray &label)
+    {
+        std::fprintf(stderr, "probe counting %lld %s\n", now(), label.constData());
+        std::fflush(stderr);
+        CALLGRIND_ZERO_STATS;
+    }
+#endif
+
+    void dump(const QByteArray &label)
+    {
+#ifdef RIVEK_PROBE_COUNTS
+        CALLGRIND_DUMP_STATS_AT(label.constData());
+#endif
+        std::fprintf(stderr, "probe counted %lld %s\n", now(), label.constData());
+        std::fflush(stderr);
+    }
+
     bool m_endAfterFirstPaint;
+    // A key was pressed or released since the program last waited.
+    bool m_keyHandled = false;
+    QByteArray m_input;
+    QByteArray m_countUntilPaint;
     QSet<const QObject *> m_mapped;
     QSet<const QObject *> m_painted;
     std::pair<quint64, int> m_lastKey{0, 0};
@@ -134,7 +212,10 @@ void installWindowProbe(QCoreApplication &app)
     const QByteArray mode = qgetenv("RIVEK_PROBE");
     if (mode.isEmpty())
         return;
-    app.installEventFilter(new WindowProbe(&app, mode == "first-paint"));
+    auto *probe = new WindowProbe(&app, mode == "first-paint");
+    if (mode == "counts")
+        probe->takeCountsFromInput();
+    app.installEventFilter(probe);
 }
 
 } // namespace rivek::ui

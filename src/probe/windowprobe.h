@@ -10,7 +10,9 @@ namespace rivek::ui {
 // error, in wall-clock microseconds, when a key reaches a window and when
 // each window is first mapped and first painted. With RIVEK_PROBE=first-paint
 // the program ends the moment its first window has been painted, so a
-// profiler counts exactly what that paint cost.
+// profiler counts exactly what that paint cost. With RIVEK_PROBE=counts,
+// under callgrind, it also says when the program waits again after a key,
+// and counts instructions between points that standard input names.
 void installWindowProbe(QCoreApplication &app);
 
 } // namespace rivek::ui

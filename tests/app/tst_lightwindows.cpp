@@ -3,6 +3,8 @@
 #include "app/aboutbox.h"
 #include "app/mainmenu.h"
 #include "app/program.h"
+#include "controls/picturebox.h"
+#include "controls/picturebox.h"
 #include "exercises/commutewindow.h"
 #include "exercises/dayoutwindow.h"
 #include "exercises/drillwindow.h"
@@ -13,6 +15,7 @@
 #include "verbdrill/drill.h"
 #include "widgettest.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
@@ -73,6 +76,8 @@ private Q_SLOTS:
     void designFontsAreInstalledFamilies();
     void reopenedWindowSharesThePalettes_data();
     void reopenedWindowSharesThePalettes();
+    void everyShownPictureHasItsRendering_data();
+    void everyShownPictureHasItsRendering();
 };
 
 void LightWindowsTest::windowsMapNoPluginOrSoundLibrary()
@@ -125,6 +130,52 @@ void LightWindowsTest::reopenedWindowSharesThePalettes()
     closeAndDelete(first);
     QWidget *second = open(window);
     QCOMPARE(paletteKeys(second), firstKeys);
+}
+
+void LightWindowsTest::everyShownPictureHasItsRendering_data()
+{
+    addWindowRows(true);
+}
+
+// A picture shown at a size it has no rendering for is read at its largest
+// and scaled down on first showing, and looks less sharp than its SVG. The
+// strip's pictures are each shown in every frame as it is stepped through.
+void LightWindowsTest::everyShownPictureHasItsRendering()
+{
+    QFETCH(Window, window);
+    QWidget *shown = open(window);
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QStringList missing;
+    int checked = 0;
+    const auto checkEveryBox = [&] {
+        for (const ui::PictureBox *box : shown->findChildren<ui::PictureBox *>()) {
+            if (box->picture().isEmpty() || !box->isVisible())
+                continue;
+            ++checked;
+            for (const qreal scale : {1.0, 1.5, 2.0, 3.0}) {
+                const QSize pixels = (QSizeF(box->shownSize()) * scale).toSize();
+                if (ui::renderingFor(box->picture(), pixels).isEmpty())
+                    missing << QStringLiteral("%1 in %2 at %3x%4")
+                                   .arg(box->picture(), box->objectName())
+                                   .arg(pixels.width())
+                                   .arg(pixels.height());
+            }
+        }
+    };
+    // A drill shows its pictures once it runs.
+    if (auto *start = shown->findChild<QAbstractButton *>(QStringLiteral("Start")))
+        start->click();
+    checkEveryBox();
+    if (auto *on = shown->findChild<QAbstractButton *>(QStringLiteral("On"))) {
+        for (int step = 0; step < 12; ++step) {
+            on->click();
+            checkEveryBox();
+        }
+    }
+    missing.removeDuplicates();
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
+    // The main menu's pictures are buttons that draw their own, at their size.
+    QVERIFY(checked > 0 || window == Window::MainMenu || window == Window::Exercise4);
 }
 
 RIVEK_WIDGET_TEST_MAIN(LightWindowsTest)
