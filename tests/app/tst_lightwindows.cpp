@@ -4,7 +4,6 @@
 #include "app/mainmenu.h"
 #include "app/program.h"
 #include "controls/picturebox.h"
-#include "controls/picturebox.h"
 #include "exercises/commutewindow.h"
 #include "exercises/dayoutwindow.h"
 #include "exercises/drillwindow.h"
