@@ -8,6 +8,7 @@
 #include "widgettest.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -82,7 +83,8 @@ enum class Kind
     WindowManagerClose,
     Activate,
     RunLoop,
-    LongPause
+    LongPause,
+    ScreenReaderRead
 };
 
 const char *nameOf(Kind kind)
@@ -106,6 +108,8 @@ const char *nameOf(Kind kind)
         return "run the loop";
     case Kind::LongPause:
         return "long pause";
+    case Kind::ScreenReaderRead:
+        return "screen reader's read";
     }
     return "?";
 }
@@ -292,6 +296,9 @@ public:
             note(QStringLiteral("%1 ms").arg(planned));
             runLoop(planned);
             break;
+        case Kind::ScreenReaderRead:
+            screenReaderRead(window, note);
+            break;
         }
         const qint64 took = std::max<qint64>(0, clock.elapsed() - planned);
         ++m_events;
@@ -411,7 +418,7 @@ private:
             qobject_cast<const Backdrop *>(window) && shownWindows().isEmpty();
         std::discrete_distribution<int> kinds({300.0, 140.0, 80.0, 60.0, 220.0,
                                                backgroundAlone ? 400.0 : 20.0, 40.0, 120.0,
-                                               waitingForMenu ? 40.0 : 1.0});
+                                               waitingForMenu ? 40.0 : 1.0, 60.0});
         return Kind(kinds(m_engine));
     }
 
@@ -482,6 +489,51 @@ private:
         const Qt::Key key = keys[below(std::size(keys))];
         note(QStringLiteral("%1 with %2").arg(keyName(key, Qt::ControlModifier), content));
         QTest::keyClick(target, key, Qt::ControlModifier);
+    }
+
+    // A reader's question about a piece of any text in the window, mostly
+    // the words and sentences it moves by, at any offset, also outside the
+    // text and the -1 (the end) and -2 (the caret) readers ask with.
+    template <typename Note> void screenReaderRead(QWidget *window, const Note &note)
+    {
+        QList<QPair<QWidget *, QAccessibleTextInterface *>> texts;
+        for (QWidget *w : window->findChildren<QWidget *>()) {
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+            if (a && a->textInterface())
+                texts.append({w, a->textInterface()});
+        }
+        if (texts.isEmpty()) {
+            note(QStringLiteral("no text"));
+            return;
+        }
+        const auto [box, text] = texts[below(texts.size())];
+        static const QAccessible::TextBoundaryType boundaries[] = {
+            QAccessible::WordBoundary,      QAccessible::WordBoundary,
+            QAccessible::SentenceBoundary,  QAccessible::SentenceBoundary,
+            QAccessible::CharBoundary,      QAccessible::LineBoundary,
+            QAccessible::ParagraphBoundary, QAccessible::NoBoundary};
+        const QAccessible::TextBoundaryType boundary = boundaries[below(std::size(boundaries))];
+        const int length = text->characterCount();
+        // Mostly the ends, where pieces are hardest to find.
+        const int offsets[] = {-2, -1, 0, length, int(below(length + 7)) - 3};
+        const int offset = offsets[below(std::size(offsets))];
+        const char *const sides[] = {"before", "at", "after"};
+        const int side = below(3);
+        static const char *const boundaryNames[] = {"character", "word", "sentence",
+                                                    "paragraph", "line", "whole text"};
+        note(QStringLiteral("%1, %2 %3 offset %4 of %5")
+                 .arg(box->objectName(), QLatin1String(boundaryNames[boundary]),
+                      QLatin1String(sides[side]))
+                 .arg(offset)
+                 .arg(length));
+        int start = 0;
+        int end = 0;
+        if (side == 0)
+            text->textBeforeOffset(offset, boundary, &start, &end);
+        else if (side == 1)
+            text->textAtOffset(offset, boundary, &start, &end);
+        else
+            text->textAfterOffset(offset, boundary, &start, &end);
     }
 
     // Two inputs before the event loop runs: the second still goes where the
