@@ -45,7 +45,9 @@ void AnswerBox::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
-    if (m_mapped && !isReadOnly() && !command && !accessKey && typed.size() == 1) {
+    // The keypad types what it shows (see giveKeyItsLetter).
+    const bool keypad = event->modifiers() & Qt::KeypadModifier;
+    if (m_mapped && !isReadOnly() && !command && !accessKey && !keypad && typed.size() == 1) {
         char16_t code = typed.at(0).unicode();
         mapTypedKey(code);
         if (code != typed.at(0).unicode()) {

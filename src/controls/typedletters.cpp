@@ -71,8 +71,10 @@ bool giveKeyItsLetter(QObject *receiver, QEvent *event)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
     // As the box itself takes keys: Ctrl, Alt and Meta make them commands.
-    if (key->text().size() != 1 ||
-        (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    // The keypad's keys type what they show: its plus and minus are a screen
+    // reader's Say All and flat review, which must reach it as they are.
+    if (key->text().size() != 1 || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
+                                                        Qt::MetaModifier | Qt::KeypadModifier)))
         return false;
     const AnswerBox *box = typingBox(receiver);
     if (!box || !box->isKeyMapped() || box->isReadOnly() || !box->isEnabled())
