@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QSet>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <chrono>
 #include <condition_variable>
@@ -229,6 +230,7 @@ private Q_SLOTS:
     void knownTextsReadAsAField();
     void everyTextObjectAnswersEveryRead_data();
     void everyTextObjectAnswersEveryRead();
+    void linesAreTheLinesShown();
 
 private:
     HangWatch m_watch;
@@ -400,6 +402,32 @@ void TextReadsTest::everyTextObjectAnswersEveryRead()
             }
         }
     }
+}
+
+// A multi-line box reads its lines as it wraps them, so that a reader's
+// line read after Down gives the line the caret went down to.
+void TextReadsTest::linesAreTheLinesShown()
+{
+    ui::TextBox box;
+    box.resize(160, 200);
+    box.setPlainText(QStringLiteral("Kati és Péter kilép a lakásból, beül az autóba és felmegy a "
+                                    "hegyre.\nOtt"));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QAccessibleTextInterface *t = QAccessible::queryAccessibleInterface(&box)->textInterface();
+    QTextCursor caret(box.document());
+    int lines = 0;
+    for (int start = 0; start < t->characterCount(); ++lines) {
+        // Down from the last line stays on it.
+        caret.movePosition(QTextCursor::Down);
+        caret.movePosition(QTextCursor::StartOfLine);
+        const int next = caret.position() > start ? caret.position() : t->characterCount();
+        const Read got = read(t, Side::At, start, QAccessible::LineBoundary);
+        QCOMPARE(got.start, start);
+        QCOMPARE(got.end, next);
+        start = next;
+    }
+    QVERIFY(lines > 2);
 }
 
 QTEST_MAIN(TextReadsTest)
