@@ -167,7 +167,9 @@ private:
             offset = int(all.size());
         else if (offset == -2)
             offset = cursorPosition();
-        const TextItem item = textItem(all, boundary, side, offset, lineStarts());
+        const TextItem item =
+            textItem(all, boundary, side, offset,
+                     boundary == QAccessible::LineBoundary ? lineStarts() : std::vector<int>{});
         *startOffset = item.start;
         *endOffset = item.end;
         return item.text;
