@@ -14,11 +14,13 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
 #include <QSpontaneKeyEvent>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -418,7 +420,7 @@ private:
             qobject_cast<const Backdrop *>(window) && shownWindows().isEmpty();
         std::discrete_distribution<int> kinds({300.0, 140.0, 80.0, 60.0, 220.0,
                                                backgroundAlone ? 400.0 : 20.0, 40.0, 120.0,
-                                               waitingForMenu ? 40.0 : 1.0, 60.0});
+                                               waitingForMenu ? 40.0 : 1.0, 120.0});
         return Kind(kinds(m_engine));
     }
 
@@ -493,10 +495,15 @@ private:
 
     // A reader's question about a piece of any text in the window, mostly
     // the words and sentences it moves by, at any offset, also outside the
-    // text and the -1 (the end) and -2 (the caret) readers ask with.
+    // text and the -1 (the end) and -2 (the caret) readers ask with. A window
+    // without text leaves it to the open exercise's, which a reader's review
+    // reads as well.
     template <typename Note> void screenReaderRead(QWidget *window, const Note &note)
     {
         QList<QPair<QWidget *, QAccessibleTextInterface *>> texts;
+        QWidget *exercise = program().openExercise();
+        if (exercise && !window->findChild<QLineEdit *>() && !window->findChild<QTextEdit *>())
+            window = exercise;
         for (QWidget *w : window->findChildren<QWidget *>()) {
             QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
             if (a && a->textInterface())
