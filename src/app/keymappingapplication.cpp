@@ -69,9 +69,11 @@ void giveKeyItsLetter(QObject *receiver, QEvent *event)
         return;
     auto *key = static_cast<QKeyEvent *>(event);
     // With Ctrl, Alt or Meta a key is a command or an access key, which types
-    // no letter.
-    if (key->text().size() != 1 ||
-        (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    // no letter. The keypad's keys type what they show: its plus and minus
+    // are a screen reader's Say All and flat review, which must reach it as
+    // they are.
+    if (key->text().size() != 1 || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
+                                                        Qt::MetaModifier | Qt::KeypadModifier)))
         return;
     const ui::AnswerBox *box = typingBox(receiver);
     if (!box || !box->isKeyMapped() || box->isReadOnly() || !box->isEnabled())

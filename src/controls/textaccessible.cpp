@@ -4,6 +4,7 @@
 
 #include "controls/modality.h"
 #include "controls/pastedtext.h"
+#include "controls/textboundaries.h"
 #include "controls/textbox.h"
 #include "platform/selectiontext.h"
 
@@ -15,8 +16,10 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace rivek::ui {
 
@@ -67,6 +70,24 @@ public:
     }
 
     int characterCount() const override { return int(wholeText().size()); }
+
+    // Words, sentences and lines from our own boundaries: Qt's own walk never
+    // ends for a word at either end of the text, nor a sentence at its end.
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
+                             int *endOffset) const override
+    {
+        return answer(TextItemSide::Before, offset, boundary, startOffset, endOffset);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
+                         int *endOffset) const override
+    {
+        return answer(TextItemSide::At, offset, boundary, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
+                            int *endOffset) const override
+    {
+        return answer(TextItemSide::After, offset, boundary, startOffset, endOffset);
+    }
 
     // One run for the whole text: from 0 to its end, also asked at the end
     // itself, where a reader asks for the attributes of what it types next.
@@ -164,6 +185,8 @@ public:
 
 protected:
     virtual QString wholeText() const = 0;
+    // Where the box wraps its text into lines, 0 first; empty for one line.
+    virtual std::vector<int> lineStarts() const { return {}; }
     virtual bool isReadOnly() const = 0;
     virtual std::pair<int, int> selected() const = 0;
     virtual void select(int startOffset, int endOffset) = 0;
@@ -174,6 +197,22 @@ protected:
 private:
     int m_qtPastesDue = 0;
     std::unique_ptr<QtClipboardWaitCut> m_qtWaitCut;
+    // An offset of -1 is the end of the text, -2 the caret, as readers ask.
+    QString answer(TextItemSide side, int offset, QAccessible::TextBoundaryType boundary,
+                   int *startOffset, int *endOffset) const
+    {
+        const QString all = wholeText();
+        if (offset == -1)
+            offset = int(all.size());
+        else if (offset == -2)
+            offset = cursorPosition();
+        const TextItem item =
+            textItem(all, boundary, side, offset,
+                     boundary == QAccessible::LineBoundary ? lineStarts() : std::vector<int>{});
+        *startOffset = item.start;
+        *endOffset = item.end;
+        return item.text;
+    }
 };
 
 class LineEditInterface : public TextBoxInterface
@@ -288,6 +327,20 @@ protected:
     // Document positions count a paragraph's end as one character, as the
     // line break of the plain text does.
     QString wholeText() const override { return box()->toPlainText(); }
+    // The lines as the box shows them, wrapped at its width; a paragraph
+    // not laid out yet is one line.
+    std::vector<int> lineStarts() const override
+    {
+        std::vector<int> starts;
+        for (QTextBlock block = box()->document()->begin(); block.isValid(); block = block.next()) {
+            const QTextLayout *layout = block.layout();
+            const int lines = layout ? layout->lineCount() : 0;
+            starts.push_back(block.position());
+            for (int i = 1; i < lines; ++i)
+                starts.push_back(block.position() + layout->lineAt(i).textStart());
+        }
+        return starts;
+    }
     bool isReadOnly() const override { return box()->isReadOnly(); }
     std::pair<int, int> selected() const override
     {

@@ -9,16 +9,19 @@
 #include "widgettest.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
 #include <QSpontaneKeyEvent>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -83,7 +86,8 @@ enum class Kind
     WindowManagerClose,
     Activate,
     RunLoop,
-    LongPause
+    LongPause,
+    ScreenReaderRead
 };
 
 const char *nameOf(Kind kind)
@@ -107,6 +111,8 @@ const char *nameOf(Kind kind)
         return "run the loop";
     case Kind::LongPause:
         return "long pause";
+    case Kind::ScreenReaderRead:
+        return "screen reader's read";
     }
     return "?";
 }
@@ -293,6 +299,9 @@ public:
             note(QStringLiteral("%1 ms").arg(planned));
             runLoop(planned);
             break;
+        case Kind::ScreenReaderRead:
+            screenReaderRead(window, note);
+            break;
         }
         const qint64 took = std::max<qint64>(0, clock.elapsed() - planned);
         ++m_events;
@@ -418,7 +427,8 @@ private:
                                    {Kind::WindowManagerClose, backgroundAlone ? 400 : 20},
                                    {Kind::Activate, 40},
                                    {Kind::RunLoop, 120},
-                                   {Kind::LongPause, waitingForMenu ? 40 : 1}},
+                                   {Kind::LongPause, waitingForMenu ? 40 : 1},
+                                   {Kind::ScreenReaderRead, 120}},
                                   m_engine);
     }
 
@@ -489,6 +499,56 @@ private:
         const Qt::Key key = keys[below(std::size(keys))];
         note(QStringLiteral("%1 with %2").arg(keyName(key, Qt::ControlModifier), content));
         QTest::keyClick(target, key, Qt::ControlModifier);
+    }
+
+    // A reader's question about a piece of any text in the window, mostly
+    // the words and sentences it moves by, at any offset, also outside the
+    // text and the -1 (the end) and -2 (the caret) readers ask with. A window
+    // without text leaves it to the open exercise's, which a reader's review
+    // reads as well.
+    template <typename Note> void screenReaderRead(QWidget *window, const Note &note)
+    {
+        QList<QPair<QWidget *, QAccessibleTextInterface *>> texts;
+        QWidget *exercise = program().openExercise();
+        if (exercise && !window->findChild<QLineEdit *>() && !window->findChild<QTextEdit *>())
+            window = exercise;
+        for (QWidget *w : window->findChildren<QWidget *>()) {
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+            if (a && a->textInterface())
+                texts.append({w, a->textInterface()});
+        }
+        if (texts.isEmpty()) {
+            note(QStringLiteral("no text"));
+            return;
+        }
+        const auto [box, text] = texts[below(texts.size())];
+        static const QAccessible::TextBoundaryType boundaries[] = {
+            QAccessible::WordBoundary,      QAccessible::WordBoundary,
+            QAccessible::SentenceBoundary,  QAccessible::SentenceBoundary,
+            QAccessible::CharBoundary,      QAccessible::LineBoundary,
+            QAccessible::ParagraphBoundary, QAccessible::NoBoundary};
+        const QAccessible::TextBoundaryType boundary = boundaries[below(std::size(boundaries))];
+        const int length = text->characterCount();
+        // Mostly the ends, where pieces are hardest to find.
+        const int offsets[] = {-2, -1, 0, length, int(below(length + 7)) - 3};
+        const int offset = offsets[below(std::size(offsets))];
+        const char *const sides[] = {"before", "at", "after"};
+        const int side = below(3);
+        static const char *const boundaryNames[] = {"character", "word", "sentence",
+                                                    "paragraph", "line", "whole text"};
+        note(QStringLiteral("%1, %2 %3 offset %4 of %5")
+                 .arg(box->objectName(), QLatin1String(boundaryNames[boundary]),
+                      QLatin1String(sides[side]))
+                 .arg(offset)
+                 .arg(length));
+        int start = 0;
+        int end = 0;
+        if (side == 0)
+            text->textBeforeOffset(offset, boundary, &start, &end);
+        else if (side == 1)
+            text->textAtOffset(offset, boundary, &start, &end);
+        else
+            text->textAfterOffset(offset, boundary, &start, &end);
     }
 
     // Two inputs before the event loop runs: the second still goes where the

@@ -92,6 +92,12 @@ void TypedLettersTest::keyReachesEveryListenerAsItsLetter_data()
     QTest::addRow("Ctrl+apostrophe stays") << Target::MappedBox << "'" << int(Qt::Key_Apostrophe)
                                            << Qt::KeyboardModifiers(Qt::ControlModifier) << "'"
                                            << int(Qt::Key_Apostrophe) << quint32('\'');
+    QTest::addRow("keypad plus stays")
+        << Target::MappedBox << "+" << int(Qt::Key_Plus)
+        << Qt::KeyboardModifiers(Qt::KeypadModifier) << "+" << int(Qt::Key_Plus) << quint32('+');
+    QTest::addRow("keypad minus stays")
+        << Target::MappedBox << "-" << int(Qt::Key_Minus)
+        << Qt::KeyboardModifiers(Qt::KeypadModifier) << "-" << int(Qt::Key_Minus) << quint32('-');
     QTest::addRow("solved gap: apostrophe stays")
         << Target::LockedBox << "'" << int(Qt::Key_Apostrophe) << none << "'"
         << int(Qt::Key_Apostrophe) << quint32('\'');

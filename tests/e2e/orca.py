@@ -9,7 +9,10 @@ naming its slip); exercise 3's gaps read whole, their last letters included,
 as Hungarian text, its subject box and a step of its picture strip; exercise 4
 filled up to the gap that needs a hyphen, which comes from the key hint by F6,
 then the key hint reached by Tab from a solved gap: its one focused object is
-a letter, whose Enter types nothing and says so.
+a letter, whose Enter types nothing and says so. In an answer box and in a
+gap's story text, Ctrl+Left and Ctrl+Right say the words the caret passes,
+and Say All reads the text sentence by sentence (Orca 43 has no key of its own
+to move by sentence; Say All is its command that reads by sentence).
 
 The Hungarian voice is what Orca asks of its speech server for a text whose
 attributes say "language:hu", as its log shows; Orca 43 logs the request and
@@ -84,6 +87,31 @@ def tab_until_heard(s, reader, heard, what, limit=60):
     raise Failure(f"Tab does not reach {what}")
 
 
+def words_and_sentences(s, reader, text, words, sentences):
+    """In the focused text, whose last words are words: Ctrl+Left from the
+    end says each word it comes to, Ctrl+Right the word it passes again; Say
+    All from the start says each of the sentences. The caret ends at the end."""
+    s.key("End")
+    reader.quiet(timeout=PATIENCE)
+    for word in reversed(words):
+        press(s, reader, ["ctrl+Left"], rf"\s*{re.escape(word)}\s*", f"the word {word!r}")
+    press(s, reader, ["ctrl+Right"], rf"\s*{re.escape(words[0])}\s*",
+          f"the word {words[0]!r} again")
+    s.key("Home")
+    reader.quiet(timeout=PATIENCE)
+    mark, words_mark = reader.mark(), reader.words_read()
+    s.key("KP_Add")
+    for sentence in sentences:
+        hear(reader, rf"\s*{re.escape(sentence)}\s*", mark, f"the sentence {sentence!r}")
+    # Say All moves the caret along as it speaks, up to its last word.
+    wait_until(lambda: reader.read_to(len(text), words_mark), "Say All to speak its last word",
+               timeout=PATIENCE)
+    reader.quiet(timeout=PATIENCE)
+    log(f"  Orca: {said(reader, mark)}")
+    s.key("End")  # the learner types on from the end
+    reader.quiet(timeout=PATIENCE)
+
+
 def exercise1(s, reader):
     step("exercise 1: opened from the main menu with its access key")
     s.window(L.MENU_TITLE)
@@ -117,6 +145,15 @@ def exercise1(s, reader):
     reader.quiet()
     log(f"  Orca: {said(reader, mark)}")
     press(s, reader, ["Return"], r".*Answer.*", "the answer box again")
+
+    step("the answer box read by word and by sentence")
+    s.key("ctrl+a", "BackSpace")
+    sentences = "kati megy haza. Ott van"
+    s.type(sentences)
+    wait_until(lambda: d.box("Answer").text == sentences, "the answer box to show the sentences",
+               describe=s.describe)
+    words_and_sentences(s, reader, sentences, ["Ott", "van"], ["kati megy haza.", "Ott van"])
+    s.key("ctrl+a", "BackSpace")
     access_key(s, reader, d.win, "alt+e")
     s.window(L.MENU_TITLE)
     reader.quiet()
@@ -170,6 +207,7 @@ def exercise4(s, reader):
     access_key(s, reader, st.win, "alt+s")
     answers = story_answers("commutestory.cpp")
     solved = 0
+    read_by_word = set()
     while True:
         gap = wait_until(lambda: open_gap(st), "an open gap with the focus", timeout=PATIENCE,
                          describe=s.describe)
@@ -177,6 +215,15 @@ def exercise4(s, reader):
         shown, answer = gap.text, answers[index][1]
         if "-" in answer:
             break
+        # The first text of three words, and the one that opens with the stop
+        # of the sentence before.
+        kind = "three words" if len(shown.split()) == 3 else "stop" if shown[:2] == ". " else ""
+        if kind and kind not in read_by_word:
+            step(f"the story text {shown!r} of gap {index + 1} read by word and by sentence")
+            words = shown.split()[1:]
+            words_and_sentences(s, reader, shown, words,
+                                [shown] if kind == "three words" else words)
+            read_by_word.add(kind)
         type_into_gap(s, gap, answer, index)
         s.key("Return")
         wait_until(lambda: gap.locked, f"gap {index} to be locked", timeout=PATIENCE,

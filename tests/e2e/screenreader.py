@@ -49,6 +49,12 @@ SPOKEN = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'(?: voice=\w
 # ending as above.
 SPOKEN_BEGUN = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)$")
 SPOKEN_END = re.compile(r"^ +(.*)'(?: voice=\w+)? ?(\{.*)?$")
+# What Say All reads, piece by piece: "12:34:56.789012 - DEFAULT SAY ALL:
+# [text | Answer] 'text' (0-16, current: 0)".
+SAY_ALL = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - DEFAULT SAY ALL: \[.*?\] '(.*)' \(\d+-\d+, current")
+# How far Say All has spoken, word by word, and moved the caret along:
+# "SPEECH DISPATCHER: Got mark 20:23 / 16-23", the word's offsets in the text.
+SPEECH_MARK = re.compile(r"SPEECH DISPATCHER: Got mark \d+:(\d+) / ")
 # The language Orca asks a voice for, logged just before the text it is for,
 # and the line of a text object it reads.
 VOICE = re.compile(r"SPEECH GENERATOR: \w+ voice requested with language='([^']*)'")
@@ -102,6 +108,7 @@ class ScreenReader:
         self.orca = None
         self.utterances = []
         self.lines_read = []  # (text, the language Orca asked its voice for) of text objects
+        self.marks = []  # where each word Say All spoke ends in its text
         self.lock = threading.Lock()
         self.reader = None
         self._master = None
@@ -205,7 +212,12 @@ class ScreenReader:
                         with self.lock:
                             self.lines_read.append((read.group(1), language))
                         continue
-                    said = SPOKEN.match(line)
+                    spoken_to = SPEECH_MARK.search(line)
+                    if spoken_to:
+                        with self.lock:
+                            self.marks.append(int(spoken_to.group(1)))
+                        continue
+                    said = SPOKEN.match(line) or SAY_ALL.match(line)
                     if said:
                         with self.lock:
                             self.utterances.append(Utterance(_today_at(said.group(1)),
@@ -239,6 +251,16 @@ class ScreenReader:
         """The languages Orca asked for when it read text as a line of a text object."""
         with self.lock:
             return [language for line, language in self.lines_read if line == text]
+
+    def words_read(self):
+        """A place in Say All's words, for read_to()."""
+        with self.lock:
+            return len(self.marks)
+
+    def read_to(self, offset, since):
+        """Whether Say All has spoken a word that ends at offset since the place."""
+        with self.lock:
+            return offset in self.marks[since:]
 
     def since(self, mark):
         with self.lock:
