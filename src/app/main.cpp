@@ -17,6 +17,7 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <array>
 #include <cstdio>
 #include <optional>
 
@@ -57,6 +58,58 @@ std::optional<int> answerInformationOptions(const QCommandLineParser &parser, in
     return std::nullopt;
 }
 
+// Qt's own options, which QApplication takes off the command line once it is
+// made: known here so that the program can tell an option nobody knows before
+// it looks for a display. Taken generously; Qt has the last word.
+struct QtOption
+{
+    const char *name;
+    bool takesValue;
+};
+constexpr std::array<QtOption, 22> qtOptions{{
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"geometry", true},
+    {"qwindowtitle", true},    {"title", true},
+    {"qwindowicon", true},     {"icon", true},
+    {"session", true},         {"style", true},
+    {"stylesheet", true},      {"qmljsdebugger", true},
+    {"display", true},         {"name", true},
+    {"visual", true},          {"reverse", false},
+    {"testability", false},    {"widgetcount", false},
+    {"sync", false},           {"nograb", false},
+}};
+
+// The program's options with Qt's, all of which the command line may hold
+// before QApplication has taken its own.
+void describeEveryOption(QCommandLineParser &parser)
+{
+    describeOptions(parser);
+    for (const QtOption &qt : qtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name), QString(),
+                                  qt.takesValue ? QStringLiteral("value") : QString());
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+// Says in the learner's language why the command line is refused (an
+// option nobody knows, one without its value, a seed that is none), in the
+// words QCommandLineParser::process() has; the exit status.
+int refuseCommandLine(const QStringList &arguments, int argc, char *argv[])
+{
+    QCoreApplication told(argc, argv);
+    const rivek::Translations translations{QLocale()};
+    QCommandLineParser parser;
+    describeEveryOption(parser);
+    const QString why = parser.parse(arguments)
+                            ? rivek::chooseRunSeed(parser).refusal
+                            : QCoreApplication::applicationName() + QStringLiteral(": ") +
+                                  parser.errorText() + u'\n';
+    std::fputs(qPrintable(why), stderr);
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -66,18 +119,20 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
+    // The command line is judged before the display is looked for, so that
+    // an option nobody knows is named as such, display or not.
     QCommandLineParser early;
-    describeOptions(early);
-    // Qt's -platform, which it reads later, goes before QT_QPA_PLATFORM.
-    QCommandLineOption platform(QStringLiteral("platform"), QString(), QStringLiteral("name"));
-    platform.setFlags(QCommandLineOption::HiddenFromHelp);
-    early.addOption(platform);
-    // Anything else, Qt's other options among them, is looked at once
-    // QApplication has taken its own.
-    early.parse(arguments);
+    describeEveryOption(early);
+    if (!early.parse(arguments))
+        return refuseCommandLine(arguments, argc, argv);
+    const rivek::RunSeed run = rivek::chooseRunSeed(early);
+    if (!run.refusal.isEmpty())
+        return refuseCommandLine(arguments, argc, argv);
     if (const std::optional<int> answered = answerInformationOptions(early, argc, argv))
         return *answered;
     // Without a display that answers Qt would abort with advice that does not apply.
+    // Qt's -platform goes before QT_QPA_PLATFORM.
+    const QString platform = QStringLiteral("platform");
     QByteArray chosen =
         early.isSet(platform) ? early.value(platform).toLocal8Bit() : qgetenv("QT_QPA_PLATFORM");
     if (chosen.isEmpty() && !rivek::ui::platformUnlessChosen().isEmpty()) {
@@ -96,18 +151,12 @@ int main(int argc, char *argv[])
     rivek::KeyMappingApplication app(argc, argv);
     // Before the options are checked, so that Qt's own complaint is translated too.
     const rivek::Translations translations{QLocale()};
-    rivek::RunSeed run;
     {
-        // An option the program does not know ends it, as in every Qt
-        // program, and so does a seed that is none.
+        // What Qt has left is the program's alone: one of Qt's options that
+        // this platform does not take (-display on Wayland) ends it here.
         QCommandLineParser parser;
         describeOptions(parser);
         parser.process(app);
-        run = rivek::chooseRunSeed(parser);
-    }
-    if (!run.refusal.isEmpty()) {
-        std::fputs(qPrintable(run.refusal), stderr);
-        return 1;
     }
     rivek::ui::installWindowProbe(app);
     rivek::ui::watchReaderPastes();
