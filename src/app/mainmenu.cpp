@@ -137,6 +137,8 @@ MainMenu::MainMenu(Program &program, QWidget *parent)
     about->setObjectName(QStringLiteral("About"));
     QAction *how = help->addAction(tr("&How to ..."));
     how->setObjectName(QStringLiteral("HowTo"));
+    how->setShortcut(QKeySequence::HelpContents);
+    QAction *quit = addStandardKey(QKeySequence::Quit, QStringLiteral("Quit"));
 
     // The menu is left with the first exercise chosen; keys still queued for
     // it open nothing more.
@@ -147,6 +149,7 @@ MainMenu::MainMenu(Program &program, QWidget *parent)
     connect(endButton, &QPushButton::clicked, this, guarded([this] { end(); }));
     connect(about, &QAction::triggered, this, guarded([this] { m_program.showAboutFromMenu(); }));
     connect(how, &QAction::triggered, this, guarded([this] { howTo(); }));
+    connect(quit, &QAction::triggered, this, guarded([this] { end(); }));
 
     // Load.
     ui::fitClient(this, 5985, 6915);
