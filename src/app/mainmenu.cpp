@@ -131,6 +131,8 @@ MainMenu::MainMenu(Program &program, QWidget *parent)
     endButton->setFont(designFont(designFamily::msSansSerif, 12, true));
     place(endButton, 2400, 5640, 1215, 495);
 
+    // Spelled as designed, unlike the exercise windows' "How to..." and
+    // "About": this How to names the box it opens, titled "How to ...".
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
     QAction *about = help->addAction(tr("&About..."));

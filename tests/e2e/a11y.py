@@ -340,6 +340,14 @@ class Program:
     def key(self, *keys):
         run("xdotool", "key", "--delay", "60", *keys)
 
+    def key_when_active(self, win, *keys, timeout=20):
+        """Presses the keys once the window says it is active: sent before
+        (a message box just closed, a window just opened on a busy machine)
+        they would go nowhere."""
+        wait_until(lambda: "active" in win.states(), f"{win.name!r} to be active", timeout,
+                   describe=self.describe)
+        self.key(*keys)
+
     def type(self, text):
         """Types Hungarian text with the US keys that the key map turns into it."""
         run("xdotool", "type", "--delay", "40", "--", keys_for(text), timeout=60)
