@@ -119,17 +119,16 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    // The command line is judged before the display is looked for, so that
-    // an option nobody knows is named as such, display or not.
+    // The command line is judged before the display is looked for: an
+    // option nobody knows, or a seed that is none, is named as such whether
+    // there is a display or not.
     QCommandLineParser early;
     describeEveryOption(early);
-    if (!early.parse(arguments))
-        return refuseCommandLine(arguments, argc, argv);
-    const rivek::RunSeed run = rivek::chooseRunSeed(early);
-    if (!run.refusal.isEmpty())
-        return refuseCommandLine(arguments, argc, argv);
-    if (const std::optional<int> answered = answerInformationOptions(early, argc, argv))
-        return *answered;
+    const bool accepted = early.parse(arguments) && rivek::chooseRunSeed(early).refusal.isEmpty();
+    if (accepted) {
+        if (const std::optional<int> answered = answerInformationOptions(early, argc, argv))
+            return *answered;
+    }
     // Without a display that answers Qt would abort with advice that does not apply.
     // Qt's -platform goes before QT_QPA_PLATFORM.
     const QString platform = QStringLiteral("platform");
@@ -140,6 +139,8 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", chosen);
     }
     if (!rivek::ui::canShowWindows(chosen)) {
+        if (!accepted)
+            return refuseCommandLine(arguments, argc, argv);
         QCoreApplication told(argc, argv);
         const rivek::Translations translations{QLocale()};
         std::fputs(qPrintable(QCoreApplication::translate(
@@ -151,12 +152,20 @@ int main(int argc, char *argv[])
     rivek::KeyMappingApplication app(argc, argv);
     // Before the options are checked, so that Qt's own complaint is translated too.
     const rivek::Translations translations{QLocale()};
+    rivek::RunSeed run;
     {
-        // What Qt has left is the program's alone: one of Qt's options that
-        // this platform does not take (-display on Wayland) ends it here.
+        // With a display, Qt's own way: the same line, and on Windows a
+        // message box for a program that has no console. What Qt has left is
+        // the program's alone, so one of Qt's options that this platform
+        // does not take (-display on Wayland) is refused here too.
         QCommandLineParser parser;
         describeOptions(parser);
         parser.process(app);
+        run = rivek::chooseRunSeed(parser);
+    }
+    if (!run.refusal.isEmpty()) {
+        std::fputs(qPrintable(run.refusal), stderr);
+        return 1;
     }
     rivek::ui::installWindowProbe(app);
     rivek::ui::watchReaderPastes();
