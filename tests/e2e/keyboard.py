@@ -5,7 +5,8 @@
 and message box is audited through the accessibility tree (names, roles,
 actions, Tab), and exercises 1, 2a, 3 and 4 are worked through to
 "accomplished" with Tab, Shift+Tab, Space, Enter, access keys and typed
-letters alone, the picture strip's arrows included.
+letters alone, the picture strip's arrows included; F1 opens a window's How
+to text, and Ctrl+Q quits from the main menu and from an exercise.
 
 Usage: keyboard.py PATH-TO-RIVEK
 """
