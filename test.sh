@@ -29,7 +29,10 @@ mkdir -p "$logs"
 
 # start_leg NAME COMMAND...: runs COMMAND in the background, its output to
 # the leg's log; wait_legs prints each log as its leg ends and joins the
-# statuses. A further leg (another platform) is one more start_leg.
+# statuses. A leg that cannot run here exits with status 77, its reason the
+# last line of its output: it is reported as skipped, never as passed. A
+# further leg (another platform) is one more start_leg.
+skipped=77
 declare -A leg_of=()
 start_leg() {
   local name=$1
@@ -50,6 +53,8 @@ wait_legs() {
     cat "$logs/$name.log"
     if ((code == 0)); then
       echo "=== $name: passed ==="
+    elif ((code == skipped)); then
+      echo "=== $name: skipped ($(tail -n 1 "$logs/$name.log")) ==="
     else
       echo "=== $name: FAILED ($code) ==="
       status=1

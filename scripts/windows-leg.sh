@@ -4,8 +4,8 @@
 # The test suite's Windows leg: scripts/windows-tests.sh against the Qt for
 # MinGW that is at hand, the one in QT-FOLDER or RIVEK_WINDOWS_QT, the one
 # scripts/windows-qt.sh keeps in ~/.cache/rivek, or the built tree beside
-# the checkout that it unpacks there. Without any, it says in one line how
-# to get one and passes.
+# the checkout that it unpacks there. Without any, it says why in one line,
+# how to get one, and exits with status 77: skipped, neither passed nor failed.
 # Usage: scripts/windows-leg.sh [QT-FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,8 +17,8 @@ if [ -z "$qt" ]; then
   if [ -f "$HOME/.cache/rivek/$name/lib/cmake/Qt6/qt.toolchain.cmake" ] || [ -f "$archive" ]; then
     qt=$(scripts/windows-qt.sh)
   else
-    echo "Windows leg skipped: no Qt for MinGW here; scripts/windows-qt.sh builds one (or set RIVEK_WINDOWS_QT=FOLDER)"
-    exit 0
+    echo "no Qt for MinGW here; scripts/windows-qt.sh builds one (or set RIVEK_WINDOWS_QT=FOLDER)"
+    exit 77
   fi
 fi
 if [ ! -f "$qt/lib/cmake/Qt6/qt.toolchain.cmake" ]; then

@@ -18,6 +18,7 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -92,6 +93,58 @@ std::optional<int> refuseScarceResources(int argc, char *argv[])
     return 1;
 }
 
+// Qt's own options, which QApplication takes off the command line once it is
+// made: known here so that the program can tell an option nobody knows before
+// it looks for a display. Taken generously; Qt has the last word.
+struct QtOption
+{
+    const char *name;
+    bool takesValue;
+};
+constexpr std::array<QtOption, 22> qtOptions{{
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"geometry", true},
+    {"qwindowtitle", true},    {"title", true},
+    {"qwindowicon", true},     {"icon", true},
+    {"session", true},         {"style", true},
+    {"stylesheet", true},      {"qmljsdebugger", true},
+    {"display", true},         {"name", true},
+    {"visual", true},          {"reverse", false},
+    {"testability", false},    {"widgetcount", false},
+    {"sync", false},           {"nograb", false},
+}};
+
+// The program's options with Qt's, all of which the command line may hold
+// before QApplication has taken its own.
+void describeEveryOption(QCommandLineParser &parser)
+{
+    describeOptions(parser);
+    for (const QtOption &qt : qtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name), QString(),
+                                  qt.takesValue ? QStringLiteral("value") : QString());
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+// Says in the learner's language why the command line is refused (an
+// option nobody knows, one without its value, a seed that is none), in the
+// words QCommandLineParser::process() has; the exit status.
+int refuseCommandLine(const QStringList &arguments, int argc, char *argv[])
+{
+    QCoreApplication told(argc, argv);
+    const rivek::Translations translations{QLocale()};
+    QCommandLineParser parser;
+    describeEveryOption(parser);
+    const QString why = parser.parse(arguments)
+                            ? rivek::chooseRunSeed(parser).refusal
+                            : QCoreApplication::applicationName() + QStringLiteral(": ") +
+                                  parser.errorText() + u'\n';
+    std::fputs(qPrintable(why), stderr);
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -101,20 +154,21 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
+    // The command line is judged before the display is looked for: an
+    // option nobody knows, or a seed that is none, is named as such whether
+    // there is a display or not.
     QCommandLineParser early;
-    describeOptions(early);
-    // Qt's -platform, which it reads later, goes before QT_QPA_PLATFORM.
-    QCommandLineOption platform(QStringLiteral("platform"), QString(), QStringLiteral("name"));
-    platform.setFlags(QCommandLineOption::HiddenFromHelp);
-    early.addOption(platform);
-    // Anything else, Qt's other options among them, is looked at once
-    // QApplication has taken its own.
-    early.parse(arguments);
-    if (const std::optional<int> answered = answerInformationOptions(early, argc, argv))
-        return *answered;
-    if (const std::optional<int> refused = refuseScarceResources(argc, argv))
-        return *refused;
+    describeEveryOption(early);
+    const bool accepted = early.parse(arguments) && rivek::chooseRunSeed(early).refusal.isEmpty();
+    if (accepted) {
+        if (const std::optional<int> answered = answerInformationOptions(early, argc, argv))
+            return *answered;
+        if (const std::optional<int> refused = refuseScarceResources(argc, argv))
+            return *refused;
+    }
     // Without a display that answers Qt would abort with advice that does not apply.
+    // Qt's -platform goes before QT_QPA_PLATFORM.
+    const QString platform = QStringLiteral("platform");
     QByteArray chosen =
         early.isSet(platform) ? early.value(platform).toLocal8Bit() : qgetenv("QT_QPA_PLATFORM");
     if (chosen.isEmpty() && !rivek::ui::platformUnlessChosen().isEmpty()) {
@@ -122,6 +176,8 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", chosen);
     }
     if (!rivek::ui::canShowWindows(chosen)) {
+        if (!accepted)
+            return refuseCommandLine(arguments, argc, argv);
         QCoreApplication told(argc, argv);
         const rivek::Translations translations{QLocale()};
         std::fputs(qPrintable(QCoreApplication::translate(
@@ -135,8 +191,10 @@ int main(int argc, char *argv[])
     const rivek::Translations translations{QLocale()};
     rivek::RunSeed run;
     {
-        // An option the program does not know ends it, as in every Qt
-        // program, and so does a seed that is none.
+        // With a display, Qt's own way: the same line, and on Windows a
+        // message box for a program that has no console. What Qt has left is
+        // the program's alone, so one of Qt's options that this platform
+        // does not take (-display on Wayland) is refused here too.
         QCommandLineParser parser;
         describeOptions(parser);
         parser.process(app);

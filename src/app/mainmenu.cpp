@@ -131,12 +131,16 @@ MainMenu::MainMenu(Program &program, QWidget *parent)
     endButton->setFont(designFont(designFamily::msSansSerif, 12, true));
     place(endButton, 2400, 5640, 1215, 495);
 
+    // Spelled as designed, unlike the exercise windows' "How to..." and
+    // "About": this How to names the box it opens, titled "How to ...".
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
     QAction *about = help->addAction(tr("&About..."));
     about->setObjectName(QStringLiteral("About"));
     QAction *how = help->addAction(tr("&How to ..."));
     how->setObjectName(QStringLiteral("HowTo"));
+    how->setShortcut(QKeySequence::HelpContents);
+    QAction *quit = addStandardKey(QKeySequence::Quit, QStringLiteral("Quit"));
 
     // The menu is left with the first exercise chosen; keys still queued for
     // it open nothing more.
@@ -147,6 +151,7 @@ MainMenu::MainMenu(Program &program, QWidget *parent)
     connect(endButton, &QPushButton::clicked, this, guarded([this] { end(); }));
     connect(about, &QAction::triggered, this, guarded([this] { m_program.showAboutFromMenu(); }));
     connect(how, &QAction::triggered, this, guardedLater([this] { howTo(); }));
+    connect(quit, &QAction::triggered, this, guarded([this] { end(); }));
 
     // Load.
     ui::fitClient(this, 5985, 6915);

@@ -41,8 +41,6 @@ public:
                            DrillEntry entry = DrillEntry::FromOtherExercise);
     DayOutWindow *showDayOut();
     CommuteWindow *showCommute();
-    // Closes the background window and ends the program at once.
-    void end();
 
     // The open windows, or null. A window that is being left is no longer open.
     AboutBox *openAboutBox() const;
@@ -61,6 +59,8 @@ public:
     // the main menu.
     void goTo(ui::GoTo exercise) override;
     void backToMenu() override;
+    // Closes the background window and ends the program at once.
+    void end() override;
     void showAboutFromMenu() override;
     ui::Services &services() override { return m_services; }
 

@@ -119,10 +119,15 @@ ExerciseFrame::ExerciseFrame(const FrameLayout &layout, ExerciseNavigator &navig
     help->setObjectName(QStringLiteral("HelpMenu"));
     QAction *how = help->addAction(tr("&How to..."));
     how->setObjectName(QStringLiteral("HowTo"));
+    how->setShortcut(QKeySequence::HelpContents);
     connect(how, &QAction::triggered, this, guardedLater([this] { howTo(); }));
     QAction *about = help->addAction(tr("&About"));
     about->setObjectName(QStringLiteral("About"));
     connect(about, &QAction::triggered, this, guarded([this] { m_navigator.showAboutFromMenu(); }));
+    // The desktop's Quit ends the program from here too, as End does: the
+    // run is lost either way, as with Close, and nothing else is kept.
+    QAction *quit = addStandardKey(QKeySequence::Quit, QStringLiteral("Quit"));
+    connect(quit, &QAction::triggered, this, guarded([this] { m_navigator.end(); }));
 }
 
 void ExerciseFrame::finishLoad(int outerWidth, int outerHeight)

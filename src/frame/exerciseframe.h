@@ -35,6 +35,8 @@ public:
     // Opens that exercise's window; the frame then closes itself.
     virtual void goTo(GoTo exercise) = 0;
     virtual void backToMenu() = 0;
+    // Ends the program, as End in the main menu does.
+    virtual void end() = 0;
     virtual void showAboutFromMenu() = 0;
     // What the program hands every window it opens.
     virtual Services &services() = 0;

@@ -6,6 +6,7 @@
 #include "frame/feedback.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -30,6 +31,15 @@ void ProgramWindow::message(MessageIcon icon, const QString &title, const QStrin
     m_services.feedback.message(this, icon, title, text);
     if (self)
         self->messageClosed();
+}
+
+QAction *ProgramWindow::addStandardKey(QKeySequence::StandardKey key, const QString &name)
+{
+    auto *action = new QAction(this);
+    action->setObjectName(name);
+    action->setShortcuts(key);
+    addAction(action);
+    return action;
 }
 
 void ProgramWindow::beep()

@@ -7,6 +7,7 @@
 #include "frame/services.h"
 #include "shared/messageicon.h"
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMetaObject>
 #include <type_traits>
@@ -80,6 +81,10 @@ public:
     }
 
 protected:
+    // A command of the window that only a standard key of the desktop gives
+    // (none where the platform has none), named for the tests.
+    QAction *addStandardKey(QKeySequence::StandardKey key, const QString &name);
+
     void closeEvent(QCloseEvent *event) override;
     // Enter presses the focused button, as Space does.
     void keyPressEvent(QKeyEvent *event) override;

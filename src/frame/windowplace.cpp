@@ -44,7 +44,13 @@ void centreOnScreen(QWidget *window, FrameEstimates &frames)
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect area = screen->geometry();
+    // A panel along an edge would cover part of a window centred on the
+    // whole screen.
+    centreIn(window, screen->availableGeometry(), frames);
+}
+
+void centreIn(QWidget *window, const QRect &area, FrameEstimates &frames)
+{
     // Qt knows a window's frame only once it is shown; centre it by the frame
     // it will get, so that it is put in its place before it is mapped.
     const QMargins frame = frames.frameMargins(window);

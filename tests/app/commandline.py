@@ -3,8 +3,8 @@
 # SPDX-FileCopyrightText: Rivek! developers
 """The program started from a command line: the options it answers with no
 display at all, a display that is missing or set but dead, which it names
-in one line before Qt could abort, and a seed that is none, refused as an
-unknown option is.
+in one line before Qt could abort, and an unknown option or a seed that is
+none, refused in one line before the display is looked for.
 
 Usage: commandline.py RIVEK VERSION CASE
 """
@@ -47,7 +47,16 @@ CASES = {
     "help_short": ({"DISPLAY": DEAD_X}, ["-h"], 0, "help"),
     "version": ({}, ["--version"], 0, "version"),
     "version_short": ({"DISPLAY": DEAD_X}, ["-v"], 0, "version"),
-    "unknown_option": ({"QT_QPA_PLATFORM": "offscreen"}, ["--frobnicate"], 1, "unknown"),
+    "unknown_option": ({"QT_QPA_PLATFORM": "offscreen"}, ["--frobnicate"], 1,
+                       "Rivek: Unknown option 'frobnicate'."),
+    # Named before the display is looked for, whether there is one or not.
+    "unknown_option_without_display": ({}, ["--bogus"], 1, "Rivek: Unknown option 'bogus'."),
+    "unknown_option_dead_x11": ({"DISPLAY": DEAD_X}, ["-platform", "xcb", "--bogus"], 1,
+                                "Rivek: Unknown option 'bogus'."),
+    "missing_seed_without_display": ({}, ["--seed"], 1, "Rivek: Missing value after '--seed'."),
+    # Qt's own options are no unknown ones: without a display, the display is missing.
+    "qt_options_without_display": ({}, ["-style", "fusion", "--reverse", "-qwindowtitle=x"],
+                                   1, None),
     # A seed that is none is refused as an unknown option is.
     "bad_seed_option": ({"QT_QPA_PLATFORM": "offscreen"}, ["--seed", "12x"], 1,
                         "Rivek: Invalid seed '12x' from --seed: a seed is a whole number from 0 "
@@ -55,6 +64,9 @@ CASES = {
     "bad_seed_variable": ({"QT_QPA_PLATFORM": "offscreen", "RIVEK_SEED": "-3"}, [], 1,
                           "Rivek: Invalid seed '-3' from RIVEK_SEED: a seed is a whole number "
                           "from 0 to 18446744073709551615."),
+    "bad_seed_without_display": ({"RIVEK_SEED": "x"}, [], 1,
+                                 "Rivek: Invalid seed 'x' from RIVEK_SEED: a seed is a whole "
+                                 "number from 0 to 18446744073709551615."),
 }
 
 
@@ -91,9 +103,6 @@ def main():
     elif prints == "no_desktop_hungarian":
         if result.stdout or result.stderr.splitlines() != [HUNGARIAN_NO_DESKTOP]:
             failures.append(f"expected the one line {HUNGARIAN_NO_DESKTOP!r} on stderr")
-    elif prints == "unknown":
-        if "Unknown option 'frobnicate'." not in result.stderr:
-            failures.append("expected Qt's line on the unknown option")
     elif prints.startswith("Rivek: "):
         if result.stdout or prints not in result.stderr.splitlines():
             failures.append(f"expected the line {prints!r} on stderr")

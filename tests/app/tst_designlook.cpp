@@ -166,6 +166,50 @@ private Q_SLOTS:
                  qPrintable(font.family() + QStringLiteral(" drawn as ") + drawn));
     }
 
+    // A window is centred within the desktop's available area, so that no
+    // panel covers it; one taller or wider than that area keeps its title
+    // bar's corner in it, below a panel at the top.
+    void centresWithinTheAvailableArea_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QPoint>("outerTopLeft"); // -1: as the middle of the area gives it
+        QTest::newRow("panel at the top")
+            << QRect(0, 32, 1280, 992) << QSize(400, 300) << QPoint(-1, -1);
+        QTest::newRow("panel at the left")
+            << QRect(64, 0, 1216, 1024) << QSize(400, 300) << QPoint(-1, -1);
+        QTest::newRow("taller than the area")
+            << QRect(0, 32, 1280, 568) << QSize(400, 700) << QPoint(-1, 32);
+        QTest::newRow("wider than the area")
+            << QRect(64, 0, 536, 1024) << QSize(700, 300) << QPoint(64, -1);
+    }
+
+    void centresWithinTheAvailableArea()
+    {
+        QFETCH(QRect, area);
+        QFETCH(QSize, client);
+        QFETCH(QPoint, outerTopLeft);
+        QMainWindow window;
+        window.setCentralWidget(new QWidget);
+        window.resize(client);
+        ui::FrameEstimates frames;
+        ui::centreIn(&window, area, frames);
+        const QMargins frame = frames.frameMargins(&window);
+        const QRect outer = window.geometry().marginsAdded(frame);
+        QCOMPARE(outer.size(), client.grownBy(frame));
+        // The middle of the area, or its edge where the window does not fit.
+        const QPoint middle = area.center() - QPoint(outer.width(), outer.height()) / 2;
+        const QPoint expected(outerTopLeft.x() >= 0 ? outerTopLeft.x() : middle.x(),
+                              outerTopLeft.y() >= 0 ? outerTopLeft.y() : middle.y());
+        QVERIFY2(std::abs(outer.left() - expected.x()) <= 1 &&
+                     std::abs(outer.top() - expected.y()) <= 1,
+                 qPrintable(QStringLiteral("outer at %1,%2, expected %3,%4")
+                                .arg(outer.left())
+                                .arg(outer.top())
+                                .arg(expected.x())
+                                .arg(expected.y())));
+    }
+
     // A design window is placed by the frame Windows gives it before it is
     // shown: its outer rectangle in the middle of the screen, its client
     // area of the design's size, and no sizing border to grip.
@@ -194,7 +238,7 @@ private Q_SLOTS:
         const QRect client = window.geometry();
         QCOMPARE(client.size(), QSize(px(5985) - 8, px(6915) - 27));
         const QRect outer = client.marginsAdded(estimated);
-        const QRect area = screen->geometry();
+        const QRect area = screen->availableGeometry();
         const PlacePoint centred =
             centredPlace(area.width(), area.height(), outer.width(), outer.height());
         QVERIFY2(std::abs(outer.left() - area.left() - centred.left) <= 0.5 &&

@@ -7,6 +7,7 @@
 #include "exercises/dayoutwindow.h"
 #include "exercises/drillwindow.h"
 #include "platform/keepontop.h"
+#include "programwindows.h"
 #include "shared/texts.h"
 #include "widgettest.h"
 
@@ -49,6 +50,8 @@ private Q_SLOTS:
     void charTwiceHidesTheHintAgain();
     void howToExplainsAndReturnsToTheAnswer();
     void aboutOpensTheBoxInItsMenuState();
+    void helpKeyOpensTheHowTo_data();
+    void helpKeyOpensTheHowTo();
     void leavingClosesTheWindow_data();
     void leavingClosesTheWindow();
     void mappedKeyGivesItsLetter_data();
@@ -149,6 +152,46 @@ void ExerciseFrameTest::aboutOpensTheBoxInItsMenuState()
     QVERIFY(!box->okButton()->isHidden() && box->okButton()->isEnabled());
     QVERIFY(!box->handOverTimer().isActive());
     QVERIFY(m_drill && m_drill->QWidget::isVisible());
+}
+
+void ExerciseFrameTest::helpKeyOpensTheHowTo_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QString>("title");
+    QTest::addRow("main menu") << Window::MainMenu << "How to ...";
+    QTest::addRow("exercise 1") << Window::Exercise1 << "  Rivek!   ---   8. lecke: 1.";
+    QTest::addRow("exercise 2a") << Window::Exercise2a << "  Rivek!   ---   8. lecke: 2a.";
+    QTest::addRow("exercise 3") << Window::Exercise3 << "  Rivek!   ---   8. lecke: 3.";
+    QTest::addRow("exercise 4") << Window::Exercise4 << "  Rivek!   ---   8. lecke: 4.";
+}
+
+// F1 opens the window's How-to text, as its Help menu does. While that box
+// is open the window takes neither F1 nor the desktop's Quit: the box is modal.
+void ExerciseFrameTest::helpKeyOpensTheHowTo()
+{
+    QFETCH(Window, window);
+    QFETCH(QString, title);
+    closeAll();
+    program().aboutBoxClosed();
+    program().showBackdrop();
+    QPointer<QWidget> w = open(window);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus && focus->window() == w);
+    m_record.whileShown = [focus] {
+        QTest::keyClick(focus, Qt::Key_F1);
+        QTest::keyClick(focus, Qt::Key_Q, Qt::ControlModifier);
+    };
+    QTest::keyClick(focus, Qt::Key_F1);
+    // The box comes once the key's own event is done.
+    QTRY_COMPARE(m_record.shown.size(), std::size_t(1));
+    QTest::qWait(50);
+    QCOMPARE(m_record.shown.size(), std::size_t(1));
+    QCOMPARE(m_record.shown[0].icon, MessageIcon::Information);
+    QCOMPARE(m_record.shown[0].title, title);
+    QVERIFY(w && w->isVisible());
+    QVERIFY(program().openBackdrop() && program().openBackdrop()->isVisible());
 }
 
 void ExerciseFrameTest::leavingClosesTheWindow_data()

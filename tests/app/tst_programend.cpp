@@ -3,9 +3,12 @@
 #include "app/backdrop.h"
 #include "app/mainmenu.h"
 #include "frame/exerciseframe.h"
+#include "programwindows.h"
 #include "widgettest.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QPointer>
 #include <QTest>
 #include <vector>
@@ -22,6 +25,8 @@ class ProgramEndTest : public QObject
 private Q_SLOTS:
     void initTestCase();
     void endFreesWindowsStillWaitingForDeletion();
+    void quitKeyEnds_data();
+    void quitKeyEnds();
 
 private:
     Recorder m_record;
@@ -70,6 +75,36 @@ void ProgramEndTest::endFreesWindowsStillWaitingForDeletion()
             QFAIL(qPrintable(QStringLiteral("%1 outlives the program")
                                  .arg(QString::fromLatin1(window->metaObject()->className()))));
     }
+}
+
+void ProgramEndTest::quitKeyEnds_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addRow("main menu") << Window::MainMenu;
+    QTest::addRow("exercise 1") << Window::Exercise1;
+    QTest::addRow("exercise 3") << Window::Exercise3;
+    QTest::addRow("exercise 4") << Window::Exercise4;
+}
+
+// The desktop's Quit (Ctrl+Q) does what End does, from the main menu and
+// from an exercise window alike: the background window goes with the program.
+void ProgramEndTest::quitKeyEnds()
+{
+    QFETCH(Window, window);
+    program().aboutBoxClosed();
+    QPointer<QWidget> backdrop = program().showBackdrop();
+    QWidget *w = open(window);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    // Where the platform has no Quit key (offscreen, Windows: Alt+F4 there
+    // is the window's close) the command is asked for by name.
+    const QKeySequence quit(QKeySequence::Quit);
+    if (quit.isEmpty())
+        w->findChild<QAction *>(QStringLiteral("Quit"))->trigger();
+    else
+        QTest::keySequence(QApplication::focusWidget(), quit);
+    QVERIFY(!backdrop || !backdrop->isVisible());
+    closeAll();
 }
 
 RIVEK_WIDGET_TEST_MAIN(ProgramEndTest)

@@ -13,6 +13,7 @@
 #include "widgettest.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QFontMetrics>
 #include <QHash>
 #include <QKeySequence>
@@ -115,30 +116,38 @@ QStringList overflowing(const QWidget *window)
 }
 
 // Keys that stand for more than one command at one level of a window: its
-// buttons and menu titles, or the items of one menu.
+// buttons, menu titles and the keys that work anywhere in it (F1, Ctrl+Q),
+// or the items of one menu.
 QStringList clashingKeys(const QWidget *window)
 {
     QStringList clashes;
-    const auto check = [&clashes](const QString &level, const QStringList &captions) {
+    using Keys = QList<std::pair<QKeySequence, QString>>;
+    const auto check = [&clashes](const QString &level, const Keys &keys) {
         QHash<QKeySequence, QString> taken;
-        for (const QString &caption : captions) {
-            const QKeySequence key = QKeySequence::mnemonic(caption);
+        for (const auto &[key, what] : keys) {
             if (key.isEmpty())
                 continue;
             if (taken.contains(key))
-                clashes << QStringLiteral("%1: %2 and %3").arg(level, taken[key], caption);
-            taken.insert(key, caption);
+                clashes << QStringLiteral("%1: %2 and %3").arg(level, taken[key], what);
+            taken.insert(key, what);
         }
     };
-    QStringList top;
+    const auto accessKey = [](const QString &caption) {
+        return std::pair(QKeySequence::mnemonic(caption), caption);
+    };
+    Keys top;
     for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
-        top << button->text();
+        top << accessKey(button->text());
+    for (const QAction *action : window->findChildren<QAction *>()) {
+        for (const QKeySequence &shortcut : action->shortcuts())
+            top << std::pair(shortcut, action->objectName());
+    }
     if (const auto *bar = window->findChild<QMenuBar *>()) {
         for (const QAction *action : bar->actions()) {
-            top << action->text();
-            QStringList items;
+            top << accessKey(action->text());
+            Keys items;
             for (const QAction *item : action->menu()->actions())
-                items << item->text();
+                items << accessKey(item->text());
             check(action->text(), items);
         }
     }

@@ -150,8 +150,10 @@ class Program:
 
     def start(self):
         env = dict(os.environ)
+        # The probe says on its output when a key reaches the program, so
+        # that a run can wait for that rather than for a time.
         env.update(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
-                   QT_QPA_PLATFORM=self.platform)
+                   QT_QPA_PLATFORM=self.platform, RIVEK_PROBE="1")
         for var in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
                     "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI"):
             env.pop(var, None)
@@ -187,12 +189,31 @@ class Program:
         pyatspi.Registry.deregisterEventListener(self._listener, "window:activate")
         stop(self.proc, "rivek")
 
-    def exited(self, timeout=20):
+    def exited(self, timeout=None):
         """Waits for the program to end by itself and gives its exit code."""
-        try:
-            return self.proc.wait(timeout=timeout)
-        except subprocess.TimeoutExpired:
-            raise Failure(f"the program did not end within {timeout} s")
+        wait_until(lambda: self.proc.poll() is not None, "the program to end", timeout)
+        return self.proc.returncode
+
+    def _log_lines(self):
+        with open(self.log_path, errors="replace") as f:
+            return f.read().splitlines()
+
+    def output(self):
+        """What the program has said on its output since the run began,
+        its probe's lines left out."""
+        return "\n".join(line for line in self._log_lines()
+                         if not line.startswith("probe ")).strip()
+
+    def keys_arrived(self):
+        """How many key presses have reached the program, as its probe says."""
+        return sum(1 for line in self._log_lines() if line.startswith("probe key "))
+
+    def key_arrived(self, keys, *names):
+        """Presses the keys and waits until the program says it has them."""
+        before = self.keys_arrived()
+        self.key(*names)
+        wait_until(lambda: self.keys_arrived() >= before + keys,
+                   f"the program to get {' '.join(names)}", describe=self.describe)
 
     def dump_on_failure(self):
         try:
@@ -200,8 +221,7 @@ class Program:
                 log("what the program showed:\n" + self.describe())
             else:
                 log(f"the program had ended ({self.proc.returncode if self.proc else '-'})")
-            with open(self.log_path) as f:
-                output = f.read().strip()
+            output = self.output()
             if output:
                 log("program output:\n" + output[-4000:])
         except Exception as error:
@@ -251,7 +271,7 @@ class Program:
     def titles(self):
         return sorted(w.name for w in self.windows())
 
-    def window(self, title, timeout=20):
+    def window(self, title, timeout=None):
         """Waits for the top-level window with this title and gives it."""
         def look():
             for w in self.windows():
@@ -260,7 +280,7 @@ class Program:
             return None
         return wait_until(look, f"window {title!r}", timeout, describe=self.describe)
 
-    def gone(self, title, timeout=20):
+    def gone(self, title, timeout=None):
         wait_until(lambda: all(w.name != title or w.role in MESSAGE_ROLES
                                for w in self.windows()),
                    f"window {title!r} to close", timeout, describe=self.describe)
@@ -273,7 +293,7 @@ class Program:
                 raise Failure(f"window {title!r} closed")
             time.sleep(0.05)
 
-    def message(self, timeout=20):
+    def message(self, timeout=None):
         """Waits for a message box; gives (box, title, text)."""
         def look():
             for w in self.windows():
@@ -360,6 +380,14 @@ class Program:
 
     def key(self, *keys):
         run("xdotool", "key", "--delay", "60", *keys)
+
+    def key_when_active(self, win, *keys, timeout=None):
+        """Presses the keys once the window says it is active: sent before
+        (a message box just closed, a window just opened on a busy machine)
+        they would go nowhere."""
+        wait_until(lambda: "active" in win.states(), f"{win.name!r} to be active", timeout,
+                   describe=self.describe)
+        self.key(*keys)
 
     def type(self, text):
         """Types Hungarian text with the US keys that the key map turns into it."""

@@ -73,7 +73,8 @@ def tab_until(s, win, reached, what, back=False, limit=80):
         if now is not None and reached(now):
             return now
         before = key_of(now) if now is not None else None
-        s.key(key)
+        # Once the program has the key, the focus has moved if it moves.
+        s.key_arrived(1, key)
         try:
             wait_until(lambda: (lambda n: n is not None and (reached(n) or key_of(n) != before))(
                 focused(win)), f"{key} to move the focus", timeout=1.5)
@@ -91,7 +92,7 @@ def tab_cycle(s, win, limit=90):
     reached = {first}
     previous = first
     for _ in range(limit):
-        s.key("Tab")
+        s.key_arrived(1, "Tab")
         try:
             now = wait_until(lambda: (lambda n: n if n and key_of(n) != previous else None)(
                 focused(win)), "Tab to move the focus", timeout=1.5)

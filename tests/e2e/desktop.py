@@ -23,6 +23,7 @@ lacks what the run needs).
 """
 
 import argparse
+import contextlib
 import glob
 import os
 import select
@@ -95,9 +96,29 @@ def run(*argv, check=True, timeout=20, env=None):
     return result.stdout
 
 
-def wait_until(condition, what, timeout=20.0, interval=0.05, pump=None, describe=None):
+# How long a wait gives the program unless it says otherwise: a bound that
+# catches a hang, never a measure of speed. patience() lends more.
+_patience = {"seconds": 20.0}
+
+
+@contextlib.contextmanager
+def patience(seconds):
+    """Within it, waits that name no time of their own give the program at
+    least this long (a screen reader's run: Qt's accessibility bridge holds
+    each key until the reader has answered for it, up to D-Bus's 25 s)."""
+    before = _patience["seconds"]
+    _patience["seconds"] = max(before, seconds)
+    try:
+        yield
+    finally:
+        _patience["seconds"] = before
+
+
+def wait_until(condition, what, timeout=None, interval=0.05, pump=None, describe=None):
     """Polls condition until it gives a true value, and returns that value.
     Errors of objects that vanish while being read count as "not yet"."""
+    if timeout is None:
+        timeout = _patience["seconds"]
     end = time.monotonic() + timeout
     last_error = None
     while True:

@@ -5,7 +5,8 @@
 and message box is audited through the accessibility tree (names, roles,
 actions, Tab), and exercises 1, 2a, 3 and 4 are worked through to
 "accomplished" with Tab, Shift+Tab, Space, Enter, access keys and typed
-letters alone, the picture strip's arrows included.
+letters alone, the picture strip's arrows included; F1 opens a window's How
+to text, and Ctrl+Q quits from the main menu and from an exercise.
 
 Usage: keyboard.py PATH-TO-RIVEK
 """
@@ -17,6 +18,7 @@ import sys
 import desktop
 import lesson as L
 from audit import audit, focused, tab_until
+from a11y import MESSAGE_ROLES
 from desktop import log, wait_until
 from learner import Drill, Story, check, menu_command, only_windows, read_basic_item, step
 
@@ -75,6 +77,7 @@ def menu_and_about(s, a):
     a.window(menu)
     menu_command(s, menu, "Help", "How to ...", keys=("alt+h", "h"))
     a.message("How to ...", L.MENU_HOW_TO)
+    help_key(s, menu, "How to ...", L.MENU_HOW_TO)
     menu_command(s, menu, "Help", "About...", keys=("alt+h", "a"))
     about = s.window(L.ABOUT_TITLE)
     wait_until(lambda: about.get("push button", "OK").focused, "OK to have the focus",
@@ -90,6 +93,29 @@ def menu_and_about(s, a):
     s.key("Return")
     s.gone(L.ABOUT_TITLE)
     return s.window(L.MENU_TITLE)
+
+
+def help_key(s, win, title, text):
+    """F1 opens the window's How-to text. While that box is open, the
+    desktop's Quit and F1 reach the box alone: it stays, the only one, and
+    the program runs on."""
+    s.key_when_active(win, "F1")
+    box, shown_title, shown = s.message()
+    check(shown_title == title and shown == text,
+          f"F1 gave {shown_title!r}: {shown!r}; expected {title!r}: {text!r}")
+    s.key_when_active(box, "ctrl+q", "F1")
+    s.stays(win.name)
+    boxes = [w for w in s.windows() if w.role in MESSAGE_ROLES]
+    check(len(boxes) == 1 and s.proc.poll() is None,
+          f"{len(boxes)} message boxes after Ctrl+Q and F1 in the How-to box")
+    s.close_message(box, by_key=True)
+
+
+def quit_key(s, win):
+    """The desktop's Quit ends the program from this window, as End does."""
+    s.key_when_active(win, "ctrl+q")
+    code = s.exited()
+    check(code == 0, f"Ctrl+Q in {win.name!r}: the program ended with {code}")
 
 
 def wrong_by_keys(s, a, d, text):
@@ -239,7 +265,9 @@ def keyboard(s, _rest):
     d = exercise1(s, a, menu)
     plus(s, a, d)
     exercise2a(s, a, d)
-    stories(s, a)
+    st = stories(s, a)
+    step("F1 in exercise 4: its How-to text")
+    help_key(s, st.win, st.title, L.STORY_HOW_TO)
     step("Close, then End by Tab and Enter")
     s.key("alt+e")
     menu = s.window(L.MENU_TITLE)
@@ -247,6 +275,12 @@ def keyboard(s, _rest):
     s.key("Return")
     code = s.exited()
     check(code == 0, f"the program ended with {code}")
+    step("Ctrl+Q ends the program from the main menu and from exercise 1")
+    s.restart()
+    quit_key(s, s.window(L.MENU_TITLE))
+    s.restart()
+    s.key_when_active(s.window(L.MENU_TITLE), "alt+1")
+    quit_key(s, Drill(s, 1).win)
     a.report()
 
 

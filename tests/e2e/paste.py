@@ -161,6 +161,8 @@ class AnsweringOwner(SilentOwner):
             self.display.intern_atom(f"application/x-made-up-{i}") for i in range(self.made_up)]
         self.requests = []
         self.sending = None  # (requestor, property, type, bytes sent) of a text in parts
+        self.given = None  # (requestor, property) of a whole text, until the program takes it
+        self.taken = threading.Event()  # the program has read a whole text and deleted it
         self.stopping = threading.Event()
         self.take()
         self.thread = threading.Thread(target=self._serve, daemon=True)
@@ -178,6 +180,11 @@ class AnsweringOwner(SilentOwner):
                       and e.state == self.X.PropertyDelete
                       and e.window == self.sending[0] and e.atom == self.sending[1]):
                     self._send_part()
+                elif (e.type == self.X.PropertyNotify and self.given
+                      and e.state == self.X.PropertyDelete
+                      and (e.window, e.atom) == self.given):
+                    self.given = None
+                    self.taken.set()
 
     def _answer(self, request):
         self.requests.append(self.display.get_atom_name(request.target))
@@ -190,6 +197,9 @@ class AnsweringOwner(SilentOwner):
             request.requestor.change_property(target, self.incr, 32, [len(self.data)])
             self.sending = [request.requestor, target, request.target, 0]
         elif request.target in self.texts:
+            # The program deletes the property once it has read it.
+            request.requestor.change_attributes(event_mask=self.X.PropertyChangeMask)
+            self.given = (request.requestor, target)
             request.requestor.change_property(target, request.target, 8, self.data)
         else:
             target = self.X.NONE
@@ -355,7 +365,8 @@ def paste(s, _rest):
                 s.key("ctrl+a", "ctrl+v", *typed)
                 wait_until(lambda: owner.requests and answer.text == expected,
                            f"the answer box to show {expected!r}", describe=s.describe)
-                time.sleep(2.0)  # the answer has come meanwhile
+                wait_until(owner.taken.is_set, "the program to take the late text",
+                           describe=s.describe)
                 check(answer.text == expected,
                       f"the answer box shows {answer.text!r}, not {expected!r}")
 

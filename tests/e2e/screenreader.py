@@ -20,9 +20,13 @@ import time
 import tty
 from datetime import datetime
 
-from desktop import Failure, Unavailable, log, stop, wait_until
+from desktop import Failure, Unavailable, log, patience, stop, wait_until
 
 ORCA = "/usr/bin/orca"
+# What a wait gives the program and Orca while Orca runs: a key that Qt's
+# accessibility bridge holds while a loaded Orca is slow to answer for it
+# ("keyEventError NoReply") comes well past D-Bus's 25 s.
+READER_PATIENCE = 60
 PROCESS_NAME = "rivek-reader"
 NEEDED = ("speech-dispatcher", "espeak-ng", "pulseaudio", "pactl")
 
@@ -75,10 +79,11 @@ DefaultModule espeak-ng
 def with_screen_reader(s, body):
     """Runs body(reader) with Orca and its speech on the private desktop, the
     program started afresh after Orca, as a learner who has Orca running
-    opens it."""
+    opens it. Every wait meanwhile is as patient as a loaded Orca needs."""
     from sound import SoundServer
     stop(s.proc, "rivek")  # not read by Orca while it starts: it would read a closing window
-    with SoundServer(s.workdir) as sound, ScreenReader(s.workdir, sound) as reader:
+    with (SoundServer(s.workdir) as sound, ScreenReader(s.workdir, sound) as reader,
+          patience(READER_PATIENCE)):
         s.start()
         try:
             return body(reader)
@@ -274,20 +279,20 @@ class ScreenReader:
                 return u
         return None
 
-    def hear(self, pattern, mark, what, timeout=20):
+    def hear(self, pattern, mark, what, timeout=None):
         """Waits for an utterance since mark that matches; gives it."""
         return wait_until(lambda: self.spoken(pattern, mark), what, timeout=timeout,
                           describe=lambda: "Orca said: " + repr(self.since(mark)))
 
-    def quiet(self, seconds=0.8, timeout=20):
+    def quiet(self, seconds=0.8, timeout=None):
         """Waits until Orca has said nothing for a while."""
-        end = time.monotonic() + timeout
+        end = time.monotonic() + (timeout or READER_PATIENCE)
         while time.monotonic() < end:
             count = self.mark()
             time.sleep(seconds)
             if self.mark() == count:
                 return
-        raise Failure(f"Orca did not fall quiet within {timeout} s")
+        raise Failure(f"Orca did not fall quiet within {timeout or READER_PATIENCE} s")
 
 
 def _today_at(clock):

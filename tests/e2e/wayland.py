@@ -69,8 +69,7 @@ def compositor_window(s, title):
 
 
 def program_output(s):
-    with open(s.log_path, errors="replace") as f:
-        return f.read().strip()
+    return s.output()
 
 
 def wayland(s, _rest):
