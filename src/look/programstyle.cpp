@@ -99,8 +99,12 @@ void useProgramStyle()
     // Windows' own styles draw buttons and list boxes from the system's
     // theme, over the design's colours (the subject box's green): Fusion,
     // as on Linux, draws them from the palette.
+    // Its colours too, which a Linux desktop without a theme of its own
+    // gives: Windows' (Wine's greyed text, window face and highlight) would
+    // make the same window look otherwise than there.
     if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
         QApplication::setStyle(new ProgramStyle(fusion));
+        QApplication::setPalette(fusion->standardPalette());
         return;
     }
 #endif
