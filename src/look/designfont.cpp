@@ -151,6 +151,9 @@ void useDesignFonts()
     QFont desktop(desktopFamily);
     desktop.setPointSizeF(desktopPoints);
     desktop.setStyleStrategy(QFont::PreferAntialias);
+    // Hinted only upright, as Debian's fontconfig hints: fully hinted, the
+    // letters are set wider and a message box's lines break elsewhere.
+    desktop.setHintingPreference(QFont::PreferVerticalHinting);
     QApplication::setFont(desktop);
 #endif
 }

@@ -91,6 +91,19 @@ void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOption
     }
 }
 
+int ProgramStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                            QStyleHintReturn *returnData) const
+{
+#ifdef Q_OS_WIN
+    // A Linux desktop has icons on a message box's buttons, and a button
+    // keeps the icon's height even where the box takes the icon away (as
+    // ours do): without it, a box is 2 px lower than there.
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+        return 1;
+#endif
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 void useProgramStyle()
 {
     if (qobject_cast<ProgramStyle *>(QApplication::style()))
