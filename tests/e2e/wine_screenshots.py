@@ -2,12 +2,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: Rivek! developers
 """Pictures of the Windows build under Wine, to stand beside the Linux ones:
-the main menu and exercise 3, window frame included. The program runs in an
+the main menu, its How-to message, the About box, a wrong answer's message
+and a solution's in exercise 1, and exercise 3, window frame included, with
+the items scripts/screenshots.sh's pictures show. The program runs in an
 X server of its own with openbox, as the Linux pictures are taken, in a Wine
 prefix of its own; Wine's windows have no accessibility tree here, so the
 run goes by window titles and keys.
 
-Usage: wine_screenshots.py [--screen WxHxD] WINE RIVEK.EXE DLL-DIR[:DLL-DIR...] OUT-DIR PREFIX
+With --compare, each picture is then held against the Linux one of the same
+window (docs/screenshots/1x-*.png, which scripts/screenshots.sh takes with
+the same seed) and the run fails where they are unlike (lookalike.py).
+
+Usage: wine_screenshots.py [--screen WxHxD] [--compare DIR] WINE RIVEK.EXE
+                           DLL-DIR[:DLL-DIR...] OUT-DIR PREFIX
 """
 
 import argparse
@@ -22,11 +29,21 @@ import time
 
 import desktop
 import lesson as L
+import lookalike
 from desktop import Failure, Unavailable, log, run, stop, wait_until
+from lesson import keys_for
 
 # Painting follows a change on the next turns of the program's event loop;
 # Wine's own round trips add to it.
 SETTLE = 1.0
+# scripts/screenshots.sh's seed, and the answers of the items it draws in
+# exercise 1: the first three, and the fourth, which it answers wrongly.
+SEED = 1
+HOW_TO_TITLE = "How to ..."
+# Within an exercise window's Start button, from the window's top left.
+START_BUTTON = ("40", "33")
+EXERCISE1_ANSWERS = ("kimegyek", "belépsz", "bemegyek")
+EXERCISE1_FOURTH = "visszamegyek"
 
 
 def windows_path(path):
@@ -34,14 +51,15 @@ def windows_path(path):
     return "Z:" + path.replace("/", "\\")
 
 
-def find_window(title, timeout=60):
-    """The X window of the top-level window with exactly this title."""
+def find_window(title, timeout=60, count=1):
+    """The X window of the top-level window with exactly this title, once
+    there are count of them: the newest."""
     pattern = "^" + re.escape(title) + "$"
 
     def found():
         out = run("xdotool", "search", "--onlyvisible", "--name", pattern, check=False)
         ids = out.split()
-        return ids[-1] if ids else None
+        return ids[-1] if len(ids) == count else None
     return wait_until(found, f"the window {title!r}", timeout=timeout)
 
 
@@ -86,20 +104,61 @@ def shoot(args, env):
                        stderr=subprocess.DEVNULL, timeout=120, check=True)
     subprocess.run([args.wineserver, "-w"], env=env, timeout=60, check=False)
 
-    program = subprocess.Popen([args.wine, args.program], env=env, stdin=subprocess.DEVNULL,
-                               stdout=subprocess.DEVNULL,
+    # The seed of scripts/screenshots.sh: the same items as in its pictures.
+    program = subprocess.Popen([args.wine, args.program, "--seed", str(SEED)], env=env,
+                               stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                stderr=open(os.path.join(args.workdir, "rivek.log"), "w"))
     try:
         menu = find_window(L.MENU_TITLE)
         gone(L.ABOUT_TITLE)
         grab(menu, path("main-menu"))
 
+        # Help, How to ... and About... by the menu's keys (About... comes
+        # first).
+        keys(menu, "alt+h", "Down", "Return")
+        box = find_window(HOW_TO_TITLE)
+        grab(box, path("main-menu-how-to"))
+        keys(box, "Return")
+        gone(HOW_TO_TITLE)
+        keys(find_window(L.MENU_TITLE), "alt+h", "Return")
+        about = find_window(L.ABOUT_TITLE)
+        grab(about, path("about"))
+        keys(about, "Return")
+        gone(L.ABOUT_TITLE)
+
+        # Exercise 1 as the Linux pictures have it: three items answered,
+        # the fourth in capitals, then its solution.
+        menu = find_window(L.MENU_TITLE)
+        keys(menu, "alt+1")
+        drill_title = L.exercise_title(1)
+        drill = find_window(drill_title)
+        keys(drill, "alt+s")
+        for answer in EXERCISE1_ANSWERS:
+            time.sleep(SETTLE)
+            run("xdotool", "type", "--delay", "60", "--", keys_for(answer))
+            keys(drill, "Return")
+        time.sleep(SETTLE)
+        run("xdotool", "type", "--delay", "60", "--", keys_for(EXERCISE1_FOURTH.upper()))
+        keys(drill, "Return")
+        box = find_window(drill_title, count=2)
+        grab(box, path("wrong-answer"))
+        keys(box, "Return")
+        drill = find_window(drill_title)
+        keys(drill, "alt+u")
+        box = find_window(drill_title, count=2)
+        grab(box, path("solution"))
+        keys(box, "Return")
+        drill = find_window(drill_title)
+        keys(drill, "alt+e")
+
+        menu = find_window(L.MENU_TITLE)
         keys(menu, "alt+3")
         story_title = L.exercise_title(3)
         story = find_window(story_title)
-        # Start, then the first gap solved as in the Linux picture: the
-        # focus is in gap 0 after its base form, which takes the suffix.
-        keys(story, "alt+s")
+        # Start clicked, as in the Linux picture, whose pointer stays on it
+        # (the button lit), then the first gap solved: the focus is in gap
+        # 0 after its base form, which takes the suffix.
+        run("xdotool", "mousemove", "--window", story, *START_BUTTON, "click", "1")
         time.sleep(SETTLE)
         run("xdotool", "type", "--delay", "60", "kor")
         keys(story, "Return")
@@ -118,6 +177,23 @@ def shoot(args, env):
         subprocess.run([args.wineserver, "-w"], env=env, timeout=60, check=False)
 
 
+def compare_with_linux(args):
+    """Each picture against the Linux one: the same size and colours, the
+    letters drawn within a pixel or two."""
+    unlike = []
+    for name in sorted(os.listdir(args.out_dir)):
+        if not name.startswith(args.prefix + "-"):
+            continue
+        linux = os.path.join(args.compare, "1x-" + name[len(args.prefix) + 1:])
+        problems = lookalike.compare(linux, os.path.join(args.out_dir, name))
+        log(f"  {name} against {os.path.basename(linux)}: "
+            + ("alike" if not problems else "; ".join(problems)))
+        if problems:
+            unlike.append(name)
+    if unlike:
+        raise Failure("unlike the Linux pictures: " + ", ".join(unlike))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -127,6 +203,9 @@ def main():
     parser.add_argument("out_dir")
     parser.add_argument("prefix")
     parser.add_argument("--screen", default="1280x1024x24")
+    parser.add_argument("--compare", metavar="DIR",
+                        help="compare each picture with the Linux one, DIR/1x-NAME.png, "
+                             "and fail where they are unlike")
     parser.add_argument("--timeout", type=float, default=600)
     args = parser.parse_args()
     args.program = os.path.abspath(args.program)
@@ -150,6 +229,8 @@ def main():
         with desktop.XServer(args.workdir, args.screen) as x:
             env["DISPLAY"] = x.display
             shoot(args, env)
+        if args.compare:
+            compare_with_linux(args)
     except Unavailable as why:
         log(f"FAILED: {why}")
         return 1
