@@ -40,8 +40,12 @@ SETTLE = 1.0
 # exercise 1: the first three, and the fourth, which it answers wrongly.
 SEED = 1
 HOW_TO_TITLE = "How to ..."
-# Within an exercise window's Start button, from the window's top left.
+INFORMATION_TITLE = "About Rivek!"
+# Within a button, from its window's top left: an exercise window's Start
+# and Char, the About box's More information.
 START_BUTTON = ("40", "33")
+CHAR_BUTTON = ("32", "392")
+MORE_INFORMATION = ("332", "193")
 EXERCISE1_ANSWERS = ("kimegyek", "belépsz", "bemegyek")
 EXERCISE1_FOURTH = "visszamegyek"
 
@@ -123,6 +127,13 @@ def shoot(args, env):
         keys(find_window(L.MENU_TITLE), "alt+h", "Return")
         about = find_window(L.ABOUT_TITLE)
         grab(about, path("about"))
+        run("xdotool", "mousemove", "--window", about, *MORE_INFORMATION, "click", "1")
+        box = find_window(INFORMATION_TITLE)
+        # Off the box, whose OK button the Linux picture shows unlit.
+        run("xdotool", "mousemove", "0", "0")
+        grab(box, path("about-information"))
+        keys(box, "Return")
+        gone(INFORMATION_TITLE)
         keys(about, "Return")
         gone(L.ABOUT_TITLE)
 
@@ -163,6 +174,21 @@ def shoot(args, env):
         run("xdotool", "type", "--delay", "60", "kor")
         keys(story, "Return")
         grab(story, path("exercise3"))
+        run("xdotool", "mousemove", "--window", story, *CHAR_BUTTON, "click", "1")
+        grab(story, path("exercise3-key-hint"))
+
+        # Exercise 4 from there, its first two gaps solved: the first takes
+        # its base form as it is.
+        keys(story, "alt+4")
+        story_title = L.exercise_title(4)
+        story = find_window(story_title)
+        run("xdotool", "mousemove", "--window", story, *START_BUTTON, "click", "1")
+        time.sleep(SETTLE)
+        keys(story, "Return")
+        time.sleep(SETTLE)
+        run("xdotool", "type", "--delay", "60", "ban")
+        keys(story, "Return")
+        grab(story, path("exercise4"))
 
         keys(story, "alt+e")
         menu = find_window(L.MENU_TITLE)
