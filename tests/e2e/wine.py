@@ -384,6 +384,10 @@ def installer(s, wine, objdump, setup):
           "the Start menu has a folder Rivek!")
     check(any(t.lower().endswith(r"rivek\bin\rivek.exe") for t in shortcut_target(link)),
           f"the Start menu entry does not point to the program: {shortcut_target(link)}")
+    # Qt's own texts in the interface's languages, where a deployed Qt looks.
+    for language in ("de", "hu"):
+        qm = os.path.join(installed, "bin", "translations", f"qtbase_{language}.qm")
+        check(os.path.isfile(qm), f"the installation lacks Qt's translation {qm}")
     check_entry(entry_values(wine, UNINSTALL_KEY), INSTALLED, "all-users")
     check(entry_values(wine, USER_UNINSTALL_KEY) is None,
           "the installation for all users has a per-user entry too")
