@@ -36,6 +36,7 @@ from lesson import keys_for
 # Painting follows a change on the next turns of the program's event loop;
 # Wine's own round trips add to it.
 SETTLE = 1.0
+STEADY_TAKINGS = 8
 # scripts/screenshots.sh's seed, and the answers of the items it draws in
 # exercise 1: the first three, and the fourth, which it answers wrongly.
 SEED = 1
@@ -86,9 +87,20 @@ def keys(window_id, *names):
 
 def grab(window_id, path):
     time.sleep(SETTLE)
-    # Without time stamps, so that a picture changes only with what it shows.
-    run("import", "-window", window_id, "-frame", "-strip",
-        "-define", "png:exclude-chunks=date,time", path, timeout=30)
+    # Taken again until two takings agree, so that a window still painting
+    # on a busy machine is not what is kept (a blinking caret or the About
+    # box's animation may never agree: then the last).
+    previous = None
+    for _attempt in range(STEADY_TAKINGS):
+        # Without time stamps, so that a picture changes only with what it shows.
+        run("import", "-window", window_id, "-frame", "-strip",
+            "-define", "png:exclude-chunks=date,time", path, timeout=30)
+        with open(path, "rb") as f:
+            taken = f.read()
+        if taken == previous:
+            break
+        previous = taken
+        time.sleep(0.3)
     log(f"  {os.path.basename(path)}")
 
 
