@@ -42,13 +42,18 @@ STEADY_TAKINGS = 8
 SEED = 1
 HOW_TO_TITLE = "How to ..."
 INFORMATION_TITLE = "About Rivek!"
-# Within a button, from its window's top left: an exercise window's Start
-# and Char, the About box's More information.
+# Within a control, from its window's top left: an exercise window's Start
+# and Char, exercise 1's answer box, the About box's More information.
 START_BUTTON = ("40", "33")
 CHAR_BUTTON = ("32", "392")
+ANSWER_BOX = ("276", "293")
+# A message box's OK button, from its bottom right corner.
+OK_FROM_CORNER = (51, 24)
 MORE_INFORMATION = ("332", "193")
 EXERCISE1_ANSWERS = ("kimegyek", "belépsz", "bemegyek")
 EXERCISE1_FOURTH = "visszamegyek"
+EXERCISE1_PREFIX_SLIP = "megyek vissza"
+EXERCISE1_PERSON_SLIP = "visszamegyünk"
 
 
 def windows_path(path):
@@ -83,6 +88,16 @@ def keys(window_id, *names):
     for name in names:
         run("xdotool", "key", "--clearmodifiers", name)
         time.sleep(0.2)
+
+
+def click_ok(box):
+    """Closes a message box by a click on its OK button, as the Linux
+    pictures' run does: the pointer stays there, and lights the button of
+    a next box that has its OK in the same place."""
+    shown = dict(line.split("=", 1) for line in run(
+        "xdotool", "getwindowgeometry", "--shell", box).split())
+    run("xdotool", "mousemove", "--window", box, str(int(shown["WIDTH"]) - OK_FROM_CORNER[0]),
+        str(int(shown["HEIGHT"]) - OK_FROM_CORNER[1]), "click", "1")
 
 
 def grab(window_id, path):
@@ -155,22 +170,37 @@ def shoot(args, env):
         keys(menu, "alt+1")
         drill_title = L.exercise_title(1)
         drill = find_window(drill_title)
-        keys(drill, "alt+s")
+        run("xdotool", "mousemove", "--window", drill, *START_BUTTON, "click", "1")
         for answer in EXERCISE1_ANSWERS:
             time.sleep(SETTLE)
             run("xdotool", "type", "--delay", "60", "--", keys_for(answer))
             keys(drill, "Return")
-        time.sleep(SETTLE)
-        run("xdotool", "type", "--delay", "60", "--", keys_for(EXERCISE1_FOURTH.upper()))
-        keys(drill, "Return")
-        box = find_window(drill_title, count=2)
-        grab(box, path("wrong-answer"))
-        keys(box, "Return")
-        drill = find_window(drill_title)
+        grab(drill, path("exercise1"))
+        run("xdotool", "mousemove", "--window", drill, *CHAR_BUTTON, "click", "1")
+        grab(drill, path("key-hint"))
+        run("xdotool", "click", "1")
+        run("xdotool", "mousemove", "--window", drill, *ANSWER_BOX, "click", "1")
+        # A wrong answer in capitals, then the two slips the Linux pictures
+        # show: the prefix behind the verb, another person's ending.
+        for name, typed in (("wrong-answer", EXERCISE1_FOURTH.upper()),
+                            ("slip-prefix", EXERCISE1_PREFIX_SLIP),
+                            ("slip-person", EXERCISE1_PERSON_SLIP)):
+            time.sleep(SETTLE)
+            keys(drill, "ctrl+a", "BackSpace")
+            run("xdotool", "type", "--delay", "60", "--", keys_for(typed))
+            keys(drill, "Return")
+            box = find_window(drill_title, count=2)
+            # Wine lights a button under the pointer only once it moves, where
+            # X tells Linux's Qt on the box's mapping: a nudge and back.
+            run("xdotool", "mousemove_relative", "--", "1", "0")
+            run("xdotool", "mousemove_relative", "--", "-1", "0")
+            grab(box, path(name))
+            click_ok(box)
+            drill = find_window(drill_title)
         keys(drill, "alt+u")
         box = find_window(drill_title, count=2)
         grab(box, path("solution"))
-        keys(box, "Return")
+        click_ok(box)
         drill = find_window(drill_title)
         keys(drill, "alt+e")
 
