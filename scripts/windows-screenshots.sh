@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: Rivek! developers
 # Pictures of the Windows build under Wine beside the Linux ones in
-# docs/screenshots/: wine-main-menu.png and wine-exercise3.png, taken as
-# scripts/screenshots.sh takes 1x-main-menu.png and 1x-exercise3.png (an X
-# server of its own at 1280x1024x24, openbox), in a Wine prefix of its own.
+# docs/screenshots/: wine-NAME.png for every window the Windows leg holds
+# against 1x-NAME.png, taken as scripts/screenshots.sh takes those (an X
+# server of its own at 1280x1024x24, openbox, the same seed), in a Wine
+# prefix of its own.
 # Builds the windows preset first, against the Qt for MinGW that
 # scripts/windows-qt.sh gives or the one in QT-FOLDER.
 # Usage: scripts/windows-screenshots.sh [QT-FOLDER]

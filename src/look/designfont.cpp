@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QHash>
 
 #include <algorithm>
@@ -30,6 +29,12 @@ constexpr StandIns designFamilies[] = {
     {designFamily::msSerif, {"Liberation Serif", "Times New Roman", nullptr, nullptr}},
     {designFamily::timesNewRoman, {"Liberation Serif", nullptr, nullptr, nullptr}},
 };
+
+#ifdef Q_OS_WIN
+// A Linux desktop's default font, which the Windows build carries.
+constexpr const char *desktopSans = "DejaVu Sans";
+constexpr double desktopPoints = 9;
+#endif
 
 // The fonts built into the program (resources/fonts), known to Qt once.
 void registerBuiltInFonts()
@@ -134,22 +139,22 @@ void useDesignFonts()
 {
     registerBuiltInFonts();
 #ifdef Q_OS_WIN
-    // The system's fonts for menus, message boxes and tool tips are named
-    // by the desktop ("MS Shell Dlg", "Tahoma"); where none of that name is
-    // installed, as under Wine, the system's last resort is a serif. A
-    // family that lands there is drawn as the design's own sans serif.
-    const QString lastResort = QFontInfo(QFont(QStringLiteral("Rivek! no such family"))).family();
-    for (const char *className : {static_cast<const char *>(nullptr), "QMenuBar", "QMenu",
-                                  "QMessageBox", "QTipLabel", "QStatusBar", "QComboMenuItem"}) {
-        QFont f = QApplication::font(className);
-        const QString drawn = QFontInfo(f).family();
-        if (drawn.compare(lastResort, Qt::CaseInsensitive) != 0 ||
-            drawn.compare(f.family(), Qt::CaseInsensitive) == 0)
-            continue;
-        f.setFamily(installedFamily(designFamily::msSansSerif, f.bold()));
-        f.setStyleStrategy(QFont::PreferAntialias);
-        QApplication::setFont(f, className);
-    }
+    // Menus, message boxes and tool tips in the font a Linux desktop gives
+    // them (its sans serif, DejaVu Sans, at 9 points), which the program
+    // carries, rather than Windows' own: a box is as large as on Linux and
+    // holds its title. Set for the whole application, it replaces the
+    // system's fonts for each kind of widget; a design font is set on its
+    // own widget and stays.
+    const QString desktopFamily = QFontDatabase::families().contains(QLatin1String(desktopSans))
+                                      ? QString::fromLatin1(desktopSans)
+                                      : installedFamily(designFamily::msSansSerif, false);
+    QFont desktop(desktopFamily);
+    desktop.setPointSizeF(desktopPoints);
+    desktop.setStyleStrategy(QFont::PreferAntialias);
+    // Hinted only upright, as Debian's fontconfig hints: fully hinted, the
+    // letters are set wider and a message box's lines break elsewhere.
+    desktop.setHintingPreference(QFont::PreferVerticalHinting);
+    QApplication::setFont(desktop);
 #endif
 }
 

@@ -122,6 +122,19 @@ void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOption
     }
 }
 
+int ProgramStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                            QStyleHintReturn *returnData) const
+{
+#ifdef Q_OS_WIN
+    // A Linux desktop has icons on a message box's buttons, and a button
+    // keeps the icon's height even where the box takes the icon away (as
+    // ours do): without it, a box is 2 px lower than there.
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+        return 1;
+#endif
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 void useProgramStyle()
 {
     if (qobject_cast<ProgramStyle *>(QApplication::style()))
@@ -130,8 +143,12 @@ void useProgramStyle()
     // Windows' own styles draw buttons and list boxes from the system's
     // theme, over the design's colours (the subject box's green): Fusion,
     // as on Linux, draws them from the palette.
+    // Its colours too, which a Linux desktop without a theme of its own
+    // gives: Windows' (Wine's greyed text, window face and highlight) would
+    // make the same window look otherwise than there.
     if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
         QApplication::setStyle(new ProgramStyle(fusion));
+        QApplication::setPalette(fusion->standardPalette());
         return;
     }
 #endif

@@ -11,9 +11,9 @@ namespace rivek::ui {
 // drawn. Qt reads that icon's PNG whenever a menu bar is made, and reading
 // an image file loads every image-format plug-in installed; no menu bar of
 // the program is ever too narrow for its menus. A message box is given no
-// standard icons, as the program sets its own pictures on it. And a list
-// box's face is one flat colour, as the design draws it, where styles draw
-// a button.
+// standard icons, as the program sets its own pictures on it. A list box's
+// face is one flat colour, as the design draws it, where styles draw a
+// button. On Windows, a message box's button is as tall as on Linux.
 class ProgramStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -24,6 +24,9 @@ public:
                        const QWidget *widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                             QPainter *painter, const QWidget *widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption *option = nullptr,
+                  const QWidget *widget = nullptr,
+                  QStyleHintReturn *returnData = nullptr) const override;
 };
 
 // Puts the program's style over the application's present one.

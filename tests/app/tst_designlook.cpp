@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "frame/windowplace.h"
 #include "look/designfont.h"
+#include "look/programstyle.h"
 #include "platform/framemargins.h"
 #include "shared/placement.h"
 #include "widgettest.h"
@@ -13,6 +14,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPalette>
 #include <QScreen>
 #include <QTest>
 
@@ -51,7 +53,12 @@ class DesignLookTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { ui::useDesignFonts(); }
+    // As the program's desktop sets them up.
+    void initTestCase()
+    {
+        ui::useProgramStyle();
+        ui::useDesignFonts();
+    }
 
     void familyChoice_data()
     {
@@ -140,30 +147,55 @@ private Q_SLOTS:
                  qPrintable(styles.join(QLatin1Char(','))));
     }
 
-    // The fonts Windows names for menus and message boxes are there, or are
-    // replaced by a sans serif that is: not the system's last resort, which
-    // is a serif under Wine.
-    void systemFontsAreDrawn_data()
+    // Menus, message boxes and tool tips are drawn as on a Linux desktop, in
+    // DejaVu Sans at 9 points, not in the fonts Windows names (Wine lacks
+    // them and draws a serif).
+    void systemFontsAreTheLinuxOnes_data()
     {
         QTest::addColumn<QString>("className");
         QTest::newRow("application") << QString();
         QTest::newRow("menu bar") << "QMenuBar";
         QTest::newRow("menu") << "QMenu";
         QTest::newRow("message box") << "QMessageBox";
+        QTest::newRow("tool tip") << "QTipLabel";
     }
 
-    void systemFontsAreDrawn()
+    void systemFontsAreTheLinuxOnes()
     {
         if (!onWindowsPlatform())
-            QSKIP("Windows' own font names are the windows platform's");
+            QSKIP("Windows' own fonts are the windows platform's");
         QFETCH(QString, className);
         const QByteArray name = className.toLatin1();
         const QFont font = QApplication::font(className.isEmpty() ? nullptr : name.constData());
-        const QString drawn = QFontInfo(font).family();
-        const QString lastResort =
-            QFontInfo(QFont(QStringLiteral("No such family at all"))).family();
-        QVERIFY2(drawn != lastResort || drawn == font.family(),
-                 qPrintable(font.family() + QStringLiteral(" drawn as ") + drawn));
+        QCOMPARE(QFontInfo(font).family(), QStringLiteral("DejaVu Sans"));
+        QCOMPARE(font.pointSizeF(), 9.0);
+    }
+
+    // The colours a Linux desktop without a theme of its own gives, where
+    // Wine's greyed text, window face and highlight differ.
+    void systemColoursAreTheLinuxOnes_data()
+    {
+        QTest::addColumn<QPalette::ColorGroup>("group");
+        QTest::addColumn<QPalette::ColorRole>("role");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("greyed text")
+            << QPalette::Disabled << QPalette::WindowText << QColor(0xBE, 0xBE, 0xBE);
+        QTest::newRow("greyed button text")
+            << QPalette::Disabled << QPalette::ButtonText << QColor(0xBE, 0xBE, 0xBE);
+        QTest::newRow("window") << QPalette::Active << QPalette::Window << QColor(0xEF, 0xEF, 0xEF);
+        QTest::newRow("button") << QPalette::Active << QPalette::Button << QColor(0xEF, 0xEF, 0xEF);
+        QTest::newRow("highlight")
+            << QPalette::Active << QPalette::Highlight << QColor(0x30, 0x8C, 0xC6);
+    }
+
+    void systemColoursAreTheLinuxOnes()
+    {
+        if (!onWindowsPlatform())
+            QSKIP("Windows' own colours are the windows platform's");
+        QFETCH(QPalette::ColorGroup, group);
+        QFETCH(QPalette::ColorRole, role);
+        QFETCH(QColor, colour);
+        QCOMPARE(QApplication::palette().color(group, role), colour);
     }
 
     // A window is centred within the desktop's available area, so that no

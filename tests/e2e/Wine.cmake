@@ -23,3 +23,14 @@ add_test(NAME e2e_wine
 # 77: the machine lacks Xvfb, openbox or xclip (a failure on CI).
 set_tests_properties(e2e_wine PROPERTIES LABELS e2e TIMEOUT 420 SKIP_RETURN_CODE 77
     RUN_SERIAL TRUE FIXTURES_REQUIRED windows_package)
+
+# The look: every window the run can reach by keys, taken under Wine and held
+# against the Linux picture of it in docs/screenshots (scripts/screenshots.sh
+# takes them with the same seed).
+list(JOIN RIVEK_WINDOWS_DLL_DIRS ":" dll_path)
+add_test(NAME e2e_wine_look
+    COMMAND ${RIVEK_SYSTEM_PYTHON3} ${CMAKE_CURRENT_LIST_DIR}/wine_screenshots.py
+            --compare ${PROJECT_SOURCE_DIR}/docs/screenshots
+            ${RIVEK_WINE} $<TARGET_FILE:rivek> ${dll_path}
+            ${CMAKE_BINARY_DIR}/tests/e2e/wine-look wine)
+set_tests_properties(e2e_wine_look PROPERTIES LABELS e2e TIMEOUT 300 RUN_SERIAL TRUE)

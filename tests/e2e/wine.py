@@ -43,8 +43,17 @@ MAPPED = "áéíóöőúüű ÁÉÍÓÖŐÚÜŰ"
 # Wine's own Windows DLLs: what a Windows system brings.
 WINE_DLLS = ("/usr/lib/x86_64-linux-gnu/wine/x86_64-windows", "/usr/lib/wine/x86_64-windows")
 INSTALLED = r"C:\Program Files\Rivek"
-# Where Apps & features finds the uninstaller.
+# Where Apps & features finds the uninstaller, for all users and for one.
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Rivek"
+USER_UNINSTALL_KEY = "HKCU" + UNINSTALL_KEY[4:]
+# Keys an installer may leave with the vendor's name.
+VENDOR_KEYS = tuple(f"{root}\\Software\\{name}" for root in ("HKLM", "HKCU")
+                    for name in ("Rivek! developers", "Rivek"))
+# A registry key of the program's own, as the prefix's registry files write
+# them (one backslash doubled).
+OWN_KEYS = r"\\\\(Rivek|Rivek! developers)(\\\\|\])"
+ENTRY_VALUES = ("DisplayName", "DisplayVersion", "Publisher", "EstimatedSize", "InstallLocation",
+                "UninstallString", "QuietUninstallString", "DisplayIcon", "NoModify", "NoRepair")
 START_MENU = "ProgramData/Microsoft/Windows/Start Menu/Programs"
 
 
@@ -310,29 +319,78 @@ def shortcut_target(link):
     return [t.decode() for t in texts]
 
 
+def registry_traces(wine):
+    """The lines of the prefix's registry files that name the program's
+    own keys; Wine writes them out as its server ends."""
+    wine.settle()
+    traces = []
+    for name in ("system.reg", "user.reg"):
+        with open(os.path.join(wine.prefix, name), encoding="utf-8", errors="replace") as f:
+            traces += [line.strip() for line in f
+                       if line.startswith("[") and re.search(OWN_KEYS, line, re.IGNORECASE)]
+    return traces
+
+
+def files_outside_temp(wine):
+    """Every file and folder of the prefix's drive C, but the temporary ones."""
+    return {path for path in tree(wine.drive_c())
+            if not re.search(r"(^|/)(Temp|temp)(/|$)", path)}
+
+
+def entry_values(wine, key):
+    """An Apps & features entry's values by name, or None without it."""
+    shown = wine.registry(key)
+    if shown is None:
+        return None
+    return dict(re.findall(r"^\s+(\S+)\s+REG_\w+\s+(.*?)\s*$", shown, re.MULTILINE))
+
+
+def check_entry(values, folder, mode):
+    """The entry holds what Apps & features shows and how it uninstalls."""
+    check(values is not None, f"no Apps & features entry for the {mode} installation")
+    for name in ENTRY_VALUES:
+        check(values.get(name), f"the Apps & features entry lacks {name}: {values}")
+    check(values["DisplayName"] == "Rivek!", f"the entry's name is {values['DisplayName']!r}")
+    check(values["InstallLocation"].lower() == folder.lower(),
+          f"the entry's InstallLocation is {values['InstallLocation']!r}, not {folder!r}")
+    check(int(values["EstimatedSize"], 16) > 1000,
+          f"the entry's EstimatedSize is {values['EstimatedSize']} KB")
+    check(values["QuietUninstallString"].endswith("/S"),
+          f"the quiet uninstall does not ask for silence: {values['QuietUninstallString']!r}")
+
+
 def installer(s, wine, objdump, setup):
     program_files = wine.drive_c("Program Files")
     start_menu = wine.drive_c(*START_MENU.split("/"))
-    before = (tree(program_files), tree(start_menu))
+    before = files_outside_temp(wine)
+    check(not registry_traces(wine), f"the fresh prefix has keys of the program's own: "
+                                     f"{registry_traces(wine)}")
 
     # The second time over the first, as a learner installs a new version:
     # the installer removes the old installation first.
     for which in ("first", "second"):
-        step(f"the installer, silently (/S), the {which} time")
+        step(f"the installer for all users, silently (/S), the {which} time")
         code = wine.call(windows_path(setup), "/S").returncode
         check(code == 0, f"the installer ended with {code}")
     installed = wine.drive_c("Program Files", "Rivek")
     check(os.path.isfile(os.path.join(installed, "bin", "rivek.exe")),
           f"no bin/rivek.exe under {installed}: Program Files holds "
-          f"{sorted(tree(program_files) - before[0])}")
-    link = os.path.join(start_menu, "Rivek!", "Rivek!.lnk")
+          f"{sorted(tree(program_files))}")
+    # One shortcut, no folder of its own and no Uninstall shortcut.
+    link = os.path.join(start_menu, "Rivek!.lnk")
     check(os.path.isfile(link), f"no Start menu entry {link}; the Start menu has "
-                                f"{sorted(tree(start_menu) - before[1])}")
+                                f"{sorted(tree(start_menu))}")
+    check(not os.path.exists(os.path.join(start_menu, "Rivek!")),
+          "the Start menu has a folder Rivek!")
     check(any(t.lower().endswith(r"rivek\bin\rivek.exe") for t in shortcut_target(link)),
           f"the Start menu entry does not point to the program: {shortcut_target(link)}")
-    entry = wine.registry(UNINSTALL_KEY) or ""
-    check(re.search(r"DisplayName\s+REG_SZ\s+Rivek!\s*$", entry, re.MULTILINE),
-          f"Apps & features shows no entry for Rivek!: {entry!r}")
+    # Qt's own texts in the interface's languages, where a deployed Qt looks.
+    for language in ("de", "hu"):
+        qm = os.path.join(installed, "bin", "translations", f"qtbase_{language}.qm")
+        check(os.path.isfile(qm), f"the installation lacks Qt's translation {qm}")
+    check_entry(entry_values(wine, UNINSTALL_KEY), INSTALLED, "all-users")
+    check(entry_values(wine, USER_UNINSTALL_KEY) is None,
+          "the installation for all users has a per-user entry too")
     check_dlls(objdump, installed)
 
     step("the installed program, without the build's DLLs")
@@ -344,12 +402,44 @@ def installer(s, wine, objdump, setup):
     step("the uninstaller, silently (/S)")
     code = wine.call(INSTALLED + r"\Uninstall.exe", "/S").returncode
     check(code == 0, f"the uninstaller ended with {code}")
-    after = (tree(program_files), tree(start_menu))
-    check(after[0] == before[0],
-          f"the uninstaller left in Program Files: {sorted(after[0] - before[0])}")
-    check(after[1] == before[1],
-          f"the uninstaller left in the Start menu: {sorted(after[1] - before[1])}")
-    check(wine.registry(UNINSTALL_KEY) is None, "the uninstaller left its Apps & features entry")
+    check_nothing_left(wine, before, "the uninstaller for all users")
+
+    step("the installer for the current user only, silently (/S /CurrentUser)")
+    code = wine.call(windows_path(setup), "/S", "/CurrentUser").returncode
+    check(code == 0, f"the per-user installer ended with {code}")
+    check(entry_values(wine, UNINSTALL_KEY) is None,
+          "the per-user installation wrote an entry for all users")
+    values = entry_values(wine, USER_UNINSTALL_KEY)
+    check(values is not None, "no per-user Apps & features entry")
+    folder = values.get("InstallLocation", "")
+    check("\\users\\" in folder.lower() and "program files" not in folder.lower(),
+          f"the per-user installation went to {folder!r}")
+    check_entry(values, folder, "per-user")
+    added = files_outside_temp(wine) - before
+    check(any(p.endswith("rivek.exe") for p in added),
+          f"the per-user installation put no rivek.exe: {sorted(added)}")
+    check(any(p.endswith("Start Menu/Programs/Rivek!.lnk") and "/users/" in "/" + p
+              for p in added), f"no Start menu entry of the user's own: {sorted(added)}")
+    check(not os.path.exists(os.path.join(installed, "bin", "rivek.exe")),
+          "the per-user installation went to Program Files")
+
+    step("its uninstaller as Apps & features runs it (QuietUninstallString)")
+    quiet = values["QuietUninstallString"]
+    found = re.match(r'^"([^"]+)"\s*(.*)$', quiet)
+    check(found, f"the quiet uninstall string is not a quoted program: {quiet!r}")
+    code = wine.call(found.group(1), *found.group(2).split()).returncode
+    check(code == 0, f"the per-user uninstaller ended with {code}")
+    check_nothing_left(wine, before, "the per-user uninstaller")
+
+
+def check_nothing_left(wine, before, who):
+    """No file, shortcut or registry key of the program's is left."""
+    left = sorted(files_outside_temp(wine) - before)
+    check(not left, f"{who} left: {left}")
+    for key in (UNINSTALL_KEY, USER_UNINSTALL_KEY) + VENDOR_KEYS:
+        check(wine.registry(key) is None, f"{who} left the registry key {key}")
+    traces = registry_traces(wine)
+    check(not traces, f"{who} left in the registry: {traces}")
 
 
 def main():
