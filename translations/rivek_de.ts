@@ -280,7 +280,7 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>&amp;Über...</translation>
+        <translation>Ü&amp;ber...</translation>
     </message>
     <message>
         <source>&amp;How to ...</source>
@@ -595,7 +595,7 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>&amp;Über</translation>
+        <translation>Ü&amp;ber</translation>
     </message>
     <message>
         <source>If you want to see how to type the special Hungarian characters (á, é etc.) on an English keyboard, click the &quot;Char&quot; button. If you want that information to desappear, click again.</source>

@@ -284,11 +284,11 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>&amp;How to ...</source>
-        <translation>&amp;Használat ...</translation>
+        <translation>Ú&amp;tmutató ...</translation>
     </message>
     <message>
         <source>How to ...</source>
-        <translation>Használat</translation>
+        <translation>Útmutató</translation>
     </message>
 </context>
 <context>
@@ -575,11 +575,11 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>&amp;Char</source>
-        <translation>&amp;Ékezet</translation>
+        <translation>Ékez&amp;et</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation>Be&amp;állítások</translation>
+        <translation>Beá&amp;llítások</translation>
     </message>
     <message>
         <source>On&amp;Top</source>
@@ -591,7 +591,7 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>&amp;How to...</source>
-        <translation>&amp;Használat...</translation>
+        <translation>Ú&amp;tmutató...</translation>
     </message>
     <message>
         <source>&amp;About</source>

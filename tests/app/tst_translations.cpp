@@ -115,6 +115,16 @@ QStringList overflowing(const QWidget *window)
     return faults;
 }
 
+// The US keyboard the key map is made for types an accented letter only
+// through the map, never with Alt, so an access key there could not be pressed.
+bool typableWithAlt(const QKeySequence &key)
+{
+    if (key.count() != 1 || key[0].keyboardModifiers() != Qt::AltModifier)
+        return true;
+    const int code = key[0].key();
+    return (code >= Qt::Key_0 && code <= Qt::Key_9) || (code >= Qt::Key_A && code <= Qt::Key_Z);
+}
+
 // Keys that stand for more than one command at one level of a window: its
 // buttons, menu titles and the keys that work anywhere in it (F1, Ctrl+Q),
 // or the items of one menu.
@@ -127,6 +137,8 @@ QStringList clashingKeys(const QWidget *window)
         for (const auto &[key, what] : keys) {
             if (key.isEmpty())
                 continue;
+            if (!typableWithAlt(key))
+                clashes << QStringLiteral("%1: %2 is not on a US key").arg(level, what);
             if (taken.contains(key))
                 clashes << QStringLiteral("%1: %2 and %3").arg(level, taken[key], what);
             taken.insert(key, what);
@@ -237,7 +249,8 @@ void TranslationsTest::captionsFitAndKeysAreUnique_data()
 }
 
 // Every text fits its control at the design's font, wrapped where the
-// control wraps, and no access key stands for two commands.
+// control wraps, and every access key is a plain letter or digit that stands
+// for one command.
 void TranslationsTest::captionsFitAndKeysAreUnique()
 {
     QFETCH(QString, locale);
