@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>(Magyar mint idegen nyelv     Hungarian as a foreign language)</source>
-        <translation>(Magyar mint idegen nyelv     Hungarian as a foreign language)</translation>
+        <translation>(Magyar mint idegen nyelv)</translation>
     </message>
     <message>
         <source>Based on a course book of Hungarian for foreigners</source>
@@ -82,7 +82,7 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>Rivek! is freeware: you can download it from %1, and you may copy it and pass it on freely, provided that you do not change it and charge nothing for it. It is an ordinary desktop application and needs nothing else to run.</source>
-        <translation>A Rivek! ingyenes program: letöltheti innen: %1, és szabadon másolhatja és továbbadhatja, feltéve, hogy nem változtat rajta, és nem kér érte pénzt. Közönséges asztali alkalmazás, a futásához semmi másra nincs szükség.</translation>
+        <translation>A Rivek! ingyenes program. Letöltheti innen: %1; szabadon másolhatja és továbbadhatja, feltéve, hogy nem változtat rajta, és nem kér érte pénzt. Közönséges asztali alkalmazás, a futásához semmi másra nincs szükség.</translation>
     </message>
     <message>
         <source>If you have remarks or suggestions, or simply want to let us know that you use Rivek!, please write to us:</source>
@@ -233,7 +233,7 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>Before the gap</source>
-        <translation>A hiány előtt</translation>
+        <translation>Az üres hely előtt</translation>
     </message>
     <message>
         <source>Answer</source>
@@ -241,7 +241,7 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>After the gap</source>
-        <translation>A hiány után</translation>
+        <translation>Az üres hely után</translation>
     </message>
     <message>
         <source>&amp;Next</source>
@@ -268,7 +268,7 @@ Example City, 2026</translation>
     <name>rivek::MainMenu</name>
     <message>
         <source>Choose an exercise and click the icon</source>
-        <translation>Válasszon feladatot, és kattintson a képre</translation>
+        <translation>Kattintson a kívánt feladat képére</translation>
     </message>
     <message>
         <source>&amp;End</source>
@@ -327,15 +327,15 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>Only the accents differ, in &quot;%1&quot;: a mark is missing.</source>
-        <translation>Csak az ékezetek térnek el, itt: „%1”: hiányzik egy ékezet.</translation>
+        <translation>Csak az ékezetek térnek el („%1”): hiányzik egy ékezet.</translation>
     </message>
     <message>
         <source>Only the accents differ, in &quot;%1&quot;: a mark is too many.</source>
-        <translation>Csak az ékezetek térnek el, itt: „%1”: eggyel több az ékezet.</translation>
+        <translation>Csak az ékezetek térnek el („%1”): eggyel több az ékezet.</translation>
     </message>
     <message>
         <source>Only the accents differ, in &quot;%1&quot;: a long and a short vowel are swapped.</source>
-        <translation>Csak az ékezetek térnek el, itt: „%1”: egy hosszú és egy rövid magánhangzó felcserélődött.</translation>
+        <translation>Csak az ékezetek térnek el („%1”): egy hosszú és egy rövid magánhangzó felcserélődött.</translation>
     </message>
     <message>
         <source>Only the accents differ, in &quot;%1&quot;.</source>
@@ -413,7 +413,7 @@ Example City, 2026</translation>
     <name>rivek::Texts</name>
     <message>
         <source>gap</source>
-        <translation>hiány</translation>
+        <translation>üres hely</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -425,7 +425,7 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>4.  Put in the missing words, prefixes and/or suffixes.</source>
-        <translation>4.  Írja be a hiányzó szavakat, igekötőket, toldalékokat.</translation>
+        <translation>4.  Írja be a szavakat, igekötőket és toldalékokat.</translation>
     </message>
     <message>
         <source>In the case of the &quot;-ik&quot; verbs this is an acceptable form but the suffix with &quot;m&quot; is preferable. Correct it.</source>
@@ -485,11 +485,11 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>Gap %1 of %2</source>
-        <translation>%1. hiány (%2 közül)</translation>
+        <translation>%1. üres hely (%2 közül)</translation>
     </message>
     <message>
         <source>[gap]</source>
-        <translation>[hiány]</translation>
+        <translation>[üres hely]</translation>
     </message>
     <message>
         <source>You can type the special Hungarian characters (á, é etc.) on an English keyboard this way: </source>
@@ -521,11 +521,11 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>Fill in the gaps with the right verb form.</source>
-        <translation>Töltse ki a hiányokat a helyes igealakkal.</translation>
+        <translation>Töltse ki az üres helyeket a helyes igealakkal.</translation>
     </message>
     <message>
         <source>Fill in the gaps according to the pictures.</source>
-        <translation>Töltse ki a hiányokat a képek alapján.</translation>
+        <translation>Töltse ki az üres helyeket a képek alapján.</translation>
     </message>
     <message>
         <source>(Verbal and adverbial suffixes)</source>
@@ -533,7 +533,27 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>Put in the missing words, prefixes and/or suffixes.</source>
-        <translation>Írja be a hiányzó szavakat, igekötőket és/vagy toldalékokat.</translation>
+        <translation>Írja be a szavakat, igekötőket és toldalékokat.</translation>
+    </message>
+    <message>
+        <source>Go to exercise 1: %1 %2</source>
+        <translation>Ugrás az 1. feladatra: %1 %2</translation>
+    </message>
+    <message>
+        <source>Go to exercise 2a: %1 %2</source>
+        <translation>Ugrás a 2a feladatra: %1 %2</translation>
+    </message>
+    <message>
+        <source>Go to exercise 2b: %1 %2</source>
+        <translation>Ugrás a 2b feladatra: %1 %2</translation>
+    </message>
+    <message>
+        <source>Go to exercise 3: %1 %2</source>
+        <translation>Ugrás a 3. feladatra: %1 %2</translation>
+    </message>
+    <message>
+        <source>Go to exercise 4: %1 %2</source>
+        <translation>Ugrás a 4. feladatra: %1 %2</translation>
     </message>
 </context>
 <context>
@@ -552,7 +572,7 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>Nothing typed: that gap is solved. Go to an open gap first.</source>
-        <translation>Nincs hová írni: ez a hiány kész. Lépjen egy nyitott hiányba.</translation>
+        <translation>Nincs hová írni: ez az üres hely már ki van töltve. Lépjen egy még üres helyre.</translation>
     </message>
     <message>
         <source>Nothing typed: go to the answer box first.</source>
@@ -568,10 +588,6 @@ Example City, 2026</translation>
     <message>
         <source>Go to exercise:</source>
         <translation>Feladatok:</translation>
-    </message>
-    <message>
-        <source>Go to exercise %1: %2 %3</source>
-        <translation>Ugrás a(z) %1. feladatra: %2 %3</translation>
     </message>
     <message>
         <source>&amp;Char</source>
@@ -603,19 +619,19 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>Click the &quot;Start&quot; button and put your solution in any of the gaps. Then click the &quot;Next&quot; button or press the &quot;Enter&quot; key. Go on.</source>
-        <translation>Kattintson a „Kezdés” gombra, és írja be a megoldást bármelyik hiányba. Ezután kattintson a „Tovább” gombra, vagy nyomja meg az Enter billentyűt. És így tovább.</translation>
+        <translation>Kattintson a „Kezdés” gombra, és írja be a megoldást bármelyik üres helyre. Ezután kattintson a „Tovább” gombra, vagy nyomja meg az Enter billentyűt. És így tovább.</translation>
     </message>
     <message>
         <source>Click the &quot;Start&quot; button and put your solution in the gap. Then press the &quot;Enter&quot; key. Go on.</source>
-        <translation>Kattintson a „Kezdés” gombra, és írja be a megoldást a hiányba. Ezután nyomja meg az Enter billentyűt. És így tovább.</translation>
+        <translation>Kattintson a „Kezdés” gombra, és írja be a megoldást az üres helyre. Ezután nyomja meg az Enter billentyűt. És így tovább.</translation>
     </message>
     <message>
         <source>Click a letter to type it, Shift+click for the capital. F6 comes here from the answer and goes back.</source>
-        <translation>Kattintson egy betűre, és beíródik, Shift+kattintással a nagybetűje. Az F6 a válaszból ide hoz, és vissza.</translation>
+        <translation>Egy betűre kattintva beírhatja, Shift+kattintással a nagybetűjét. Az F6-tal a válaszból ide léphet, majd vissza.</translation>
     </message>
     <message>
         <source>F6 comes here from the answer and goes back. The arrow keys choose a letter, Enter types it, Shift+Enter its capital, Escape types nothing.</source>
-        <translation>Az F6 a válaszból ide hoz, és vissza. A nyílbillentyűk betűt választanak, az Enter beírja, a Shift+Enter a nagybetűjét, az Escape nem ír be semmit.</translation>
+        <translation>Az F6-tal a válaszból ide léphet, majd vissza. A nyílbillentyűkkel betűt választhat, az Enter beírja, a Shift+Enter a nagybetűjét, az Escape nem ír be semmit.</translation>
     </message>
 </context>
 </TS>

@@ -211,7 +211,7 @@ void TranslationsTest::windowsSpeakTheLocalesLanguage_data()
         << "&Lösung";
     QTest::addRow("German, exercise 4's heading")
         << "de_AT" << true << Window::Exercise4 << "Heading"
-        << "4.  Ergänzen Sie Wörter, Präfixe und/oder Suffixe.";
+        << "4.  Ergänzen Sie Wörter, Präfixe und Suffixe.";
     QTest::addRow("German, About box's course book")
         << "de_DE" << true << Window::AboutFromMenu << "CourseBook"
         << "Nach einem Ungarisch-Lehrbuch für Ausländer";
