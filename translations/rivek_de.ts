@@ -154,6 +154,10 @@ Example City, 2026</translation>
 <context>
     <name>rivek::DrillWindow</name>
     <message>
+        <source>Right: %1</source>
+        <translation>Richtig: %1</translation>
+    </message>
+    <message>
         <source>Picture</source>
         <translation>Bild</translation>
     </message>
@@ -377,6 +381,10 @@ Example City, 2026</translation>
 <context>
     <name>rivek::StoryWindow</name>
     <message>
+        <source>Right: %1</source>
+        <translation>Richtig: %1</translation>
+    </message>
+    <message>
         <source>&amp;Restart</source>
         <translation>&amp;Neustart</translation>
     </message>
@@ -541,6 +549,18 @@ Example City, 2026</translation>
 </context>
 <context>
     <name>rivek::ui::ExerciseFrame</name>
+    <message>
+        <source>Exercise %1</source>
+        <translation>Übung %1</translation>
+    </message>
+    <message>
+        <source>Key hint shown.</source>
+        <translation>Tastenhilfe eingeblendet.</translation>
+    </message>
+    <message>
+        <source>Key hint hidden.</source>
+        <translation>Tastenhilfe ausgeblendet.</translation>
+    </message>
     <message>
         <source>Clos&amp;e</source>
         <translation>S&amp;chließen</translation>

@@ -154,6 +154,10 @@ Example City, 2026</translation>
 <context>
     <name>rivek::DrillWindow</name>
     <message>
+        <source>Right: %1</source>
+        <translation>Helyes: %1</translation>
+    </message>
+    <message>
         <source>Picture</source>
         <translation>Kép</translation>
     </message>
@@ -377,6 +381,10 @@ Example City, 2026</translation>
 <context>
     <name>rivek::StoryWindow</name>
     <message>
+        <source>Right: %1</source>
+        <translation>Helyes: %1</translation>
+    </message>
+    <message>
         <source>&amp;Restart</source>
         <translation>Ú&amp;jra</translation>
     </message>
@@ -541,6 +549,18 @@ Example City, 2026</translation>
 </context>
 <context>
     <name>rivek::ui::ExerciseFrame</name>
+    <message>
+        <source>Exercise %1</source>
+        <translation>%1. feladat</translation>
+    </message>
+    <message>
+        <source>Key hint shown.</source>
+        <translation>Billentyűsúgó látható.</translation>
+    </message>
+    <message>
+        <source>Key hint hidden.</source>
+        <translation>Billentyűsúgó elrejtve.</translation>
+    </message>
     <message>
         <source>Clos&amp;e</source>
         <translation>Be&amp;zárás</translation>

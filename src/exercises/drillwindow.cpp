@@ -16,9 +16,11 @@
 #include "shared/slips.h"
 #include "shared/texts.h"
 
+#include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextEdit>
 
 #include <array>
@@ -130,6 +132,15 @@ QString asShown(const QString &text)
     return shown.replace(lineBreak, QStringLiteral("\n"));
 }
 
+// The transcript's last line with text; the one after its last break is empty.
+QTextBlock newestBlock(const QTextDocument *document)
+{
+    QTextBlock block = document->lastBlock();
+    while (block.isValid() && block.text().trimmed().isEmpty())
+        block = block.previous();
+    return block;
+}
+
 void setBoxText(QLineEdit *box, const QString &text)
 {
     // Writing the same text again would still move the caret.
@@ -201,6 +212,7 @@ void DrillWindow::build()
         m_transcript->moveCursor(QTextCursor::End);
         m_transcript->ensureCursorVisible();
     });
+    m_transcript->installEventFilter(this);
     routeEnterToDefault(m_transcript);
 
     m_picture = new ui::PictureBox(c);
@@ -293,6 +305,10 @@ void DrillWindow::followFlow()
     });
     connect(&m_flow, &VerbDrill::drawsUsedUp, this, &DrillWindow::beep);
     connect(&m_flow, &VerbDrill::runAccomplished, this, [this] {
+        // The last right answer is said before the message, as every other is.
+        const QString line = newestLine();
+        if (!line.isEmpty())
+            announce(tr("Right: %1").arg(ui::spokenSentence(line)));
         beep();
         drawRun();
         message(MessageIcon::Exclamation, m_flow.state().title, translated(accomplishedText));
@@ -305,6 +321,8 @@ void DrillWindow::followFlow()
     connect(&m_flow, &VerbDrill::exerciseSwitched, this, [this] {
         drawRun();
         drawExercise();
+        // The focus stays where it was: say what the window now asks.
+        announce(ui::spokenSentence(m_flow.state().instruction()));
     });
     connect(&m_flow, &VerbDrill::plusOfferChanged, this, &DrillWindow::drawPlusOffer);
     connect(&m_flow, &VerbDrill::tableFault, this, [this](const QString &what) {
@@ -314,7 +332,6 @@ void DrillWindow::followFlow()
 
 void DrillWindow::drawOpening()
 {
-    setWindowTitle(m_flow.state().title);
     drawRun();
     drawExercise();
     drawPlusOffer();
@@ -345,6 +362,8 @@ void DrillWindow::drawExercise()
     goToButton(ui::GoTo::Exercise1)->setEnabled(s.goToEnabled(DrillExercise::VerbForms));
     goToButton(ui::GoTo::Exercise2a)->setEnabled(s.goToEnabled(DrillExercise::Questions));
     m_instruction->setText(s.instruction());
+    setTitles(s.title,
+              s.exercise == DrillExercise::Questions ? QStringLiteral("2a") : QStringLiteral("1"));
     drawPicture(s.item.picture);
 }
 
@@ -365,12 +384,38 @@ void DrillWindow::drawItem(const DrillItem &item, const QString &acceptedLine)
     m_answer->setAccessibleDescription(said);
     if (!acceptedLine.isEmpty())
         announce(tr("Right: %1 Next: %2").arg(ui::spokenSentence(acceptedLine), said));
+    else if (m_answer->hasFocus())
+        announce(said); // Start with the focus already here moves none
     m_answer->setFocus(Qt::OtherFocusReason);
     m_verbHint->setText(item.hint);
     m_drawCount->setText(m_flow.state().drawCountText());
     setBoxText(m_beforeGap, item.beforeGap);
     setBoxText(m_afterGap, item.afterGap);
     drawPicture(item.picture);
+}
+
+// Reached by Tab, the caret goes to the start of the newest line: a screen
+// reader reads the line the caret is on as the box takes the focus, and
+// say-all reads on from there; after the last line's break both read nothing.
+bool DrillWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_transcript && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        const QTextBlock block = newestBlock(m_transcript->document());
+        QTextCursor cursor = m_transcript->textCursor();
+        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && block.isValid() &&
+            !cursor.hasSelection() && cursor.atEnd()) {
+            cursor.setPosition(block.position());
+            m_transcript->setTextCursor(cursor);
+        }
+    }
+    return ui::ExerciseFrame::eventFilter(watched, event);
+}
+
+QString DrillWindow::newestLine() const
+{
+    const QTextBlock block = newestBlock(m_transcript->document());
+    return block.isValid() ? block.text().trimmed() : QString();
 }
 
 void DrillWindow::drawPicture(DrillPicture picture)

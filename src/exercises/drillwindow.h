@@ -35,6 +35,7 @@ public:
 protected:
     void navigate(ui::GoTo exercise) override;
     void afterHowTo() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void build();
@@ -47,6 +48,7 @@ private:
     void drawPlusOffer();
     void drawItem(const DrillItem &item, const QString &acceptedLine);
     void drawPicture(DrillPicture picture);
+    QString newestLine() const;
 
     QPushButton *m_start = nullptr;
     QPushButton *m_next = nullptr;

@@ -151,6 +151,8 @@ void ExerciseFrame::closeEvent(QCloseEvent *event)
 void ExerciseFrame::toggleChar()
 {
     m_keyHint->setVisible(m_keyHint->isHidden());
+    // Nothing takes the focus: say what changed.
+    announce(m_keyHint->isHidden() ? tr("Key hint hidden.") : tr("Key hint shown."));
 }
 
 void ExerciseFrame::switchKeyHintFocus()
@@ -169,6 +171,12 @@ void ExerciseFrame::switchKeyHintFocus()
 void ExerciseFrame::announce(const QString &news)
 {
     m_announcer->say(news);
+}
+
+void ExerciseFrame::setTitles(const QString &caption, const QString &exercise)
+{
+    setWindowTitle(caption);
+    setAccessibleName(tr("Exercise %1").arg(exercise));
 }
 
 void ExerciseFrame::toggleOnTop()

@@ -334,7 +334,9 @@ void DrillDrawingTest::rightAnswerSaysTheSentenceThenTheNextItem()
     auto *announcer = child<QWidget>(drill, "Announcer");
     QAccessibleInterface *notification = QAccessible::queryAccessibleInterface(announcer);
     QCOMPARE(notification->role(), QAccessible::Notification);
-    QVERIFY(announcer->isHidden());
+    // Plus says what the window now asks; Start, taking the focus to the
+    // answer box, lets the box say the item.
+    QCOMPARE(announcer->isHidden(), !plus);
     ShowCounter counter;
     announcer->installEventFilter(&counter);
 
