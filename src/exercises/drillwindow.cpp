@@ -332,6 +332,7 @@ void DrillWindow::followFlow()
 
 void DrillWindow::drawOpening()
 {
+    setWindowTitle(m_flow.state().title);
     drawRun();
     drawExercise();
     drawPlusOffer();
@@ -362,8 +363,6 @@ void DrillWindow::drawExercise()
     goToButton(ui::GoTo::Exercise1)->setEnabled(s.goToEnabled(DrillExercise::VerbForms));
     goToButton(ui::GoTo::Exercise2a)->setEnabled(s.goToEnabled(DrillExercise::Questions));
     m_instruction->setText(s.instruction());
-    setTitles(s.title,
-              s.exercise == DrillExercise::Questions ? QStringLiteral("2a") : QStringLiteral("1"));
     drawPicture(s.item.picture);
 }
 

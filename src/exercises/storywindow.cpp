@@ -90,10 +90,7 @@ StoryWindow::StoryWindow(const ui::FrameLayout &frame, const StoryWindowLayout &
     lines->lower();
     buildRun(layout);
     buildStory();
-    // ": 3." names exercise 3.
-    QString number = m_flow.data().captionSuffix.toString();
-    number.remove(u':').remove(u'.');
-    setTitles(m_flow.title(), number.trimmed());
+    setWindowTitle(m_flow.title());
     followFlow();
 }
 

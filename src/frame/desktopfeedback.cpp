@@ -27,11 +27,6 @@ void DesktopFeedback::message(QWidget *parent, MessageIcon icon, const QString &
     // returns and nothing is freed twice.
     QPointer<QMessageBox> box = new QMessageBox(boxIcon, title, shown, QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
-    // A screen reader names the box before its text: the window's short
-    // name where it has one, not the whole caption again.
-    const QString shortName = parent ? parent->window()->accessibleName() : QString();
-    if (!shortName.isEmpty())
-        box->setAccessibleName(shortName);
     // Pictures rendered for the screen's scale stay sharp, where the style's
     // bitmaps blur.
     const QString drawn =

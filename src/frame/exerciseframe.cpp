@@ -173,12 +173,6 @@ void ExerciseFrame::announce(const QString &news)
     m_announcer->say(news);
 }
 
-void ExerciseFrame::setTitles(const QString &caption, const QString &exercise)
-{
-    setWindowTitle(caption);
-    setAccessibleName(tr("Exercise %1").arg(exercise));
-}
-
 void ExerciseFrame::toggleOnTop()
 {
     const bool on = !m_onTop->isChecked();

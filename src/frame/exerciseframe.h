@@ -102,11 +102,6 @@ public:
     // Tells a screen reader a piece of news as it comes.
     void announce(const QString &news);
 
-    // The design's caption, shown as it is; a screen reader says the short
-    // name ("Exercise 3") instead, on this window and on its message boxes,
-    // which it names at every turn.
-    void setTitles(const QString &caption, const QString &exercise);
-
 protected:
     // Sizes and centres the window and puts it on top: the end of every load.
     void finishLoad(int outerWidth, int outerHeight);
