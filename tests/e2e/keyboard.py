@@ -22,7 +22,8 @@ from learner import Drill, Story, check, menu_command, only_windows, read_basic_
 
 SOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "gapfill")
 GAP_ENTRY = re.compile(r'\{u"([^"]*)", u"[^"]*", u"[a-z]+", \w+, \{u"([^"]*)"')
-GAP_NAME = re.compile(r"Gap (\d+) of (\d+): .+")
+# The gap after a right answer says that answer first, while it has the focus.
+GAP_NAME = re.compile(r"(?:Right: .+? )?Gap (\d+) of (\d+): .+")
 
 
 def story_answers(source):
