@@ -202,14 +202,9 @@ Example City, 2026</translation>
         <translation>nem jel</translation>
     </message>
     <message>
-        <source>%1 %2: %3</source>
-        <comment>question, sign, sentence</comment>
-        <translation>%1 %2: %3</translation>
-    </message>
-    <message>
-        <source>%1, verb %2: %3</source>
-        <comment>person, verb, sentence</comment>
-        <translation>%1, %2 ige: %3</translation>
+        <source>%1, verb %2</source>
+        <comment>person, verb</comment>
+        <translation>%1, %2 ige</translation>
     </message>
     <message>
         <source>Sol&amp;ution</source>
@@ -248,8 +243,8 @@ Example City, 2026</translation>
         <translation>&amp;Plusz</translation>
     </message>
     <message>
-        <source>Right: %1 Next: %2</source>
-        <translation>Helyes: %1 Következik: %2</translation>
+        <source>Right: %1 %2</source>
+        <translation>Helyes: %1 %2</translation>
     </message>
     <message>
         <source>The correct solution is: </source>

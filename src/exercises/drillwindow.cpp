@@ -109,20 +109,37 @@ const PictureLook &lookOf(DrillPicture picture)
     return pictureLooks[static_cast<std::size_t>(picture)];
 }
 
-// What a sighted learner reads to answer the item, said as one sentence:
-// the person and the verb of exercise 1, the question and the sign of 2a,
-// then the sentence with its gap.
-QString spokenItem(const DrillItem &item, DrillExercise exercise)
+// What a sighted learner reads to answer the item: the person and the verb
+// of exercise 1, or the question of 2a, then the sentence with its gap. 2a's
+// sign goes unsaid: the "Igen," or "Nem," before the gap says it.
+struct SpokenItem
 {
-    QString said = DrillWindow::tr(lookOf(item.picture).name);
-    said[0] = said[0].toUpper();
+    QString lead;
+    QString sentence;
+
+    QString whole() const
+    {
+        return ui::spokenSentence(lead.endsWith(u'?') ? lead + u' ' + sentence
+                                                      : lead + QStringLiteral(": ") + sentence);
+    }
+    // Without the lead, once it has been said for the item before.
+    QString sentenceAlone() const
+    {
+        QString said = ui::spokenSentence(sentence);
+        said[0] = said[0].toUpper();
+        return said;
+    }
+};
+
+SpokenItem spokenItem(const DrillItem &item, DrillExercise exercise)
+{
     const QString sentence = ui::spokenGap(item.beforeGap, item.afterGap);
     if (exercise == DrillExercise::Questions)
-        return ui::spokenSentence(DrillWindow::tr("%1 %2: %3", "question, sign, sentence")
-                                      .arg(item.hint, said, sentence));
+        return {item.hint, sentence};
+    QString person = DrillWindow::tr(lookOf(item.picture).name);
+    person[0] = person[0].toUpper();
     const QString verb = QString(item.hint).remove(QStringLiteral("...")).trimmed();
-    return ui::spokenSentence(
-        DrillWindow::tr("%1, verb %2: %3", "person, verb, sentence").arg(said, verb, sentence));
+    return {DrillWindow::tr("%1, verb %2", "person, verb").arg(person, verb), sentence};
 }
 
 // The transcript's lines end in CR LF; the box holds a bare line feed.
@@ -379,12 +396,18 @@ void DrillWindow::drawPlusOffer()
 // said before the next item.
 void DrillWindow::drawItem(const DrillItem &item, const QString &acceptedLine)
 {
-    const QString said = spokenItem(item, m_flow.state().exercise);
+    const SpokenItem spoken = spokenItem(item, m_flow.state().exercise);
+    const QString said = spoken.whole();
     m_answer->setAccessibleDescription(said);
+    // After a right answer the person and the verb are said only when they
+    // change: a few seconds of speech per item, not the same words again.
     if (!acceptedLine.isEmpty())
-        announce(tr("Right: %1 Next: %2").arg(ui::spokenSentence(acceptedLine), said));
+        announce(tr("Right: %1 %2")
+                     .arg(ui::spokenSentence(acceptedLine),
+                          spoken.lead == m_saidLead ? spoken.sentenceAlone() : said));
     else if (m_answer->hasFocus())
         announce(said); // Start with the focus already here moves none
+    m_saidLead = spoken.lead;
     m_answer->setFocus(Qt::OtherFocusReason);
     m_verbHint->setText(item.hint);
     m_drawCount->setText(m_flow.state().drawCountText());

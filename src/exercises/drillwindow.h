@@ -63,6 +63,8 @@ private:
     ui::AnswerBox *m_afterGap = nullptr;
     ui::TextBox *m_transcript = nullptr;
     ui::PictureBox *m_picture = nullptr;
+    // The person and verb, or the question, last said: not said again unchanged.
+    QString m_saidLead;
     VerbDrill m_flow;
 };
 

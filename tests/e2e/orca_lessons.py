@@ -73,13 +73,18 @@ def accomplished(s, reader, mark, title, right):
 
 def drill_run(s, reader, d, count, read_item):
     """Start, then count items answered right; read_item(d) gives what the
-    window shows that Orca must say, in order, and the answer."""
+    window shows that Orca must say, in order: the person and the verb (or
+    the question), said again only where they change, then the sentence;
+    and the answer."""
     mark = reader.mark()
     access_key(s, reader, d.win, "alt+s")
     previous = None
+    said_lead = None
     for n in range(count):
         d.ready_for_answer()
-        pieces, answer = read_item(d)
+        lead, sentence, answer = read_item(d)
+        pieces = sentence if lead == said_lead else lead + sentence
+        said_lead = lead
         expect_heard(reader, mark, pieces, f"item {n + 1} to be said before it is answered",
                      after=previous)
         if n < 3:
@@ -103,13 +108,13 @@ def drill_run(s, reader, d, count, read_item):
 def seen_basic(d):
     hint = d.label(HINT, "the verb hint").name
     key, answer = read_basic_item(d)
-    return [d.picture(), hint.strip("."), key[0], "gap", key[1]], answer
+    return [d.picture(), hint.strip(".")], [key[0], "gap", key[1]], answer
 
 
 def seen_plus(d):
     hint = d.label(HINT, "the verb hint").name
     before, after, _verb, _person, answer = read_plus_item(d)
-    return [d.picture(), hint.strip("."), before, "gap", after], answer
+    return [d.picture(), hint.strip(".")], [before, "gap", after], answer
 
 
 def seen_question(d):
@@ -120,7 +125,8 @@ def seen_question(d):
     given, after = d.box("Before the gap").text, d.box("After the gap").text
     check((given, sign) in (("Igen,", "yes sign"), ("Nem,", "no sign")),
           f"{question}: {given!r} before the gap under the {sign}")
-    return [question, sign, given, "gap", after], yes if given == "Igen," else no
+    # The sign is not said: the "Igen," or "Nem," before the gap says it.
+    return [question], [given, "gap", after], yes if given == "Igen," else no
 
 
 def drills(s, reader):

@@ -259,9 +259,9 @@ void DrillDrawingTest::answerBoxSaysTheItem_data()
                                          << "Third person singular, formal, verb megy: gap az "
                                             "Operába.";
     QTest::addRow("2a, yes") << twoA << false << std::vector<double>{pick(0, 0, 30), pick(0, 0, 1)}
-                             << "Elmész az Operába? Yes sign: Igen, gap (az Operába).";
+                             << "Elmész az Operába? Igen, gap (az Operába).";
     QTest::addRow("2a, no") << twoA << false << std::vector<double>{pick(1, 0, 30), pick(1, 0, 1)}
-                            << "Leszállnak a buszról a lányok? No sign: Nem, gap (a buszról).";
+                            << "Leszállnak a buszról a lányok? Nem, gap (a buszról).";
 }
 
 // What a sighted learner reads to answer the item (the person and the verb,
@@ -300,23 +300,27 @@ void DrillDrawingTest::rightAnswerSaysTheSentenceThenTheNextItem_data()
     QTest::addColumn<QString>("next");
     const auto one = DrillExercise::VerbForms;
     QTest::addRow("basic") << one << false << std::vector<double>{pick(0, 0, 18), pick(1, 0, 18)}
-                           << "Right: bemegyek a szobába. Next:"
+                           << "Right: bemegyek a szobába. Gap a hegyre."
                            << "First person singular, verb megy: gap a hegyre.";
     std::vector<double> plus = plusItem(4, 3);
     for (double u : plusItem(8, 5))
         plus.push_back(u);
-    QTest::addRow("Plus") << one << true << plus << "Right: elmegy az Operába. Next:"
+    QTest::addRow("Plus") << one << true << plus
+                          << "Right: elmegy az Operába. Second person plural, verb lép: gap a "
+                             "liftbe."
                           << "Second person plural, verb lép: gap a liftbe.";
     QTest::addRow("2a") << DrillExercise::Questions << false
                         << std::vector<double>{pick(0, 0, 30), pick(0, 0, 1), pick(1, 0, 30),
                                                pick(1, 0, 1)}
-                        << "Right: Igen, elmegyek (az Operába). Next:"
-                        << "Leszállnak a buszról a lányok? No sign: Nem, gap (a buszról).";
+                        << "Right: Igen, elmegyek (az Operába). Leszállnak a buszról a lányok? "
+                           "Nem, gap (a buszról)."
+                        << "Leszállnak a buszról a lányok? Nem, gap (a buszról).";
 }
 
 // A right answer leaves the focus in the answer box: a notification says
-// the finished sentence and the next item as it shows, and the box says the
-// next item. A wrong answer has its message and no notification.
+// the finished sentence and the next item as it shows, the person and verb
+// only where they change, and the box says the whole next item. A wrong
+// answer has its message and no notification.
 void DrillDrawingTest::rightAnswerSaysTheSentenceThenTheNextItem()
 {
     QFETCH(DrillExercise, exercise);
@@ -346,7 +350,7 @@ void DrillDrawingTest::rightAnswerSaysTheSentenceThenTheNextItem()
     QVERIFY(answer->hasFocus());
     QCOMPARE(answer->text(), QString());
     QCOMPARE(counter.shows, 1);
-    QCOMPARE(notification->text(QAccessible::Name), news + u' ' + next);
+    QCOMPARE(notification->text(QAccessible::Name), news);
     QCOMPARE(announcer->size(), QSize(0, 0));
     QCOMPARE(spokenDescription(answer), next);
 
