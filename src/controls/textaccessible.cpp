@@ -56,14 +56,9 @@ public:
         return QAccessibleWidget::text(t);
     }
 
-    // An end of -1 is the end of the text, as screen readers ask for it.
     QString text(int startOffset, int endOffset) const override
     {
-        const QString all = wholeText();
-        const int start = std::clamp(startOffset, 0, int(all.size()));
-        const int end =
-            endOffset == -1 ? int(all.size()) : std::clamp(endOffset, start, int(all.size()));
-        return all.mid(start, end - start);
+        return textRange(wholeText(), startOffset, endOffset);
     }
 
     int characterCount() const override { return int(wholeText().size()); }
@@ -330,6 +325,14 @@ void pasteForReader(QAccessibleInterface *box, int offset)
 {
     if (auto *own = dynamic_cast<TextBoxInterface *>(box))
         own->pasteForReader(offset);
+}
+
+QString textRange(const QString &all, int startOffset, int endOffset)
+{
+    const int start = std::clamp(startOffset, 0, int(all.size()));
+    const int end =
+        endOffset == -1 ? int(all.size()) : std::clamp(endOffset, start, int(all.size()));
+    return all.mid(start, end - start);
 }
 
 void markHungarian(QWidget *box)

@@ -116,6 +116,7 @@ struct SpokenItem
 {
     QString lead;
     QString sentence;
+    QStringList hungarian; // the verb or question, and the words round the gap
 
     QString whole() const
     {
@@ -135,11 +136,13 @@ SpokenItem spokenItem(const DrillItem &item, DrillExercise exercise)
 {
     const QString sentence = ui::spokenGap(item.beforeGap, item.afterGap);
     if (exercise == DrillExercise::Questions)
-        return {item.hint, sentence};
+        return {item.hint, sentence, {item.hint, item.beforeGap, item.afterGap}};
     QString person = DrillWindow::tr(lookOf(item.picture).name);
     person[0] = person[0].toUpper();
     const QString verb = QString(item.hint).remove(QStringLiteral("...")).trimmed();
-    return {DrillWindow::tr("%1, verb %2", "person, verb").arg(person, verb), sentence};
+    return {DrillWindow::tr("%1, verb %2", "person, verb").arg(person, verb),
+            sentence,
+            {verb, item.beforeGap, item.afterGap}};
 }
 
 // The transcript's lines end in CR LF; the box holds a bare line feed.
@@ -237,6 +240,7 @@ void DrillWindow::build()
     place(m_picture, 2160, 3360, 615, 495);
 
     m_verbHint = label(c, "VerbHint");
+    ui::markHungarian(m_verbHint); // the verb, or 2a's question
     ui::setForeground(m_verbHint, 0xFFFFFF);
     place(m_verbHint, 2880, 3480, 5535, 375);
 
@@ -324,8 +328,10 @@ void DrillWindow::followFlow()
     connect(&m_flow, &VerbDrill::runAccomplished, this, [this] {
         // The last right answer is said before the message, as every other is.
         const QString line = newestLine();
-        if (!line.isEmpty())
-            announce(tr("Right: %1").arg(ui::spokenSentence(line)));
+        if (!line.isEmpty()) {
+            const QString news = tr("Right: %1").arg(ui::spokenSentence(line));
+            announce(news, ui::hungarianRunsOf(news, {line}));
+        }
         beep();
         drawRun();
         message(MessageIcon::Exclamation, m_flow.state().title, translated(accomplishedText));
@@ -401,12 +407,14 @@ void DrillWindow::drawItem(const DrillItem &item, const QString &acceptedLine)
     m_answer->setAccessibleDescription(said);
     // After a right answer the person and the verb are said only when they
     // change: a few seconds of speech per item, not the same words again.
-    if (!acceptedLine.isEmpty())
-        announce(tr("Right: %1 %2")
-                     .arg(ui::spokenSentence(acceptedLine),
-                          spoken.lead == m_saidLead ? spoken.sentenceAlone() : said));
-    else if (m_answer->hasFocus())
-        announce(said); // Start with the focus already here moves none
+    if (!acceptedLine.isEmpty()) {
+        const QString news = tr("Right: %1 %2")
+                                 .arg(ui::spokenSentence(acceptedLine),
+                                      spoken.lead == m_saidLead ? spoken.sentenceAlone() : said);
+        announce(news, ui::hungarianRunsOf(news, QStringList{acceptedLine} + spoken.hungarian));
+    } else if (m_answer->hasFocus()) {
+        announce(said, ui::hungarianRunsOf(said, spoken.hungarian)); // Start moves no focus here
+    }
     m_saidLead = spoken.lead;
     m_answer->setFocus(Qt::OtherFocusReason);
     m_verbHint->setText(item.hint);

@@ -168,9 +168,9 @@ void ExerciseFrame::switchKeyHintFocus()
     m_keyHint->setFocus(Qt::ShortcutFocusReason);
 }
 
-void ExerciseFrame::announce(const QString &news)
+void ExerciseFrame::announce(const QString &news, const HungarianRuns &hungarian)
 {
-    m_announcer->say(news);
+    m_announcer->say(news, hungarian);
 }
 
 void ExerciseFrame::toggleOnTop()
