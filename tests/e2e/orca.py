@@ -101,8 +101,9 @@ def exercise1(s, reader):
     mark = reader.mark()
     d.type_answer(answer)
     d.accepted(lines, line)
-    hear(reader, rf".*{re.escape(line.strip())}.*{PERSON.pattern}.*", mark,
-         "the finished sentence, then the next item with its person")
+    # The person is said again only where it changes; the gap's sentence always.
+    hear(reader, rf".*{re.escape(line.strip())}.*\bgap\b.*", mark,
+         "the finished sentence, then the next item")
     reader.quiet()
     log(f"  Orca: {said(reader, mark)}")
 
