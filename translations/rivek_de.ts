@@ -545,6 +545,10 @@ Example City, 2026</translation>
 <context>
     <name>rivek::ui::ExerciseFrame</name>
     <message>
+        <source>Exercise %1</source>
+        <translation>Übung %1</translation>
+    </message>
+    <message>
         <source>Key hint shown.</source>
         <translation>Tastenhilfe eingeblendet.</translation>
     </message>

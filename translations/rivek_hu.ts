@@ -545,6 +545,10 @@ Example City, 2026</translation>
 <context>
     <name>rivek::ui::ExerciseFrame</name>
     <message>
+        <source>Exercise %1</source>
+        <translation>%1. feladat</translation>
+    </message>
+    <message>
         <source>Key hint shown.</source>
         <translation>Billentyűsúgó látható.</translation>
     </message>

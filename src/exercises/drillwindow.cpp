@@ -355,7 +355,7 @@ void DrillWindow::followFlow()
 
 void DrillWindow::drawOpening()
 {
-    setWindowTitle(m_flow.state().title);
+    setTitles(m_flow.state().title);
     drawRun();
     drawExercise();
     drawPlusOffer();

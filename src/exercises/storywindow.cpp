@@ -90,7 +90,7 @@ StoryWindow::StoryWindow(const ui::FrameLayout &frame, const StoryWindowLayout &
     lines->lower();
     buildRun(layout);
     buildStory();
-    setWindowTitle(m_flow.title());
+    setTitles(m_flow.title());
     followFlow();
 }
 

@@ -173,6 +173,15 @@ void ExerciseFrame::announce(const QString &news, const HungarianRuns &hungarian
     m_announcer->say(news, hungarian);
 }
 
+void ExerciseFrame::setTitles(const QString &caption)
+{
+    setWindowTitle(caption);
+    QString exercise = caption.section(u':', -1).trimmed();
+    if (exercise.endsWith(u'.'))
+        exercise.chop(1);
+    setAccessibleName(tr("Exercise %1").arg(exercise));
+}
+
 void ExerciseFrame::toggleOnTop()
 {
     const bool on = !m_onTop->isChecked();

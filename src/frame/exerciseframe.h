@@ -104,6 +104,11 @@ public:
     // are its Hungarian words.
     void announce(const QString &news, const HungarianRuns &hungarian = {});
 
+    // The design's caption ("... 8. lecke: 3."), shown as it is. A screen
+    // reader names the window and its message boxes at every turn: by a
+    // short name, "Exercise 3".
+    void setTitles(const QString &caption);
+
 protected:
     // Sizes and centres the window and puts it on top: the end of every load.
     void finishLoad(int outerWidth, int outerHeight);

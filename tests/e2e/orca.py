@@ -86,7 +86,8 @@ def exercise1(s, reader):
     step("exercise 1: opened from the main menu with its access key")
     s.window(L.MENU_TITLE)
     reader.quiet()
-    press(s, reader, ["alt+1"], r".*8\. lecke: 1\..*", "the window's title")
+    # Named short: the caption is said at every turn.
+    press(s, reader, ["alt+1"], r"Exercise 1 frame\.?", "the window's short name")
     d = Drill(s, 1)
 
     step("Start: the answer box is read with the item, its person included")
