@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 
 using namespace rivek;
 using namespace widgettest;
@@ -51,6 +52,7 @@ private Q_SLOTS:
     void answerBoxSaysTheItem();
     void rightAnswerSaysTheSentenceThenTheNextItem_data();
     void rightAnswerSaysTheSentenceThenTheNextItem();
+    void transcriptReachedByTabReadsItsNewestLine();
 
 private:
     Recorder m_record;
@@ -362,6 +364,39 @@ void DrillDrawingTest::rightAnswerSaysTheSentenceThenTheNextItem()
     answerRight(drill);
     QCOMPARE(counter.shows, 2);
     QVERIFY(notification->text(QAccessible::Name).startsWith(QStringLiteral("Right: ")));
+}
+
+// Reached by Tab, the transcript's caret stands at the start of its newest
+// line, which a screen reader reads as the line of the caret (after the last
+// line break it reads nothing); say-all reads on from there. Reached any
+// other way, the caret stays where the learner left it.
+void DrillDrawingTest::transcriptReachedByTabReadsItsNewestLine()
+{
+    DrillWindow *drill =
+        m_scripted.open(DrillExercise::VerbForms, {pick(0, 0, 18), pick(1, 0, 18), pick(2, 0, 18)});
+    drill->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(drill));
+    child<QPushButton>(drill, "Start")->click();
+    answerRight(drill);
+    answerRight(drill);
+    auto *transcript = child<QTextEdit>(drill, "Transcript");
+    QAccessibleTextInterface *text =
+        QAccessible::queryAccessibleInterface(transcript)->textInterface();
+    QVERIFY(text);
+    const int end = text->characterCount();
+    QCOMPARE(text->cursorPosition(), end);
+
+    transcript->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(text->cursorPosition(), end);
+    child<QLineEdit>(drill, "Answer")->setFocus(Qt::TabFocusReason);
+    transcript->setFocus(Qt::TabFocusReason);
+    int start = -1;
+    int stop = -1;
+    const QString line =
+        text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &stop);
+    QCOMPARE(line.trimmed(), QStringLiteral("felmegyek a hegyre"));
+    QCOMPARE(text->text(text->cursorPosition(), -1).trimmed(),
+             QStringLiteral("felmegyek a hegyre"));
 }
 
 RIVEK_WIDGET_TEST_MAIN(DrillDrawingTest)
