@@ -166,6 +166,10 @@ Example City, 2026</translation>
 <context>
     <name>rivek::DrillWindow</name>
     <message>
+        <source>Right: %1</source>
+        <translation>Richtig: %1</translation>
+    </message>
+    <message>
         <source>Picture</source>
         <translation>Bild</translation>
     </message>
@@ -210,14 +214,9 @@ Example City, 2026</translation>
         <translation>Nein-Zeichen</translation>
     </message>
     <message>
-        <source>%1 %2: %3</source>
-        <comment>question, sign, sentence</comment>
-        <translation>%1 %2: %3</translation>
-    </message>
-    <message>
-        <source>%1, verb %2: %3</source>
-        <comment>person, verb, sentence</comment>
-        <translation>%1, Verb %2: %3</translation>
+        <source>%1, verb %2</source>
+        <comment>person, verb</comment>
+        <translation>%1, Verb %2</translation>
     </message>
     <message>
         <source>Sol&amp;ution</source>
@@ -256,8 +255,8 @@ Example City, 2026</translation>
         <translation>&amp;Plus</translation>
     </message>
     <message>
-        <source>Right: %1 Next: %2</source>
-        <translation>Richtig: %1 Als Nächstes: %2</translation>
+        <source>Right: %1 %2</source>
+        <translation>Richtig: %1 %2</translation>
     </message>
     <message>
         <source>The correct solution is: </source>
@@ -388,6 +387,10 @@ Example City, 2026</translation>
 </context>
 <context>
     <name>rivek::StoryWindow</name>
+    <message>
+        <source>Right: %1</source>
+        <translation>Richtig: %1</translation>
+    </message>
     <message>
         <source>&amp;Restart</source>
         <translation>&amp;Neustart</translation>
@@ -581,6 +584,18 @@ Example City, 2026</translation>
 </context>
 <context>
     <name>rivek::ui::ExerciseFrame</name>
+    <message>
+        <source>Exercise %1</source>
+        <translation>Übung %1</translation>
+    </message>
+    <message>
+        <source>Key hint shown.</source>
+        <translation>Tastenhilfe eingeblendet.</translation>
+    </message>
+    <message>
+        <source>Key hint hidden.</source>
+        <translation>Tastenhilfe ausgeblendet.</translation>
+    </message>
     <message>
         <source>Clos&amp;e</source>
         <translation>S&amp;chließen</translation>

@@ -116,12 +116,14 @@ AccessibilitySupport::AccessibilitySupport() : m_ring(std::make_unique<FocusRing
     QAccessible::installFactory(ownRoles);
     QAccessible::installFactory(accessibleAccentBar);
     QAccessible::installFactory(accessibleTextBox);
+    QAccessible::installFactory(accessibleLanguageRuns);
     m_updates = QAccessible::installUpdateHandler(passShownWindowsNews);
 }
 
 AccessibilitySupport::~AccessibilitySupport()
 {
     QAccessible::installUpdateHandler(m_updates);
+    QAccessible::removeFactory(accessibleLanguageRuns);
     QAccessible::removeFactory(accessibleTextBox);
     QAccessible::removeFactory(accessibleAccentBar);
     QAccessible::removeFactory(ownRoles);
@@ -147,13 +149,16 @@ Announcer::Announcer(QWidget *parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);
+    // Before a screen reader first asks for it: its text carries languages.
+    setHungarianRuns(this, {});
     hide();
 }
 
-void Announcer::say(const QString &news)
+void Announcer::say(const QString &news, const HungarianRuns &hungarian)
 {
     // A screen reader speaks a notification as it comes to show.
     hide();
+    setHungarianRuns(this, hungarian);
     setAccessibleName(news);
     show();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controls/focusface.h"
+#include "controls/languageruns.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -59,7 +60,8 @@ class Announcer : public QWidget
 {
 public:
     explicit Announcer(QWidget *parent);
-    void say(const QString &news);
+    // The runs given are Hungarian words in the news.
+    void say(const QString &news, const HungarianRuns &hungarian = {});
 };
 
 // A text as a screen reader is to say it: trimmed and ended with a pause.

@@ -59,14 +59,9 @@ public:
         return QAccessibleWidget::text(t);
     }
 
-    // An end of -1 is the end of the text, as screen readers ask for it.
     QString text(int startOffset, int endOffset) const override
     {
-        const QString all = wholeText();
-        const int start = std::clamp(startOffset, 0, int(all.size()));
-        const int end =
-            endOffset == -1 ? int(all.size()) : std::clamp(endOffset, start, int(all.size()));
-        return all.mid(start, end - start);
+        return textRange(wholeText(), startOffset, endOffset);
     }
 
     int characterCount() const override { return int(wholeText().size()); }
@@ -197,21 +192,12 @@ protected:
 private:
     int m_qtPastesDue = 0;
     std::unique_ptr<QtClipboardWaitCut> m_qtWaitCut;
-    // An offset of -1 is the end of the text, -2 the caret, as readers ask.
     QString answer(TextItemSide side, int offset, QAccessible::TextBoundaryType boundary,
                    int *startOffset, int *endOffset) const
     {
-        const QString all = wholeText();
-        if (offset == -1)
-            offset = int(all.size());
-        else if (offset == -2)
-            offset = cursorPosition();
-        const TextItem item =
-            textItem(all, boundary, side, offset,
-                     boundary == QAccessible::LineBoundary ? lineStarts() : std::vector<int>{});
-        *startOffset = item.start;
-        *endOffset = item.end;
-        return item.text;
+        return answerTextItem(
+            wholeText(), cursorPosition(), boundary, side, offset, startOffset, endOffset,
+            boundary == QAccessible::LineBoundary ? lineStarts() : std::vector<int>{});
     }
 };
 
@@ -391,6 +377,14 @@ void pasteForReader(QAccessibleInterface *box, int offset)
 {
     if (auto *own = dynamic_cast<TextBoxInterface *>(box))
         own->pasteForReader(offset);
+}
+
+QString textRange(const QString &all, int startOffset, int endOffset)
+{
+    const int start = std::clamp(startOffset, 0, int(all.size()));
+    const int end =
+        endOffset == -1 ? int(all.size()) : std::clamp(endOffset, start, int(all.size()));
+    return all.mid(start, end - start);
 }
 
 void markHungarian(QWidget *box)

@@ -39,6 +39,10 @@ public:
     virtual QString interfaceLanguage() const = 0;
 };
 
+// The part of a text a screen reader asks for; an end of -1 is the end of
+// the text, as screen readers ask for it.
+QString textRange(const QString &all, int startOffset, int endOffset);
+
 // The language a screen reader is told for the box's text ("hu", "en"):
 // Hungarian where the box is marked so, else the interface's language as
 // the box's window knows it.

@@ -105,4 +105,18 @@ TextItem textItem(const QString &text, QAccessible::TextBoundaryType boundary, T
     return {};
 }
 
+QString answerTextItem(const QString &text, int caret, QAccessible::TextBoundaryType boundary,
+                       TextItemSide side, int offset, int *startOffset, int *endOffset,
+                       const std::vector<int> &lineStarts)
+{
+    if (offset == -1)
+        offset = int(text.size());
+    else if (offset == -2)
+        offset = caret;
+    const TextItem item = textItem(text, boundary, side, offset, lineStarts);
+    *startOffset = item.start;
+    *endOffset = item.end;
+    return item.text;
+}
+
 } // namespace rivek::ui

@@ -35,4 +35,10 @@ struct TextItem
 TextItem textItem(const QString &text, QAccessible::TextBoundaryType boundary, TextItemSide side,
                   int offset, const std::vector<int> &lineStarts = {});
 
+// The piece as a text interface hands it over: an offset of -1 is the end
+// of the text, -2 the caret, as readers ask.
+QString answerTextItem(const QString &text, int caret, QAccessible::TextBoundaryType boundary,
+                       TextItemSide side, int offset, int *startOffset, int *endOffset,
+                       const std::vector<int> &lineStarts = {});
+
 } // namespace rivek::ui

@@ -16,9 +16,11 @@
 #include "shared/slips.h"
 #include "shared/texts.h"
 
+#include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextEdit>
 
 #include <array>
@@ -107,20 +109,40 @@ const PictureLook &lookOf(DrillPicture picture)
     return pictureLooks[static_cast<std::size_t>(picture)];
 }
 
-// What a sighted learner reads to answer the item, said as one sentence:
-// the person and the verb of exercise 1, the question and the sign of 2a,
-// then the sentence with its gap.
-QString spokenItem(const DrillItem &item, DrillExercise exercise)
+// What a sighted learner reads to answer the item: the person and the verb
+// of exercise 1, or the question of 2a, then the sentence with its gap. 2a's
+// sign goes unsaid: the "Igen," or "Nem," before the gap says it.
+struct SpokenItem
 {
-    QString said = DrillWindow::tr(lookOf(item.picture).name);
-    said[0] = said[0].toUpper();
+    QString lead;
+    QString sentence;
+    QStringList hungarian; // the verb or question, and the words round the gap
+
+    QString whole() const
+    {
+        return ui::spokenSentence(lead.endsWith(u'?') ? lead + u' ' + sentence
+                                                      : lead + QStringLiteral(": ") + sentence);
+    }
+    // Without the lead, once it has been said for the item before.
+    QString sentenceAlone() const
+    {
+        QString said = ui::spokenSentence(sentence);
+        said[0] = said[0].toUpper();
+        return said;
+    }
+};
+
+SpokenItem spokenItem(const DrillItem &item, DrillExercise exercise)
+{
     const QString sentence = ui::spokenGap(item.beforeGap, item.afterGap);
     if (exercise == DrillExercise::Questions)
-        return ui::spokenSentence(DrillWindow::tr("%1 %2: %3", "question, sign, sentence")
-                                      .arg(item.hint, said, sentence));
+        return {item.hint, sentence, {item.hint, item.beforeGap, item.afterGap}};
+    QString person = DrillWindow::tr(lookOf(item.picture).name);
+    person[0] = person[0].toUpper();
     const QString verb = QString(item.hint).remove(QStringLiteral("...")).trimmed();
-    return ui::spokenSentence(
-        DrillWindow::tr("%1, verb %2: %3", "person, verb, sentence").arg(said, verb, sentence));
+    return {DrillWindow::tr("%1, verb %2", "person, verb").arg(person, verb),
+            sentence,
+            {verb, item.beforeGap, item.afterGap}};
 }
 
 // The transcript's lines end in CR LF; the box holds a bare line feed.
@@ -128,6 +150,15 @@ QString asShown(const QString &text)
 {
     QString shown = text;
     return shown.replace(lineBreak, QStringLiteral("\n"));
+}
+
+// The transcript's last line with text; the one after its last break is empty.
+QTextBlock newestBlock(const QTextDocument *document)
+{
+    QTextBlock block = document->lastBlock();
+    while (block.isValid() && block.text().trimmed().isEmpty())
+        block = block.previous();
+    return block;
 }
 
 void setBoxText(QLineEdit *box, const QString &text)
@@ -201,6 +232,7 @@ void DrillWindow::build()
         m_transcript->moveCursor(QTextCursor::End);
         m_transcript->ensureCursorVisible();
     });
+    m_transcript->installEventFilter(this);
     routeEnterToDefault(m_transcript);
 
     m_picture = new ui::PictureBox(c);
@@ -208,6 +240,7 @@ void DrillWindow::build()
     place(m_picture, 2160, 3360, 615, 495);
 
     m_verbHint = label(c, "VerbHint");
+    ui::markHungarian(m_verbHint); // the verb, or 2a's question
     ui::setForeground(m_verbHint, 0xFFFFFF);
     place(m_verbHint, 2880, 3480, 5535, 375);
 
@@ -293,6 +326,12 @@ void DrillWindow::followFlow()
     });
     connect(&m_flow, &VerbDrill::drawsUsedUp, this, &DrillWindow::beep);
     connect(&m_flow, &VerbDrill::runAccomplished, this, [this] {
+        // The last right answer is said before the message, as every other is.
+        const QString line = newestLine();
+        if (!line.isEmpty()) {
+            const QString news = tr("Right: %1").arg(ui::spokenSentence(line));
+            announce(news, ui::hungarianRunsOf(news, {line}));
+        }
         beep();
         drawRun();
         message(MessageIcon::Exclamation, m_flow.state().title, translated(accomplishedText));
@@ -305,6 +344,8 @@ void DrillWindow::followFlow()
     connect(&m_flow, &VerbDrill::exerciseSwitched, this, [this] {
         drawRun();
         drawExercise();
+        // The focus stays where it was: say what the window now asks.
+        announce(ui::spokenSentence(m_flow.state().instruction()));
     });
     connect(&m_flow, &VerbDrill::plusOfferChanged, this, &DrillWindow::drawPlusOffer);
     connect(&m_flow, &VerbDrill::tableFault, this, [this](const QString &what) {
@@ -314,7 +355,7 @@ void DrillWindow::followFlow()
 
 void DrillWindow::drawOpening()
 {
-    setWindowTitle(m_flow.state().title);
+    setTitles(m_flow.state().title);
     drawRun();
     drawExercise();
     drawPlusOffer();
@@ -361,16 +402,50 @@ void DrillWindow::drawPlusOffer()
 // said before the next item.
 void DrillWindow::drawItem(const DrillItem &item, const QString &acceptedLine)
 {
-    const QString said = spokenItem(item, m_flow.state().exercise);
+    const SpokenItem spoken = spokenItem(item, m_flow.state().exercise);
+    const QString said = spoken.whole();
     m_answer->setAccessibleDescription(said);
-    if (!acceptedLine.isEmpty())
-        announce(tr("Right: %1 Next: %2").arg(ui::spokenSentence(acceptedLine), said));
+    // After a right answer the person and the verb are said only when they
+    // change: a few seconds of speech per item, not the same words again.
+    if (!acceptedLine.isEmpty()) {
+        const QString news = tr("Right: %1 %2")
+                                 .arg(ui::spokenSentence(acceptedLine),
+                                      spoken.lead == m_saidLead ? spoken.sentenceAlone() : said);
+        announce(news, ui::hungarianRunsOf(news, QStringList{acceptedLine} + spoken.hungarian));
+    } else if (m_answer->hasFocus()) {
+        announce(said, ui::hungarianRunsOf(said, spoken.hungarian)); // Start moves no focus here
+    }
+    m_saidLead = spoken.lead;
     m_answer->setFocus(Qt::OtherFocusReason);
     m_verbHint->setText(item.hint);
     m_drawCount->setText(m_flow.state().drawCountText());
     setBoxText(m_beforeGap, item.beforeGap);
     setBoxText(m_afterGap, item.afterGap);
     drawPicture(item.picture);
+}
+
+// Reached by Tab, the caret goes to the start of the newest line: a screen
+// reader reads the line the caret is on as the box takes the focus, and
+// say-all reads on from there; after the last line's break both read nothing.
+bool DrillWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_transcript && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        const QTextBlock block = newestBlock(m_transcript->document());
+        QTextCursor cursor = m_transcript->textCursor();
+        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && block.isValid() &&
+            !cursor.hasSelection() && cursor.atEnd()) {
+            cursor.setPosition(block.position());
+            m_transcript->setTextCursor(cursor);
+        }
+    }
+    return ui::ExerciseFrame::eventFilter(watched, event);
+}
+
+QString DrillWindow::newestLine() const
+{
+    const QTextBlock block = newestBlock(m_transcript->document());
+    return block.isValid() ? block.text().trimmed() : QString();
 }
 
 void DrillWindow::drawPicture(DrillPicture picture)

@@ -35,6 +35,7 @@ public:
 protected:
     void navigate(ui::GoTo exercise) override;
     void afterHowTo() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void build();
@@ -47,6 +48,7 @@ private:
     void drawPlusOffer();
     void drawItem(const DrillItem &item, const QString &acceptedLine);
     void drawPicture(DrillPicture picture);
+    QString newestLine() const;
 
     QPushButton *m_start = nullptr;
     QPushButton *m_next = nullptr;
@@ -61,6 +63,8 @@ private:
     ui::AnswerBox *m_afterGap = nullptr;
     ui::TextBox *m_transcript = nullptr;
     ui::PictureBox *m_picture = nullptr;
+    // The person and verb, or the question, last said: not said again unchanged.
+    QString m_saidLead;
     VerbDrill m_flow;
 };
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "exercises/storywindow.h"
 
+#include "controls/accessibility.h"
 #include "controls/answerbox.h"
 #include "controls/designbutton.h"
 #include "controls/picturebox.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
+#include <utility>
 
 namespace rivek {
 
@@ -88,7 +90,7 @@ StoryWindow::StoryWindow(const ui::FrameLayout &frame, const StoryWindowLayout &
     lines->lower();
     buildRun(layout);
     buildStory();
-    setWindowTitle(m_flow.title());
+    setTitles(m_flow.title());
     followFlow();
 }
 
@@ -197,7 +199,10 @@ void StoryWindow::followFlow()
 {
     connect(&m_flow, &GapFill::focusMoved, this, &StoryWindow::focusGap);
     connect(&m_flow, &GapFill::answerSqueezed, this, &StoryWindow::drawGapText);
-    connect(&m_flow, &GapFill::gapSolved, this, &StoryWindow::drawGapLook);
+    connect(&m_flow, &GapFill::gapSolved, this, [this](int gap) {
+        drawGapLook(gap);
+        m_rightNews = tr("Right: %1").arg(ui::spokenSentence(m_flow.text(gap)));
+    });
     connect(&m_flow, &GapFill::answerRejected, this, [this](int, const QString &slipLine) {
         beep();
         showMessage(slips::wrongAnswerMessage(slipLine));
@@ -206,8 +211,11 @@ void StoryWindow::followFlow()
     connect(&m_flow, &GapFill::solutionShown, this, [this](const QString &solution) {
         showMessage(tr("The correct solution is: ") + solution);
     });
-    connect(&m_flow, &GapFill::runAccomplished, this,
-            [this] { showMessage(translated(accomplishedText)); });
+    connect(&m_flow, &GapFill::runAccomplished, this, [this] {
+        if (!m_rightNews.isEmpty())
+            announce(std::exchange(m_rightNews, QString()));
+        showMessage(translated(accomplishedText));
+    });
     connect(&m_flow, &GapFill::gapsReopened, this, &StoryWindow::drawGaps);
     connect(&m_flow, &GapFill::subjectChanged, this, &StoryWindow::drawSubject);
     connect(&m_flow, &GapFill::changed, this, &StoryWindow::drawControls);
@@ -223,6 +231,11 @@ bool StoryWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // A gap's focus counts when it comes from another control of this window,
     // not from the window coming back to the front or a menu closing.
+    // The right answer is said once, with the gap that came after it.
+    if (event->type() == QEvent::FocusOut && watched == gapBox(m_renamedGap)) {
+        nameGap(m_renamedGap);
+        m_renamedGap = -1;
+    }
     if (event->type() == QEvent::FocusIn && !m_movingFocus && !isLeaving()) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         const auto gap = std::find(m_gaps.begin(), m_gaps.end(), watched);
@@ -307,16 +320,31 @@ bool StoryWindow::drawFixedTexts()
 
 void StoryWindow::nameGaps()
 {
+    for (int gap = 0; gap < int(m_gaps.size()); ++gap)
+        nameGap(gap);
+}
+
+void StoryWindow::nameGap(int gap)
+{
     std::vector<QString> texts(m_fixed.size());
     for (std::size_t box = 0; box < m_fixed.size(); ++box)
         texts[box] = m_flow.fixedText(int(box));
-    for (std::size_t gap = 0; gap < m_gaps.size(); ++gap)
-        m_gaps[gap]->setAccessibleName(gapName(m_flow.data(), m_readingOrder, int(gap), texts));
+    m_gaps[std::size_t(gap)]->setAccessibleName(gapName(m_flow.data(), m_readingOrder, gap, texts));
 }
 
 void StoryWindow::focusGap(int gap)
 {
     ui::AnswerBox *box = m_gaps[std::size_t(gap)];
+    // After a right answer the focus comes here, and a screen reader says
+    // the new focus at once, cutting short any news before it: the solved
+    // phrase goes first in this gap's name until the focus leaves it.
+    if (!m_rightNews.isEmpty()) {
+        if (m_renamedGap >= 0 && m_renamedGap != gap)
+            nameGap(m_renamedGap);
+        box->setAccessibleName(std::exchange(m_rightNews, QString()) + u' ' +
+                               box->accessibleName());
+        m_renamedGap = gap;
+    }
     m_movingFocus = true;
     box->setFocus(Qt::OtherFocusReason);
     m_movingFocus = false;

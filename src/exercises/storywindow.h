@@ -82,6 +82,7 @@ private:
     bool drawFixedTexts();
     // Names every gap by its place in the story as it reads now.
     void nameGaps();
+    void nameGap(int gap);
     // Gives the gap the focus with the caret at the end of its text.
     void focusGap(int gap);
 
@@ -98,6 +99,10 @@ private:
     QComboBox *m_subjects = nullptr; // the subject list
     // The flow's own focus moves are not the learner's.
     bool m_movingFocus = false;
+    // What a right answer says, until the gap after it takes the focus, and
+    // the gap whose name says it until it loses the focus.
+    QString m_rightNews;
+    int m_renamedGap = -1;
 };
 
 } // namespace rivek

@@ -27,6 +27,11 @@ void DesktopFeedback::message(QWidget *parent, MessageIcon icon, const QString &
     // returns and nothing is freed twice.
     QPointer<QMessageBox> box = new QMessageBox(boxIcon, title, shown, QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
+    // Named as a screen reader names its window, where that is shorter
+    // than the caption: said before the box's text, every time.
+    if (const QWidget *window = parent ? parent->window() : nullptr;
+        window && window->windowTitle() == title && !window->accessibleName().isEmpty())
+        box->setAccessibleName(window->accessibleName());
     // Pictures rendered for the screen's scale stay sharp, where the style's
     // bitmaps blur.
     const QString drawn =

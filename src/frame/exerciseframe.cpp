@@ -97,7 +97,7 @@ ExerciseFrame::ExerciseFrame(const FrameLayout &layout, ExerciseNavigator &navig
     m_keyHint->setInputGate([this] { return acceptsInput(); });
     m_announcer = new Announcer(m_client);
     m_announcer->setObjectName(QStringLiteral("Announcer"));
-    connect(m_keyHint, &AccentBar::news, this, &ExerciseFrame::announce);
+    connect(m_keyHint, &AccentBar::news, this, [this](const QString &news) { announce(news); });
     auto *toKeyHint = new QShortcut(QKeySequence(keyHintKey), this);
     connect(toKeyHint, &QShortcut::activated, this, guarded([this] { switchKeyHintFocus(); }));
 
@@ -155,6 +155,8 @@ void ExerciseFrame::closeEvent(QCloseEvent *event)
 void ExerciseFrame::toggleChar()
 {
     m_keyHint->setVisible(m_keyHint->isHidden());
+    // Nothing takes the focus: say what changed.
+    announce(m_keyHint->isHidden() ? tr("Key hint hidden.") : tr("Key hint shown."));
 }
 
 void ExerciseFrame::switchKeyHintFocus()
@@ -174,9 +176,18 @@ void ExerciseFrame::switchKeyHintFocus()
     m_keyHint->setFocus(Qt::ShortcutFocusReason);
 }
 
-void ExerciseFrame::announce(const QString &news)
+void ExerciseFrame::announce(const QString &news, const HungarianRuns &hungarian)
 {
-    m_announcer->say(news);
+    m_announcer->say(news, hungarian);
+}
+
+void ExerciseFrame::setTitles(const QString &caption)
+{
+    setWindowTitle(caption);
+    QString exercise = caption.section(u':', -1).trimmed();
+    if (exercise.endsWith(u'.'))
+        exercise.chop(1);
+    setAccessibleName(tr("Exercise %1").arg(exercise));
 }
 
 void ExerciseFrame::toggleOnTop()

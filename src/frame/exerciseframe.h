@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #pragma once
 
+#include "controls/languageruns.h"
 #include "frame/programwindow.h"
 #include "shared/gapstyle.h"
 
@@ -101,8 +102,14 @@ public:
     // from the key hint back to that box.
     void switchKeyHintFocus();
 
-    // Tells a screen reader a piece of news as it comes.
-    void announce(const QString &news);
+    // Tells a screen reader a piece of news as it comes; the runs given
+    // are its Hungarian words.
+    void announce(const QString &news, const HungarianRuns &hungarian = {});
+
+    // The design's caption ("... 8. lecke: 3."), shown as it is. A screen
+    // reader names the window and its message boxes at every turn: by a
+    // short name, "Exercise 3".
+    void setTitles(const QString &caption);
 
 protected:
     // Sizes and centres the window and puts it on top: the end of every load.

@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 #include <memory>
@@ -89,6 +90,7 @@ private Q_SLOTS:
     void characterPlacesFindTheirLetters_data();
     void characterPlacesFindTheirLetters();
     void unshownWindowsKeepTheirNews();
+    void rightAnswerNewsMarksItsHungarian();
 };
 
 void ScreenReaderTest::attributeRunsCoverTheWholeText_data()
@@ -159,6 +161,8 @@ void ScreenReaderTest::languageIsTheTextsOwn_data()
                                                << "hu";
     QTest::addRow("exercise 1, transcript") << 1 << "Transcript"
                                             << "hu";
+    QTest::addRow("exercise 1, the verb hint") << 1 << "VerbHint"
+                                               << "hu";
     QTest::addRow("exercise 3, a gap") << 3 << "Gap0"
                                        << "hu";
     QTest::addRow("exercise 3, the last gap") << 3 << "Gap35"
@@ -394,6 +398,34 @@ void ScreenReaderTest::unshownWindowsKeepTheirNews()
     window.hide();
     QVERIFY(!held(box, QAccessible::NameChanged));
     QVERIFY(!held(&window, QAccessible::ObjectHide));
+}
+
+// The news of a right answer is read as before, by its name; as text, its
+// Hungarian words are marked so and the program's own are not.
+void ScreenReaderTest::rightAnswerNewsMarksItsHungarian()
+{
+    DrillWindow *drill = program().showDrill(DrillExercise::VerbForms);
+    QVERIFY(QTest::qWaitForWindowActive(drill));
+    child<QPushButton>(drill, "Start")->click();
+    const QString answer = drill->flow().state().item.expected;
+    child<QLineEdit>(drill, "Answer")->setText(answer);
+    child<QPushButton>(drill, "Next")->click();
+    QAccessibleInterface *news =
+        QAccessible::queryAccessibleInterface(child<QWidget>(drill, "Announcer"));
+    const QString said = news->text(QAccessible::Name);
+    QVERIFY2(said.startsWith(QStringLiteral("Right: ")), qPrintable(said));
+    QAccessibleTextInterface *t = news->textInterface();
+    QVERIFY(t);
+    QCOMPARE(t->text(0, -1), said);
+    int start = -1;
+    int end = -1;
+    QCOMPARE(t->attributes(0, &start, &end), QStringLiteral("language:en;"));
+    QCOMPARE(start, 0);
+    const int at = int(said.indexOf(answer));
+    QVERIFY(at > 0);
+    QCOMPARE(t->attributes(at, &start, &end), QStringLiteral("language:hu;"));
+    QVERIFY(start <= at && end > at + answer.size() - 1);
+    QVERIFY(end - start > answer.size()); // the whole sentence, not the word alone
 }
 
 RIVEK_WIDGET_TEST_MAIN(ScreenReaderTest)

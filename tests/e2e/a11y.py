@@ -16,7 +16,10 @@ import pyatspi
 from gi.repository import GLib
 
 from desktop import Failure, log, run, stop, wait_until
-from lesson import keys_for
+from lesson import exercise_title, keys_for
+
+# The exercise windows' short names, and the captions they show.
+CAPTIONS = {f"Exercise {n}": exercise_title(n) for n in ("1", "2a", "3", "4")}
 
 # Every message box is an alert; the About box is a dialog, and a window.
 MESSAGE_ROLES = ("alert",)
@@ -35,6 +38,12 @@ class Node:
     @property
     def name(self):
         return self.acc.name or ""
+
+    @property
+    def title(self):
+        """A window's caption: the exercise windows and their message boxes
+        are named short, as a screen reader says them at every turn."""
+        return CAPTIONS.get(self.name, self.name)
 
     def states(self):
         return {pyatspi.stateToString(s) for s in self.acc.getState().getStates()}
@@ -269,19 +278,19 @@ class Program:
         return [w for w in self.app.children() if w.showing]
 
     def titles(self):
-        return sorted(w.name for w in self.windows())
+        return sorted(w.title for w in self.windows())
 
     def window(self, title, timeout=None):
         """Waits for the top-level window with this title and gives it."""
         def look():
             for w in self.windows():
-                if w.name == title and w.role not in MESSAGE_ROLES:
+                if w.title == title and w.role not in MESSAGE_ROLES:
                     return w
             return None
         return wait_until(look, f"window {title!r}", timeout, describe=self.describe)
 
     def gone(self, title, timeout=None):
-        wait_until(lambda: all(w.name != title or w.role in MESSAGE_ROLES
+        wait_until(lambda: all(w.title != title or w.role in MESSAGE_ROLES
                                for w in self.windows()),
                    f"window {title!r} to close", timeout, describe=self.describe)
 
@@ -289,7 +298,7 @@ class Program:
         """The window stays open for a while (after a request it should refuse)."""
         end = time.monotonic() + seconds
         while time.monotonic() < end:
-            if all(w.name != title for w in self.windows()):
+            if all(w.title != title for w in self.windows()):
                 raise Failure(f"window {title!r} closed")
             time.sleep(0.05)
 
@@ -304,7 +313,7 @@ class Program:
             return None
         box = wait_until(look, "a message box", timeout, describe=self.describe)
         text = "\n".join(n.name for n in box.find_all("label") if n.name)
-        return box, box.name, text
+        return box, box.title, text
 
     def close_message(self, box, by_key=False):
         """Closes a message box with its OK button, as the learner does."""

@@ -24,7 +24,8 @@ from learner import Drill, Story, check, menu_command, only_windows, read_basic_
 
 SOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "gapfill")
 GAP_ENTRY = re.compile(r'\{u"([^"]*)", u"[^"]*", u"[a-z]+", \w+, \{u"([^"]*)"')
-GAP_NAME = re.compile(r"Gap (\d+) of (\d+): .+")
+# The gap after a right answer says that answer first, while it has the focus.
+GAP_NAME = re.compile(r"(?:Right: .+? )?Gap (\d+) of (\d+): .+")
 
 
 def story_answers(source):
@@ -104,7 +105,7 @@ def help_key(s, win, title, text):
     check(shown_title == title and shown == text,
           f"F1 gave {shown_title!r}: {shown!r}; expected {title!r}: {text!r}")
     s.key_when_active(box, "ctrl+q", "F1")
-    s.stays(win.name)
+    s.stays(win.title)
     boxes = [w for w in s.windows() if w.role in MESSAGE_ROLES]
     check(len(boxes) == 1 and s.proc.poll() is None,
           f"{len(boxes)} message boxes after Ctrl+Q and F1 in the How-to box")

@@ -116,7 +116,8 @@ def exercise1(s, reader):
     step("exercise 1: opened from the main menu with its access key")
     s.window(L.MENU_TITLE)
     reader.quiet()
-    press(s, reader, ["alt+1"], r".*8\. lecke: 1\..*", "the window's title")
+    # Named short: the caption is said at every turn.
+    press(s, reader, ["alt+1"], r"Exercise 1 frame\.?", "the window's short name")
     d = Drill(s, 1)
 
     step("Start: the answer box is read with the item, its person included")
@@ -131,8 +132,9 @@ def exercise1(s, reader):
     mark = reader.mark()
     d.type_answer(answer)
     d.accepted(lines, line)
-    hear(reader, rf".*{re.escape(line.strip())}.*{PERSON.pattern}.*", mark,
-         "the finished sentence, then the next item with its person")
+    # The person is said again only where it changes; the gap's sentence always.
+    hear(reader, rf".*{re.escape(line.strip())}.*\bgap\b.*", mark,
+         "the finished sentence, then the next item")
     reader.quiet()
     log(f"  Orca: {said(reader, mark)}")
 

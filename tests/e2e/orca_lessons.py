@@ -25,7 +25,7 @@ from desktop import Failure, log, wait_until
 from keyboard import GAP_NAME, story_answers, type_into_gap
 from learner import HINT, Drill, Story, check, read_basic_item, read_plus_item, step
 from orca import PATIENCE, access_key, open_gap, said
-from screenreader import with_screen_reader
+from screenreader import speech_seconds, with_screen_reader
 
 # The items of a Plus run, drawn at random from its frames.
 PLUS_RUN = 50
@@ -60,9 +60,11 @@ def expect_heard(reader, mark, pieces, what, after=None):
                + (f" after {after!r}" if after else ""))
 
 
-def accomplished(s, reader, mark, title):
-    """The accomplished message is open and Orca reads it; Return closes it."""
-    expect_heard(reader, mark, [L.DONE], "the accomplished message to be said")
+def accomplished(s, reader, mark, title, right):
+    """The last right answer is said, then the accomplished message, which is
+    open; Return closes it."""
+    expect_heard(reader, mark, ["Right:", right, L.DONE],
+                 "the last right answer, then the accomplished message, to be said")
     box, shown_title, shown = s.message()
     check(shown_title == title and shown == L.DONE, f"message {shown_title!r} says {shown!r}")
     log(f"  Orca: {said(reader, mark)}")
@@ -71,22 +73,29 @@ def accomplished(s, reader, mark, title):
 
 def drill_run(s, reader, d, count, read_item):
     """Start, then count items answered right; read_item(d) gives what the
-    window shows that Orca must say, in order, and the answer."""
+    window shows that Orca must say, in order: the person and the verb (or
+    the question), said again only where they change, then the sentence;
+    and the answer."""
     mark = reader.mark()
     access_key(s, reader, d.win, "alt+s")
     previous = None
+    said_lead = None
     for n in range(count):
         d.ready_for_answer()
-        pieces, answer = read_item(d)
+        lead, sentence, answer = read_item(d)
+        pieces = sentence if lead == said_lead else lead + sentence
+        said_lead = lead
         expect_heard(reader, mark, pieces, f"item {n + 1} to be said before it is answered",
                      after=previous)
         if n < 3:
             log(f"  item {n + 1}, Orca: {said(reader, mark)}")
+        if 0 < n <= 3:
+            log(f"  speech from Enter to item {n + 1}: {speech_seconds(reader.since(mark)):.1f} s")
         lines = d.transcript()
         mark = reader.mark()
         d.type_answer(answer)
         if n == count - 1:
-            accomplished(s, reader, mark, d.title)
+            accomplished(s, reader, mark, d.title, answer)
         wait_until(lambda: len(d.transcript()) == len(lines) + 1,
                    f"answer {n + 1} in the transcript", timeout=PATIENCE, describe=s.describe)
         previous = d.transcript()[-1]
@@ -99,13 +108,13 @@ def drill_run(s, reader, d, count, read_item):
 def seen_basic(d):
     hint = d.label(HINT, "the verb hint").name
     key, answer = read_basic_item(d)
-    return [d.picture(), hint.strip("."), key[0], "gap", key[1]], answer
+    return [d.picture(), hint.strip(".")], [key[0], "gap", key[1]], answer
 
 
 def seen_plus(d):
     hint = d.label(HINT, "the verb hint").name
     before, after, _verb, _person, answer = read_plus_item(d)
-    return [d.picture(), hint.strip("."), before, "gap", after], answer
+    return [d.picture(), hint.strip(".")], [before, "gap", after], answer
 
 
 def seen_question(d):
@@ -116,7 +125,8 @@ def seen_question(d):
     given, after = d.box("Before the gap").text, d.box("After the gap").text
     check((given, sign) in (("Igen,", "yes sign"), ("Nem,", "no sign")),
           f"{question}: {given!r} before the gap under the {sign}")
-    return [question, sign, given, "gap", after], yes if given == "Igen," else no
+    # The sign is not said: the "Igen," or "Nem," before the gap says it.
+    return [question], [given, "gap", after], yes if given == "Igen," else no
 
 
 def drills(s, reader):
@@ -125,8 +135,12 @@ def drills(s, reader):
     d = Drill(s, 1)
     drill_run(s, reader, d, len(L.BASIC), seen_basic)
     step("exercise 2a to the end: each question, its sign and sentence said")
+    mark = reader.mark()
     access_key(s, reader, d.win, "alt+2")
     d.heading("2a. Answer the questions according to the sign.")
+    # The focus stays where it was: the window says what it now asks.
+    expect_heard(reader, mark, ["2a. Answer the questions according to the sign."],
+                 "what exercise 2a asks to be said")
     drill_run(s, reader, d, len(L.QUESTIONS), seen_question)
 
 
@@ -134,8 +148,11 @@ def plus(s, reader):
     step("exercise 1's Plus run to the end: each item's person, verb and sentence said")
     access_key(s, reader, s.window(L.MENU_TITLE), "alt+1")
     d = Drill(s, 1)
+    mark = reader.mark()
     access_key(s, reader, d.win, "alt+p")
     wait_until(lambda: d.win.find("push button", "Plus") is None, "the Plus button to hide")
+    expect_heard(reader, mark, [d.label(re.compile(r"1\. .+"), "the instruction").name],
+                 "what the Plus run asks to be said")
     drill_run(s, reader, d, PLUS_RUN, seen_plus)
 
 
@@ -157,12 +174,19 @@ def story_run(s, reader, number, source):
                      f"gap {index + 1} to be said with its neighbours and its base form")
         if len(solved) < 3:
             log(f"  gap {index + 1}, Orca: {said(reader, mark)}")
-        type_into_gap(s, gap, answers[index][1], index)
+            if solved:
+                log(f"  speech from Enter to gap {index + 1}: "
+                    f"{speech_seconds(reader.since(mark)):.1f} s")
+        answer = answers[index][1]
+        type_into_gap(s, gap, answer, index)
         mark = reader.mark()
         s.key("Return")
         solved.add(index)
         if len(solved) == len(answers):
-            accomplished(s, reader, mark, st.title)
+            accomplished(s, reader, mark, st.title, answer)
+        else:
+            # The solved phrase, then the gap the focus moves to.
+            expect_heard(reader, mark, [f"Right: {answer}"], f"gap {index + 1}'s right answer")
         wait_until(lambda: gap.locked, f"gap {index + 1} to be locked",
                    timeout=PATIENCE, describe=s.describe)
     log(f"  exercise {number}: {len(solved)} gaps accomplished")

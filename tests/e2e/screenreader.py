@@ -295,6 +295,25 @@ class ScreenReader:
         raise Failure(f"Orca did not fall quiet within {timeout or READER_PATIENCE} s")
 
 
+# Orca's default rate is speech-dispatcher's 0, which its espeak-ng module
+# speaks at this many words a minute ("EspeakNormalRate").
+DEFAULT_WORDS_A_MINUTE = 170
+# A key's echo ("return ", "a acute "): the learner's own key, not the program's speech.
+ECHO = re.compile(r".* $")
+
+
+def speech_seconds(utterances):
+    """How long espeak-ng takes to say what the program had said, key echoes
+    left out, at Orca's default rate: a length of speech, not of time."""
+    text = " ".join(u.text for u in utterances if not ECHO.fullmatch(u.text)).strip()
+    if not text:
+        return 0.0
+    wav = subprocess.run(["espeak-ng", "-s", str(DEFAULT_WORDS_A_MINUTE), "--stdout", text],
+                         check=True, capture_output=True).stdout
+    # 16-bit mono at 22050 Hz after a 44-byte header.
+    return max(0, len(wav) - 44) / (2 * 22050)
+
+
 def _today_at(clock):
     """A time of day from Orca's log as seconds since the epoch."""
     day = datetime.now()

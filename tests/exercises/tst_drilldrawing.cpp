@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 
 using namespace rivek;
 using namespace widgettest;
@@ -51,6 +52,7 @@ private Q_SLOTS:
     void answerBoxSaysTheItem();
     void rightAnswerSaysTheSentenceThenTheNextItem_data();
     void rightAnswerSaysTheSentenceThenTheNextItem();
+    void transcriptReachedByTabReadsItsNewestLine();
 
 private:
     Recorder m_record;
@@ -259,9 +261,9 @@ void DrillDrawingTest::answerBoxSaysTheItem_data()
                                          << "Third person singular, formal, verb megy: gap az "
                                             "Operába.";
     QTest::addRow("2a, yes") << twoA << false << std::vector<double>{pick(0, 0, 30), pick(0, 0, 1)}
-                             << "Elmész az Operába? Yes sign: Igen, gap (az Operába).";
+                             << "Elmész az Operába? Igen, gap (az Operába).";
     QTest::addRow("2a, no") << twoA << false << std::vector<double>{pick(1, 0, 30), pick(1, 0, 1)}
-                            << "Leszállnak a buszról a lányok? No sign: Nem, gap (a buszról).";
+                            << "Leszállnak a buszról a lányok? Nem, gap (a buszról).";
 }
 
 // What a sighted learner reads to answer the item (the person and the verb,
@@ -300,23 +302,27 @@ void DrillDrawingTest::rightAnswerSaysTheSentenceThenTheNextItem_data()
     QTest::addColumn<QString>("next");
     const auto one = DrillExercise::VerbForms;
     QTest::addRow("basic") << one << false << std::vector<double>{pick(0, 0, 18), pick(1, 0, 18)}
-                           << "Right: bemegyek a szobába. Next:"
+                           << "Right: bemegyek a szobába. Gap a hegyre."
                            << "First person singular, verb megy: gap a hegyre.";
     std::vector<double> plus = plusItem(4, 3);
     for (double u : plusItem(8, 5))
         plus.push_back(u);
-    QTest::addRow("Plus") << one << true << plus << "Right: elmegy az Operába. Next:"
+    QTest::addRow("Plus") << one << true << plus
+                          << "Right: elmegy az Operába. Second person plural, verb lép: gap a "
+                             "liftbe."
                           << "Second person plural, verb lép: gap a liftbe.";
     QTest::addRow("2a") << DrillExercise::Questions << false
                         << std::vector<double>{pick(0, 0, 30), pick(0, 0, 1), pick(1, 0, 30),
                                                pick(1, 0, 1)}
-                        << "Right: Igen, elmegyek (az Operába). Next:"
-                        << "Leszállnak a buszról a lányok? No sign: Nem, gap (a buszról).";
+                        << "Right: Igen, elmegyek (az Operába). Leszállnak a buszról a lányok? "
+                           "Nem, gap (a buszról)."
+                        << "Leszállnak a buszról a lányok? Nem, gap (a buszról).";
 }
 
 // A right answer leaves the focus in the answer box: a notification says
-// the finished sentence and the next item as it shows, and the box says the
-// next item. A wrong answer has its message and no notification.
+// the finished sentence and the next item as it shows, the person and verb
+// only where they change, and the box says the whole next item. A wrong
+// answer has its message and no notification.
 void DrillDrawingTest::rightAnswerSaysTheSentenceThenTheNextItem()
 {
     QFETCH(DrillExercise, exercise);
@@ -334,7 +340,9 @@ void DrillDrawingTest::rightAnswerSaysTheSentenceThenTheNextItem()
     auto *announcer = child<QWidget>(drill, "Announcer");
     QAccessibleInterface *notification = QAccessible::queryAccessibleInterface(announcer);
     QCOMPARE(notification->role(), QAccessible::Notification);
-    QVERIFY(announcer->isHidden());
+    // Plus says what the window now asks; Start, taking the focus to the
+    // answer box, lets the box say the item.
+    QCOMPARE(announcer->isHidden(), !plus);
     ShowCounter counter;
     announcer->installEventFilter(&counter);
 
@@ -344,7 +352,7 @@ void DrillDrawingTest::rightAnswerSaysTheSentenceThenTheNextItem()
     QVERIFY(answer->hasFocus());
     QCOMPARE(answer->text(), QString());
     QCOMPARE(counter.shows, 1);
-    QCOMPARE(notification->text(QAccessible::Name), news + u' ' + next);
+    QCOMPARE(notification->text(QAccessible::Name), news);
     QCOMPARE(announcer->size(), QSize(0, 0));
     QCOMPARE(spokenDescription(answer), next);
 
@@ -356,6 +364,39 @@ void DrillDrawingTest::rightAnswerSaysTheSentenceThenTheNextItem()
     answerRight(drill);
     QCOMPARE(counter.shows, 2);
     QVERIFY(notification->text(QAccessible::Name).startsWith(QStringLiteral("Right: ")));
+}
+
+// Reached by Tab, the transcript's caret stands at the start of its newest
+// line, which a screen reader reads as the line of the caret (after the last
+// line break it reads nothing); say-all reads on from there. Reached any
+// other way, the caret stays where the learner left it.
+void DrillDrawingTest::transcriptReachedByTabReadsItsNewestLine()
+{
+    DrillWindow *drill =
+        m_scripted.open(DrillExercise::VerbForms, {pick(0, 0, 18), pick(1, 0, 18), pick(2, 0, 18)});
+    drill->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(drill));
+    child<QPushButton>(drill, "Start")->click();
+    answerRight(drill);
+    answerRight(drill);
+    auto *transcript = child<QTextEdit>(drill, "Transcript");
+    QAccessibleTextInterface *text =
+        QAccessible::queryAccessibleInterface(transcript)->textInterface();
+    QVERIFY(text);
+    const int end = text->characterCount();
+    QCOMPARE(text->cursorPosition(), end);
+
+    transcript->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(text->cursorPosition(), end);
+    child<QLineEdit>(drill, "Answer")->setFocus(Qt::TabFocusReason);
+    transcript->setFocus(Qt::TabFocusReason);
+    int start = -1;
+    int stop = -1;
+    const QString line =
+        text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &stop);
+    QCOMPARE(line.trimmed(), QStringLiteral("felmegyek a hegyre"));
+    QCOMPARE(text->text(text->cursorPosition(), -1).trimmed(),
+             QStringLiteral("felmegyek a hegyre"));
 }
 
 RIVEK_WIDGET_TEST_MAIN(DrillDrawingTest)

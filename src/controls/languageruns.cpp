@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+#include "controls/languageruns.h"
+
+#include "controls/textaccessible.h"
+#include "controls/textboundaries.h"
+
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QVariant>
+#include <algorithm>
+
+namespace rivek::ui {
+
+namespace {
+
+const char *const runsKey = "hungarianRuns";
+
+HungarianRuns runsOf(const QWidget *widget)
+{
+    HungarianRuns runs;
+    for (const QVariant &run : widget->property(runsKey).toList()) {
+        const QPoint p = run.toPoint();
+        runs.emplace_back(p.x(), p.y());
+    }
+    return runs;
+}
+
+bool wholeHungarian(const QWidget *widget)
+{
+    return widget->testAttribute(Qt::WA_SetLocale) && textLanguage(widget) == u"hu";
+}
+
+// A label or a notification read as it is today, by its name, with a text
+// of the same words whose runs carry their languages.
+class LanguageRunsInterface : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    LanguageRunsInterface(QWidget *widget, QAccessible::Role role) : QAccessibleWidget(widget, role)
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            if (const auto *label = qobject_cast<const QLabel *>(widget()))
+                return label->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return textRange(wholeText(), startOffset, endOffset);
+    }
+    int characterCount() const override { return int(wholeText().size()); }
+
+    // Qt's own answers never return for some words and sentences.
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
+                             int *endOffset) const override
+    {
+        return answerTextItem(wholeText(), 0, boundary, TextItemSide::Before, offset, startOffset,
+                              endOffset);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
+                         int *endOffset) const override
+    {
+        return answerTextItem(wholeText(), 0, boundary, TextItemSide::At, offset, startOffset,
+                              endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
+                            int *endOffset) const override
+    {
+        return answerTextItem(wholeText(), 0, boundary, TextItemSide::After, offset, startOffset,
+                              endOffset);
+    }
+
+    // The run round the offset: a Hungarian one, or what lies between them.
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        const int length = characterCount();
+        if (offset < 0 || offset > length) {
+            *startOffset = *endOffset = -1;
+            return {};
+        }
+        if (wholeHungarian(widget())) {
+            *startOffset = 0;
+            *endOffset = length;
+            return QStringLiteral("language:hu;");
+        }
+        int from = 0;
+        for (const auto &[start, end] : runsOf(widget())) {
+            if (offset < start) {
+                *startOffset = from;
+                *endOffset = start;
+                return interfaceRun();
+            }
+            if (offset < end) {
+                *startOffset = start;
+                *endOffset = end;
+                return QStringLiteral("language:hu;");
+            }
+            from = end;
+        }
+        *startOffset = from;
+        *endOffset = length;
+        return interfaceRun();
+    }
+
+    // Read, not edited: no caret to move, nothing to select.
+    void selection(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+
+private:
+    QString wholeText() const { return text(QAccessible::Name); }
+    QString interfaceRun() const
+    {
+        // The interface's language, as the window knows it.
+        QWidget *window = widget()->window();
+        return QStringLiteral("language:%1;").arg(textLanguage(window));
+    }
+};
+
+} // namespace
+
+HungarianRuns hungarianRunsOf(const QString &text, const QStringList &pieces)
+{
+    HungarianRuns runs;
+    int from = 0;
+    for (const QString &piece : pieces) {
+        const QString sought = piece.trimmed();
+        const int at = sought.isEmpty() ? -1 : int(text.indexOf(sought, from));
+        if (at < 0)
+            continue;
+        runs.emplace_back(at, at + int(sought.size()));
+        from = at + int(sought.size());
+    }
+    return runs;
+}
+
+void setHungarianRuns(QWidget *widget, const HungarianRuns &runs)
+{
+    QVariantList stored;
+    for (const auto &[start, end] : runs)
+        stored.append(QPoint(start, end));
+    widget->setProperty(runsKey, stored);
+}
+
+QAccessibleInterface *accessibleLanguageRuns(const QString &className, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    // Asked once for each class up the hierarchy: answer for the object's own.
+    if (!widget || className != QLatin1String(object->metaObject()->className()))
+        return nullptr;
+    if (qobject_cast<QLabel *>(widget) && wholeHungarian(widget))
+        return new LanguageRunsInterface(widget, QAccessible::StaticText);
+    if (widget->property(runsKey).isValid())
+        return new LanguageRunsInterface(widget, QAccessible::Notification);
+    return nullptr;
+}
+
+} // namespace rivek::ui
