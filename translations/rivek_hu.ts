@@ -496,7 +496,7 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>You can type the special Hungarian characters (á, é etc.) on an English keyboard this way: </source>
-        <translation>Angol billentyűzeten így írhatja be a magyar ékezetes betűket (á, é stb.): </translation>
+        <translation>Az ékezetes betűk angol billentyűzeten: </translation>
     </message>
     <message>
         <source>Sorry, it&apos;s wrong. Try again. Pay attention to the spelling too.</source>
@@ -634,11 +634,11 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>Click the &quot;Start&quot; button and put your solution in any of the gaps. Then click the &quot;Next&quot; button or press the &quot;Enter&quot; key. Go on.</source>
-        <translation>Kattintson a „Kezdés” gombra, és írja be a megoldást bármelyik üres helyre. Ezután kattintson a „Tovább” gombra, vagy nyomja meg az Enter billentyűt. És így tovább.</translation>
+        <translation>Kattintson a „Kezdés” gombra, és írja be a megoldást bármelyik üres helyre. Ezután kattintson a „Tovább” gombra, vagy nyomja meg az Enter billentyűt. Így haladjon végig.</translation>
     </message>
     <message>
         <source>Click the &quot;Start&quot; button and put your solution in the gap. Then press the &quot;Enter&quot; key. Go on.</source>
-        <translation>Kattintson a „Kezdés” gombra, és írja be a megoldást az üres helyre. Ezután nyomja meg az Enter billentyűt. És így tovább.</translation>
+        <translation>Kattintson a „Kezdés” gombra, és írja be a megoldást az üres helyre. Ezután nyomja meg az Enter billentyűt. Így haladjon végig.</translation>
     </message>
     <message>
         <source>Click a letter to type it, Shift+click for the capital. F6 comes here from the answer and goes back.</source>

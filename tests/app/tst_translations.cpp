@@ -8,6 +8,7 @@
 #include "exercises/commutewindow.h"
 #include "exercises/dayoutwindow.h"
 #include "exercises/drillwindow.h"
+#include "frame/desktopfeedback.h"
 #include "programwindows.h"
 #include "verbdrill/drill.h"
 #include "widgettest.h"
@@ -21,9 +22,11 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextLayout>
 #include <array>
 #include <optional>
 
@@ -167,6 +170,49 @@ QStringList clashingKeys(const QWidget *window)
     return clashes;
 }
 
+// The boxes a learner meets first in a window: its How to text, and in an
+// exercise the solution of the first item.
+std::vector<Shown> firstBoxesOf(QWidget *window)
+{
+    Recorder recorder;
+    recorder.install();
+    if (auto *howTo = window->findChild<QAction *>(QStringLiteral("HowTo"))) {
+        howTo->trigger();
+        // The box comes once the click is over.
+        QTest::qWaitFor([&recorder] { return !recorder.shown.empty(); }, 5000);
+    }
+    for (const char *name : {"Start", "Solution"}) {
+        if (auto *button = window->findChild<QPushButton *>(QString::fromLatin1(name));
+            button && button->isEnabled())
+            button->click();
+    }
+    feedback().onMessage = nullptr;
+    return recorder.shown;
+}
+
+// The last word of a wrapped paragraph alone on its line reads as a slip.
+std::optional<QString> strandedWord(const QLabel *label)
+{
+    const int width = label->contentsRect().width();
+    for (const QString &paragraph : label->text().split(u'\n')) {
+        QTextLayout layout(paragraph, label->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+            line.setLineWidth(width);
+        layout.endLayout();
+        if (layout.lineCount() < 2)
+            continue;
+        const QTextLine last = layout.lineAt(layout.lineCount() - 1);
+        const QString alone = paragraph.mid(last.textStart(), last.textLength()).trimmed();
+        if (!alone.contains(u' '))
+            return alone;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 // The interface speaks the learner's language where the program has it, and
@@ -186,6 +232,8 @@ private Q_SLOTS:
     void windowsSpeakTheLocalesLanguage();
     void captionsFitAndKeysAreUnique_data();
     void captionsFitAndKeysAreUnique();
+    void messageBoxesHoldTitleAndText_data() { captionsFitAndKeysAreUnique_data(); }
+    void messageBoxesHoldTitleAndText();
 };
 
 void TranslationsTest::windowsSpeakTheLocalesLanguage_data()
@@ -262,6 +310,41 @@ void TranslationsTest::captionsFitAndKeysAreUnique()
     QVERIFY2(overflow.isEmpty(), qPrintable(overflow.join(QStringLiteral("; "))));
     const QStringList clashes = clashingKeys(w);
     QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral("; "))));
+}
+
+// A message box is at least as wide as the window manager's title bar needs
+// for its caption, and wraps no word onto a line of its own.
+void TranslationsTest::messageBoxesHoldTitleAndText()
+{
+    QFETCH(QString, locale);
+    QFETCH(Window, window);
+    translations().load(QLocale(locale));
+    QWidget *w = open(window);
+    QVERIFY(w);
+    QStringList faults;
+    for (const Shown &shown : firstBoxesOf(w)) {
+        std::unique_ptr<QMessageBox> box(
+            ui::makeMessageBox(nullptr, shown.icon, shown.title, shown.text));
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        // A title bar's title is bold and often larger than the box's text,
+        // beside an icon and a close button at the least.
+        QFont bold = box->font();
+        bold.setBold(true);
+        bold.setPointSizeF(bold.pointSizeF() * 1.25);
+        const QFontMetrics title(bold);
+        const int needed = title.horizontalAdvance(shown.title) + 3 * title.height();
+        if (box->width() < needed)
+            faults << QStringLiteral("%1: %2 px wide, its title needs %3")
+                          .arg(shown.title)
+                          .arg(box->width())
+                          .arg(needed);
+        const auto *text = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(text);
+        if (const std::optional<QString> alone = strandedWord(text))
+            faults << QStringLiteral("%1: \"%2\" alone on a line").arg(shown.title, *alone);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 RIVEK_WIDGET_TEST_MAIN(TranslationsTest)
