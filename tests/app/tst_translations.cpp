@@ -27,6 +27,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTextLayout>
+#include <QtMath>
 #include <array>
 #include <optional>
 
@@ -46,12 +47,18 @@ constexpr std::array<std::pair<Window, const char *>, 7> everyWindow{{
     {Window::AboutFromMenu, "About box"},
 }};
 
-// Where a control's text has to fit, and whether it may wrap.
+// Where a control's text has to fit, whether it may wrap, and how far it
+// keeps from either side: a caption framed by a button or panel keeps clear
+// of the frame, a plain label's text may reach its bounds.
 struct Room
 {
     QRect rect;
     bool wraps;
+    int margin = 0;
 };
+
+constexpr int buttonMargin = 2;
+constexpr int panelMargin = 8;
 
 std::optional<Room> roomOf(const QWidget *w)
 {
@@ -60,12 +67,12 @@ std::optional<Room> roomOf(const QWidget *w)
         option.initFrom(button);
         option.text = button->text();
         return Room{button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button),
-                    false};
+                    false, buttonMargin};
     }
     if (const auto *label = qobject_cast<const QLabel *>(w))
         return Room{label->contentsRect(), label->wordWrap()};
     if (qobject_cast<const ui::Panel3D *>(w))
-        return Room{w->contentsRect(), false};
+        return Room{w->contentsRect(), false, panelMargin};
     return std::nullopt;
 }
 
@@ -80,23 +87,40 @@ QString textOf(const QWidget *w)
     return {};
 }
 
-// "name: text (needs WxH, has WxH)" when the text does not fit the control.
+// The font as the screen draws it: at the device's pixels, whose hinted
+// widths can exceed the logical ones scaled.
+QFont deviceFont(const QWidget *w, qreal ratio)
+{
+    QFont font = w->font();
+    if (font.pixelSize() > 0)
+        font.setPixelSize(qRound(font.pixelSize() * ratio));
+    else
+        font.setPointSizeF(font.pointSizeF() * ratio);
+    return font;
+}
+
+// "name: text (needs WxH, has WxH)" in device pixels when the text, with its
+// margin on either side, does not fit the control.
 std::optional<QString> overflow(const QWidget *w, const QString &text)
 {
     const std::optional<Room> room = roomOf(w);
     if (text.isEmpty() || !room)
         return std::nullopt;
+    const qreal ratio = w->devicePixelRatioF();
+    const int width = qFloor((room->rect.width() - 2 * room->margin) * ratio);
+    const int height = qFloor(room->rect.height() * ratio);
     const int flags = Qt::TextShowMnemonic | (room->wraps ? Qt::TextWordWrap : 0);
     const QRect needed =
-        QFontMetrics(w->font()).boundingRect(QRect(0, 0, room->rect.width(), 10000), flags, text);
-    if (needed.width() <= room->rect.width() && needed.height() <= room->rect.height())
+        QFontMetrics(deviceFont(w, ratio)).boundingRect(QRect(0, 0, width, 100000), flags, text);
+    if (needed.width() <= width && needed.height() <= height)
         return std::nullopt;
-    return QStringLiteral("%1: %2 (needs %3x%4, has %5x%6)")
+    return QStringLiteral("%1: %2 (needs %3x%4, has %5x%6 at %7x)")
         .arg(w->objectName(), text)
         .arg(needed.width())
         .arg(needed.height())
-        .arg(room->rect.width())
-        .arg(room->rect.height());
+        .arg(width)
+        .arg(height)
+        .arg(ratio);
 }
 
 QStringList overflowing(const QWidget *window)
