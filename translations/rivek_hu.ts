@@ -544,11 +544,11 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>Go to exercise 2a: %1 %2</source>
-        <translation>Ugrás a 2a feladatra: %1 %2</translation>
+        <translation>Ugrás a 2a. feladatra: %1 %2</translation>
     </message>
     <message>
         <source>Go to exercise 2b: %1 %2</source>
-        <translation>Ugrás a 2b feladatra: %1 %2</translation>
+        <translation>Ugrás a 2b. feladatra: %1 %2</translation>
     </message>
     <message>
         <source>Go to exercise 3: %1 %2</source>

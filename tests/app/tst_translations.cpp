@@ -256,6 +256,8 @@ private Q_SLOTS:
     void windowsSpeakTheLocalesLanguage();
     void captionsFitAndKeysAreUnique_data();
     void captionsFitAndKeysAreUnique();
+    void goToButtonsSayTheirExercise_data();
+    void goToButtonsSayTheirExercise();
     void messageBoxesHoldTitleAndText_data() { captionsFitAndKeysAreUnique_data(); }
     void messageBoxesHoldTitleAndText();
 };
@@ -334,6 +336,44 @@ void TranslationsTest::captionsFitAndKeysAreUnique()
     QVERIFY2(overflow.isEmpty(), qPrintable(overflow.join(QStringLiteral("; "))));
     const QStringList clashes = clashingKeys(w);
     QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral("; "))));
+}
+
+void TranslationsTest::goToButtonsSayTheirExercise_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("opening");
+    QTest::addRow("English, 2b") << "C"
+                                 << "GoTo2b"
+                                 << "Go to exercise 2b: Fill";
+    QTest::addRow("German, 4") << "de_DE"
+                               << "GoTo4"
+                               << "Zur Übung 4: Ergänzen";
+    QTest::addRow("Hungarian, 1 read with a vowel") << "hu_HU"
+                                                    << "GoTo1"
+                                                    << "Ugrás az 1. feladatra";
+    QTest::addRow("Hungarian, 2a") << "hu_HU"
+                                   << "GoTo2a"
+                                   << "Ugrás a 2a. feladatra";
+    QTest::addRow("Hungarian, 4") << "hu_HU"
+                                  << "GoTo4"
+                                  << "Ugrás a 4. feladatra";
+}
+
+// A Go to button's description names its exercise as a sentence of the
+// language, where the article goes with the number.
+void TranslationsTest::goToButtonsSayTheirExercise()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, button);
+    QFETCH(QString, opening);
+    translations().load(QLocale(locale));
+    const QWidget *w = open(Window::Exercise3);
+    QVERIFY(w);
+    const auto *goTo = child<QPushButton>(w, button);
+    QVERIFY2(goTo, qPrintable(button));
+    QVERIFY2(goTo->accessibleDescription().startsWith(opening),
+             qPrintable(goTo->accessibleDescription()));
 }
 
 // A message box is at least as wide as the window manager's title bar needs
