@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "gapfill/storyspeech.h"
 
-#include "shared/spokentext.h"
+#include "shared/aloud.h"
 
 #include <QRegularExpression>
 
@@ -16,12 +16,12 @@ constexpr QChar currentMark = u'\uE000';
 
 QString gapAsSaid(const GapFill &flow, int gap)
 {
-    return flow.isSolved(gap) ? flow.text(gap) : QString(spoken::pause);
+    return flow.isSolved(gap) ? flow.text(gap) : QString(aloud::pause);
 }
 
 } // namespace
 
-QString spokenSentence(const GapFill &flow, std::span<const StoryPiece> order)
+QString storySentenceAloud(const GapFill &flow, std::span<const StoryPiece> order)
 {
     QString story;
     for (const StoryPiece &piece : order) {
@@ -33,7 +33,7 @@ QString spokenSentence(const GapFill &flow, std::span<const StoryPiece> order)
             story += gapAsSaid(flow, piece.index);
         story += u' ';
     }
-    story = spoken::tidied(story);
+    story = aloud::tidied(story);
     const qsizetype at = story.indexOf(currentMark);
     if (at < 0)
         return {};
@@ -48,9 +48,9 @@ QString spokenSentence(const GapFill &flow, std::span<const StoryPiece> order)
     return sentence;
 }
 
-QString spokenPhrase(const GapFill &flow, int gap)
+QString storyPhraseAloud(const GapFill &flow, int gap)
 {
-    return spoken::tidied(flow.text(gap));
+    return aloud::tidied(flow.text(gap));
 }
 
 } // namespace rivek

@@ -9,15 +9,15 @@
 #include <span>
 
 // What the story windows say aloud, with the pause marks of
-// shared/spokentext.h.
+// shared/aloud.h.
 namespace rivek {
 
 // The sentence the current gap stands in, as the story reads now: the fixed
 // pieces as they show, solved gaps as solved, open ones as pauses. `order`
 // is the story's readingOrder().
-QString spokenSentence(const GapFill &flow, std::span<const StoryPiece> order);
+QString storySentenceAloud(const GapFill &flow, std::span<const StoryPiece> order);
 
 // A solved gap's phrase.
-QString spokenPhrase(const GapFill &flow, int gap);
+QString storyPhraseAloud(const GapFill &flow, int gap);
 
 } // namespace rivek

@@ -2,24 +2,24 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "verbdrill/drillspeech.h"
 
-#include "shared/spokentext.h"
+#include "shared/aloud.h"
 
 namespace rivek {
 
-QString spokenItem(const DrillState &state)
+QString drillItemAloud(const DrillState &state)
 {
     if (state.phase != DrillPhase::Running)
         return {};
     const DrillItem &item = state.item;
-    const QString sentence = item.beforeGap + u' ' + spoken::pause + u' ' + item.afterGap;
+    const QString sentence = item.beforeGap + u' ' + aloud::pause + u' ' + item.afterGap;
     if (state.itemSet() == DrillSet::Questions)
-        return spoken::tidied(QString(item.hint + u' ' + sentence));
-    return spoken::tidied(sentence);
+        return aloud::tidied(QString(item.hint + u' ' + sentence));
+    return aloud::tidied(sentence);
 }
 
-QString spokenAnswer(const QString &acceptedLine)
+QString drillAnswerAloud(const QString &acceptedLine)
 {
-    return spoken::tidied(acceptedLine);
+    return aloud::tidied(acceptedLine);
 }
 
 } // namespace rivek

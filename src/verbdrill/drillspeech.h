@@ -7,15 +7,15 @@
 #include <QString>
 
 // What the drill window says aloud, with the pause marks of
-// shared/spokentext.h.
+// shared/aloud.h.
 namespace rivek {
 
 // The item waiting for its answer: its sentence with a pause for the gap;
 // in 2a the question, then the sign's "Igen, ..." or "Nem, ..." with the
 // pause. Empty while no item waits.
-QString spokenItem(const DrillState &state);
+QString drillItemAloud(const DrillState &state);
 
 // The sentence a right answer finished, from its transcript line.
-QString spokenAnswer(const QString &acceptedLine);
+QString drillAnswerAloud(const QString &acceptedLine);
 
 } // namespace rivek

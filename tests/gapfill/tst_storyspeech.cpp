@@ -4,7 +4,7 @@
 #include "gapfill/dayoutstory.h"
 #include "gapfill/gapfill.h"
 #include "gapfill/storyspeech.h"
-#include "shared/spokentext.h"
+#include "shared/aloud.h"
 
 #include <QTest>
 #include <memory>
@@ -23,7 +23,7 @@ std::unique_ptr<const Story> storyOf(int exercise)
 // The pause marks as "_", so the rows read as the sentence does.
 QString shown(QString spoken)
 {
-    return spoken.replace(spoken::pause, u'_');
+    return spoken.replace(aloud::pause, u'_');
 }
 
 } // namespace
@@ -78,7 +78,7 @@ void StorySpeechTest::sentenceOfTheCurrentGap()
         QVERIFY(flow.isSolved(gap));
     }
     flow.gapFocused(focused);
-    QCOMPARE(shown(spokenSentence(flow, readingOrder(flow.data()))), spoken);
+    QCOMPARE(shown(storySentenceAloud(flow, readingOrder(flow.data()))), spoken);
 }
 
 // After a right answer, the phrase it solved.
@@ -90,7 +90,7 @@ void StorySpeechTest::phraseIsTheSolvedGap()
     flow.gapFocused(1);
     flow.next(u" kilépünk "_qs);
     QVERIFY(flow.isSolved(1));
-    QCOMPARE(spokenPhrase(flow, 1), u"kilépünk"_qs);
+    QCOMPARE(storyPhraseAloud(flow, 1), u"kilépünk"_qs);
 }
 
 QTEST_GUILESS_MAIN(StorySpeechTest)

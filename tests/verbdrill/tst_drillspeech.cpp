@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
+#include "shared/aloud.h"
 #include "shared/random.h"
-#include "shared/spokentext.h"
 #include "verbdrill/drill.h"
 #include "verbdrill/drillspeech.h"
 
@@ -12,7 +12,7 @@ using namespace rivek;
 
 namespace {
 
-const QString gap(spoken::pause);
+const QString gap(aloud::pause);
 
 DrillState running(DrillExercise exercise, bool plusRun, const DrillItem &item)
 {
@@ -83,7 +83,7 @@ void DrillSpeechTest::itemIsItsSentenceWithAPauseForTheGap()
 {
     QFETCH(DrillState, state);
     QFETCH(QString, spoken);
-    QCOMPARE(spokenItem(state), spoken);
+    QCOMPARE(drillItemAloud(state), spoken);
 }
 
 void DrillSpeechTest::answerIsTheFinishedSentence_data()
@@ -102,7 +102,7 @@ void DrillSpeechTest::answerIsTheFinishedSentence()
 {
     QFETCH(QString, line);
     QFETCH(QString, spoken);
-    QCOMPARE(spokenAnswer(line), spoken);
+    QCOMPARE(drillAnswerAloud(line), spoken);
 }
 
 void DrillSpeechTest::everyItemWithItsAnswerInThePauseIsTheSentenceItFinishes_data()
@@ -129,14 +129,14 @@ void DrillSpeechTest::everyItemWithItsAnswerInThePauseIsTheSentenceItFinishes()
     drill.start();
     int items = 0;
     while (drill.state().phase == DrillPhase::Running) {
-        const QString said = spokenItem(drill.state());
-        QCOMPARE(said.count(spoken::pause), 1);
+        const QString said = drillItemAloud(drill.state());
+        QCOMPARE(said.count(aloud::pause), 1);
         QVERIFY2(!said.contains(u'(') && !said.contains(u'\n'), qPrintable(said));
         QString answered = said;
-        answered.replace(spoken::pause, drill.state().item.expected);
+        answered.replace(aloud::pause, drill.state().item.expected);
         drill.next(drill.state().item.expected);
         QCOMPARE(lines.size(), ++items);
-        const QString finished = spokenAnswer(lines.last().first().toString());
+        const QString finished = drillAnswerAloud(lines.last().first().toString());
         QVERIFY2(answered.endsWith(finished), qPrintable(answered + u" / "_qs + finished));
     }
     QVERIFY(items > 0);

@@ -8,7 +8,7 @@
 
 // What the program says aloud is plain Hungarian text with pause marks,
 // where a gap is heard as a short silence.
-namespace rivek::spoken {
+namespace rivek::aloud {
 
 inline constexpr QChar pause = u'\u2016'; // ‖
 
@@ -17,4 +17,4 @@ inline constexpr QChar pause = u'\u2016'; // ‖
 // punctuation mark.
 QString tidied(QStringView text);
 
-} // namespace rivek::spoken
+} // namespace rivek::aloud

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
-#include "shared/spokentext.h"
+#include "shared/aloud.h"
 
 #include <QRegularExpression>
 
-namespace rivek::spoken {
+namespace rivek::aloud {
 
 QString tidied(QStringView text)
 {
@@ -17,4 +17,4 @@ QString tidied(QStringView text)
     return t;
 }
 
-} // namespace rivek::spoken
+} // namespace rivek::aloud
