@@ -19,13 +19,13 @@ namespace {
 using namespace std::chrono_literals;
 
 // How long a screen reader takes to say a text, at the usual rate of
-// Orca's espeak-ng (some 14 letters a second) and a little more: the
-// program's sentence comes after it rather than over it.
+// Orca's espeak-ng (some 11 to 14 letters a second, slower for English words) with room to spare:
+// the program's sentence comes after it rather than over it.
 std::chrono::milliseconds readerTime(const QString &text)
 {
     if (text.isEmpty())
         return 0ms;
-    return 250ms + 75ms * int(text.size());
+    return 500ms + 100ms * int(text.size());
 }
 
 // News older than this was said before the answer.
@@ -81,7 +81,10 @@ Listening::Listening(ProgramWindow &window, Speech &speech, QMenu &options, Alou
 
     m_afterReader = new QTimer(this);
     m_afterReader->setSingleShot(true);
-    connect(m_afterReader, &QTimer::timeout, this, [this] { say(m_afterReaderText); });
+    connect(m_afterReader, &QTimer::timeout, this, [this] {
+        const QString waited = m_afterReaderText; // say() clears it
+        say(waited);
+    });
 
     connect(&m_speech, &Speech::unavailable, this, [this] {
         if (m_asked)

@@ -12,8 +12,10 @@ namespace rivek::ui {
 
 namespace {
 
-// Little enough queued that a write waits at most this long for room.
-constexpr int targetLatencyMs = 60;
+// Playback starts once this much is written. The server's own buffer length
+// is kept: a short one makes the first writes wait while an idle sink wakes
+// up, and a stop drops whatever is queued at once anyway.
+constexpr int startAfterMs = 20;
 
 class PulseSpeechOutput : public SpeechOutput
 {
@@ -30,8 +32,8 @@ public:
         const auto bytesPerMs = std::uint32_t(sampleRate) * 2 / 1000;
         pa_buffer_attr attributes{};
         attributes.maxlength = std::uint32_t(-1);
-        attributes.tlength = bytesPerMs * targetLatencyMs;
-        attributes.prebuf = std::uint32_t(-1);
+        attributes.tlength = std::uint32_t(-1);
+        attributes.prebuf = bytesPerMs * startAfterMs;
         attributes.minreq = std::uint32_t(-1);
         attributes.fragsize = std::uint32_t(-1);
         const QByteArray name = QCoreApplication::applicationName().toUtf8();

@@ -21,9 +21,9 @@ public:
 
     // Opens the output at that rate; false when there is none to open.
     virtual bool open(int sampleRate) = 0;
-    // Queues the samples, waiting for room at most as long as they last
-    // (the worker hands over some 20 ms at a time). False when the output
-    // failed: the next sentence opens it afresh.
+    // Queues the samples, waiting for room if the output's buffer is full
+    // (the worker hands over a few tens of milliseconds at a time). False
+    // when the output failed: the next sentence opens it afresh.
     virtual bool write(std::span<const std::int16_t> samples) = 0;
     // How much of what was written is still to be heard.
     virtual std::chrono::milliseconds queued() = 0;

@@ -38,12 +38,13 @@ DRILL_SEED = 1
 
 
 class Recording:
-    """The null sink's monitor, read on a thread in 10 ms frames, each with
-    the time it came."""
+    """A null sink's monitor, read on a thread in 10 ms frames, each with
+    the time it came (by `clock`)."""
 
-    def __init__(self):
+    def __init__(self, sink="silence", clock=time.monotonic):
+        self.clock = clock
         self.proc = subprocess.Popen(
-            ["parec", "-d", "silence.monitor", "--raw", "--format=s16le", f"--rate={RATE}",
+            ["parec", "-d", f"{sink}.monitor", "--raw", "--format=s16le", f"--rate={RATE}",
              "--channels=1", "--latency-msec=10"], stdout=subprocess.PIPE)
         self.frames = []  # (arrival, peak, rms)
         self.lock = threading.Lock()
@@ -60,7 +61,7 @@ class Recording:
             peak = max(abs(v) for v in samples)
             rms = math.sqrt(sum(v * v for v in samples) / FRAME)
             with self.lock:
-                self.frames.append((time.monotonic(), peak, rms))
+                self.frames.append((self.clock(), peak, rms))
 
     def since(self, moment):
         with self.lock:
