@@ -37,12 +37,21 @@ constexpr int synthesisBufferMs = 20;
 constexpr int wordsPerMinute = 145;
 constexpr auto gapPause = u"<break time=\"450ms\"/>";
 
-// The library keeps one voice for the whole process: one worker at a time
-// may hold it.
-std::mutex &libraryInUse()
+// The library keeps one voice for the whole process, and cannot be set up
+// again once ended (its end then waits forever): it is loaded once, by the
+// first worker that speaks, and kept to the process's end. One worker at a
+// time holds it, for as long as it says a sentence.
+struct Voice
 {
-    static std::mutex inUse;
-    return inUse;
+    std::mutex inUse;
+    // Guarded by inUse.
+    int sampleRate = 0; // 0 until loaded
+};
+
+Voice &processVoice()
+{
+    static Voice voice;
+    return voice;
 }
 
 // The text as the library's markup: the gaps as silences, the rest escaped.
@@ -88,9 +97,6 @@ struct Speaker::Worker
     // The worker's alone.
     const OutputMaker makeOutput;
     const QByteArray dataFolder;
-    std::unique_lock<std::mutex> library{libraryInUse(), std::defer_lock};
-    bool voiceLoaded = false;
-    bool voiceMissing = false;
     int sampleRate = 0;
     std::unique_ptr<SpeechOutput> output;
     bool outputOpen = false;
@@ -121,27 +127,22 @@ void Speaker::Worker::work()
 
 bool Speaker::Worker::loadVoice()
 {
-    if (voiceLoaded || voiceMissing)
-        return voiceLoaded;
+    // Called with the voice held.
+    Voice &voice = processVoice();
 #if defined(RIVEK_WITH_ESPEAK)
-    library.lock();
-    sampleRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, synthesisBufferMs,
-                                   dataFolder.isEmpty() ? nullptr : dataFolder.constData(),
-                                   espeakINITIALIZE_DONT_EXIT);
-    if (sampleRate <= 0 || espeak_SetVoiceByName("hu") != EE_OK) {
-        if (sampleRate > 0)
-            espeak_Terminate();
-        library.unlock();
-        voiceMissing = true;
-        return false;
+    if (voice.sampleRate == 0) {
+        const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, synthesisBufferMs,
+                                           dataFolder.isEmpty() ? nullptr : dataFolder.constData(),
+                                           espeakINITIALIZE_DONT_EXIT);
+        if (rate <= 0 || espeak_SetVoiceByName("hu") != EE_OK)
+            return false;
+        espeak_SetSynthCallback(&Worker::synthesised);
+        espeak_SetParameter(espeakRATE, wordsPerMinute, 0);
+        voice.sampleRate = rate;
     }
-    espeak_SetSynthCallback(&Worker::synthesised);
-    espeak_SetParameter(espeakRATE, wordsPerMinute, 0);
-    voiceLoaded = true;
-#else
-    voiceMissing = true;
 #endif
-    return voiceLoaded;
+    sampleRate = voice.sampleRate;
+    return sampleRate > 0;
 }
 
 void Speaker::Worker::release()
@@ -149,17 +150,11 @@ void Speaker::Worker::release()
     if (output && outputOpen)
         output->discard();
     output.reset();
-#if defined(RIVEK_WITH_ESPEAK)
-    if (voiceLoaded)
-        espeak_Terminate();
-#endif
-    voiceLoaded = false;
-    if (library.owns_lock())
-        library.unlock();
 }
 
 void Speaker::Worker::speak(int sentence, const QByteArray &text)
 {
+    const std::lock_guard voice(processVoice().inUse);
     if (!loadVoice()) {
         tell(sentence, true, true, Fault::NoVoice);
         return;
