@@ -103,6 +103,7 @@ struct Speaker::Worker
     int current = 0;
     bool outputFailed = false;
     bool anySound = false;
+    qint64 writtenSamples = 0;
 };
 
 void Speaker::Worker::work()
@@ -171,6 +172,7 @@ void Speaker::Worker::speak(int sentence, const QByteArray &text)
     current = sentence;
     outputFailed = false;
     anySound = false;
+    writtenSamples = 0;
 #if defined(RIVEK_WITH_ESPEAK)
     espeak_Synth(text.constData(), std::size_t(text.size()) + 1, 0, POS_CHARACTER, 0,
                  espeakCHARS_UTF8 | espeakSSML, nullptr, this);
@@ -182,8 +184,12 @@ void Speaker::Worker::speak(int sentence, const QByteArray &text)
         return;
     }
     // Until the last of it is heard, or it is cut. The output says once how
-    // long that is: asked again, a sound server may never answer nothing.
-    const auto heardAt = std::chrono::steady_clock::now() + output->queued();
+    // long that is (asked again, a sound server may never answer nothing),
+    // and never longer than the sentence lasts: one not yet playing may
+    // answer anything.
+    const std::chrono::milliseconds lasts(writtenSamples * 1000 / sampleRate);
+    const auto heardAt = std::chrono::steady_clock::now() +
+                         std::clamp(output->queued(), std::chrono::milliseconds(0), lasts);
     std::unique_lock lock(mutex);
     changed.wait_until(lock, heardAt, [this, sentence] {
         return cutBefore.load() > sentence || closing || pending;
@@ -202,6 +208,7 @@ int Speaker::Worker::synthesised(short *samples, int count, espeak_EVENT *events
         return 1;
     if (!samples || count <= 0)
         return 0;
+    worker->writtenSamples += count;
     if (!worker->output->write(std::span<const std::int16_t>(samples, std::size_t(count)))) {
         worker->outputFailed = true;
         return 1;
