@@ -36,6 +36,7 @@ protected:
     void navigate(ui::GoTo exercise) override;
     void afterHowTo() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    QString aloudNow() const override;
 
 private:
     void build();

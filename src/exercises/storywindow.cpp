@@ -9,6 +9,7 @@
 #include "controls/textaccessible.h"
 #include "exercises/framelines.h"
 #include "gapfill/story.h"
+#include "gapfill/storyspeech.h"
 #include "look/designcolours.h"
 #include "look/designfont.h"
 #include "look/designplace.h"
@@ -202,6 +203,7 @@ void StoryWindow::followFlow()
     connect(&m_flow, &GapFill::gapSolved, this, [this](int gap) {
         drawGapLook(gap);
         m_rightNews = tr("Right: %1").arg(ui::spokenSentence(m_flow.text(gap)));
+        hearRightAnswer(storyPhraseAloud(m_flow, gap));
     });
     connect(&m_flow, &GapFill::answerRejected, this, [this](int, const QString &slipLine) {
         beep();
@@ -355,6 +357,11 @@ void StoryWindow::focusGap(int gap)
 void StoryWindow::showMessage(const QString &text)
 {
     message(MessageIcon::Exclamation, m_flow.title(), text);
+}
+
+QString StoryWindow::aloudNow() const
+{
+    return storySentenceAloud(m_flow, m_readingOrder);
 }
 
 } // namespace rivek

@@ -5,6 +5,7 @@
 #include "controls/accentbar.h"
 #include "controls/accessibility.h"
 #include "controls/designbutton.h"
+#include "frame/listening.h"
 #include "frame/windowplace.h"
 #include "look/designcolours.h"
 #include "look/designfont.h"
@@ -112,6 +113,7 @@ ExerciseFrame::ExerciseFrame(const FrameLayout &layout, ExerciseNavigator &navig
         if (acceptsInput())
             toggleOnTop();
     });
+    m_listening = new Listening(*this, services().speech, *options, [this] { return aloudNow(); });
 
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
@@ -148,6 +150,8 @@ void ExerciseFrame::closeEvent(QCloseEvent *event)
 {
     const bool byWindowManager = event->spontaneous() && !isLeaving();
     ProgramWindow::closeEvent(event);
+    if (event->isAccepted())
+        m_listening->windowLeft();
     if (byWindowManager && event->isAccepted())
         m_navigator.backToMenu();
 }
@@ -179,6 +183,7 @@ void ExerciseFrame::switchKeyHintFocus()
 void ExerciseFrame::announce(const QString &news, const HungarianRuns &hungarian)
 {
     m_announcer->say(news, hungarian);
+    m_listening->noteAnnouncement(news);
 }
 
 void ExerciseFrame::setTitles(const QString &caption)
@@ -188,6 +193,11 @@ void ExerciseFrame::setTitles(const QString &caption)
     if (exercise.endsWith(u'.'))
         exercise.chop(1);
     setAccessibleName(tr("Exercise %1").arg(exercise));
+}
+
+void ExerciseFrame::hearRightAnswer(const QString &aloud)
+{
+    m_listening->hearRightAnswer(aloud);
 }
 
 void ExerciseFrame::toggleOnTop()
