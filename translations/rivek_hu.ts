@@ -657,7 +657,7 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>Says the Hungarian you are working on (F5). F5 again, or any key typed, stops it.</source>
-        <translation>Felolvassa a magyar szöveget, amelyen éppen dolgozik (F5). Az F5 újra vagy bármely leütött billentyű leállítja.</translation>
+        <translation>Felolvassa a magyar szöveget, amelyen éppen dolgozik (F5). Újabb F5 vagy bármely billentyű leütése leállítja.</translation>
     </message>
     <message>
         <source>Hear the &amp;right answer</source>
