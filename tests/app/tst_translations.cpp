@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTextLayout>
@@ -200,17 +201,22 @@ std::vector<Shown> firstBoxesOf(QWidget *window)
 {
     Recorder recorder;
     recorder.install();
+    // The recorder goes with this call: so does what points at it.
+    const auto uninstall = qScopeGuard([] {
+        feedback().onMessage = nullptr;
+        feedback().onBeep = nullptr;
+    });
     if (auto *howTo = window->findChild<QAction *>(QStringLiteral("HowTo"))) {
         howTo->trigger();
         // The box comes once the click is over.
-        QTest::qWaitFor([&recorder] { return !recorder.shown.empty(); }, 5000);
+        if (!QTest::qWaitFor([&recorder] { return !recorder.shown.empty(); }, 5000))
+            return {};
     }
     for (const char *name : {"Start", "Solution"}) {
         if (auto *button = window->findChild<QPushButton *>(QString::fromLatin1(name));
             button && button->isEnabled())
             button->click();
     }
-    feedback().onMessage = nullptr;
     return recorder.shown;
 }
 
@@ -386,7 +392,10 @@ void TranslationsTest::messageBoxesHoldTitleAndText()
     QWidget *w = open(window);
     QVERIFY(w);
     QStringList faults;
-    for (const Shown &shown : firstBoxesOf(w)) {
+    const std::vector<Shown> boxes = firstBoxesOf(w);
+    // Every window but the About box has a How to text.
+    QVERIFY(window == Window::AboutFromMenu || !boxes.empty());
+    for (const Shown &shown : boxes) {
         std::unique_ptr<QMessageBox> box(
             ui::makeMessageBox(nullptr, shown.icon, shown.title, shown.text));
         box->show();
