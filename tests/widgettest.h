@@ -7,10 +7,12 @@
 #include "app/translations.h"
 #include "frame/desktop.h"
 #include "frame/feedback.h"
+#include "frame/speech.h"
 #include "shared/keymap.h"
 
 #include <QApplication>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 #include <functional>
@@ -65,6 +67,38 @@ inline TestFeedback &feedback()
     return recording;
 }
 
+// The speech of every window the tests open: it keeps what it was asked to
+// say, and says nothing; `available` false makes each sentence fail.
+class TestSpeech : public rivek::ui::Speech
+{
+public:
+    void say(const QString &spoken) override
+    {
+        said << spoken;
+        speaking = available;
+        if (!available)
+            QMetaObject::invokeMethod(
+                this, [this] { Q_EMIT unavailable(); }, Qt::QueuedConnection);
+    }
+    void stop() override
+    {
+        ++stops;
+        speaking = false;
+    }
+    bool isSpeaking() const override { return speaking; }
+
+    QStringList said;
+    int stops = 0;
+    bool speaking = false;
+    bool available = true;
+};
+
+inline TestSpeech &speech()
+{
+    static TestSpeech recording;
+    return recording;
+}
+
 // The interface's translations, none until a test loads them.
 inline rivek::Translations &translations()
 {
@@ -77,7 +111,7 @@ inline rivek::Translations &translations()
 inline rivek::ui::Desktop &desktop()
 {
     static const std::unique_ptr<rivek::ui::Desktop> made =
-        std::make_unique<rivek::ui::Desktop>(translations(), &feedback());
+        std::make_unique<rivek::ui::Desktop>(translations(), &feedback(), &speech());
     return *made;
 }
 

@@ -3,23 +3,27 @@
 #include "frame/desktop.h"
 
 #include "frame/desktopfeedback.h"
+#include "frame/desktopspeech.h"
 #include "look/designfont.h"
 #include "look/programstyle.h"
 
 namespace rivek::ui {
 
 namespace {
-Feedback &chosen(Feedback *given, std::unique_ptr<Feedback> &own)
+template <typename Own, typename Service>
+Service &chosen(Service *given, std::unique_ptr<Service> &own)
 {
     if (given)
         return *given;
-    own = std::make_unique<DesktopFeedback>();
+    own = std::make_unique<Own>();
     return *own;
 }
 } // namespace
 
-Desktop::Desktop(const InterfaceLanguage &language, Feedback *feedback)
-    : m_services{chosen(feedback, m_ownFeedback), m_frames, language}, m_paletteSharing(m_palettes)
+Desktop::Desktop(const InterfaceLanguage &language, Feedback *feedback, Speech *speech)
+    : m_services{chosen<DesktopFeedback>(feedback, m_ownFeedback), m_frames, language,
+                 chosen<DesktopSpeech>(speech, m_ownSpeech)},
+      m_paletteSharing(m_palettes)
 {
     useProgramStyle();
     useDesignFonts();

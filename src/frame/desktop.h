@@ -21,8 +21,10 @@ class Desktop
 {
 public:
     // The interface's language as the translations give it. Without a
-    // feedback of its own, message boxes and the desktop's sound.
-    explicit Desktop(const InterfaceLanguage &language, Feedback *feedback = nullptr);
+    // feedback of its own, message boxes and the desktop's sound; without a
+    // speech of its own, espeak-ng's Hungarian voice.
+    explicit Desktop(const InterfaceLanguage &language, Feedback *feedback = nullptr,
+                     Speech *speech = nullptr);
     ~Desktop();
     Desktop(const Desktop &) = delete;
     Desktop &operator=(const Desktop &) = delete;
@@ -31,6 +33,7 @@ public:
 
 private:
     std::unique_ptr<Feedback> m_ownFeedback;
+    std::unique_ptr<Speech> m_ownSpeech;
     FrameEstimates m_frames;
     PaletteStore m_palettes;
     Services m_services;

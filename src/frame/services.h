@@ -7,9 +7,11 @@ namespace rivek::ui {
 class Feedback;
 class FrameEstimates;
 class InterfaceLanguage;
+class Speech;
 
 // What every window of the program is handed: one set for the whole run,
-// made by Desktop (a test makes its own, with a feedback that records).
+// made by Desktop (a test makes its own, with a feedback and a speech that
+// record).
 struct Services
 {
     Feedback &feedback;
@@ -17,6 +19,8 @@ struct Services
     // The language the interface's texts are shown in, which a screen
     // reader is told.
     const InterfaceLanguage &language;
+    // The lesson's Hungarian spoken aloud.
+    Speech &speech;
 };
 
 } // namespace rivek::ui

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Rivek! developers
+// The speech's output on Linux: a PulseAudio stream of its own (PipeWire
+// serves the same protocol), so that the sound server mixes it with a
+// screen reader's speech instead of either waiting for the other.
+#include "platform/speechoutput.h"
+
+#include <QCoreApplication>
+#include <pulse/simple.h>
+
+namespace rivek::ui {
+
+namespace {
+
+// Little enough queued that a write waits at most this long for room.
+constexpr int targetLatencyMs = 60;
+
+class PulseSpeechOutput : public SpeechOutput
+{
+public:
+    ~PulseSpeechOutput() override
+    {
+        if (m_stream)
+            pa_simple_free(m_stream);
+    }
+
+    bool open(int sampleRate) override
+    {
+        const pa_sample_spec spec{PA_SAMPLE_S16NE, std::uint32_t(sampleRate), 1};
+        const auto bytesPerMs = std::uint32_t(sampleRate) * 2 / 1000;
+        pa_buffer_attr attributes{};
+        attributes.maxlength = std::uint32_t(-1);
+        attributes.tlength = bytesPerMs * targetLatencyMs;
+        attributes.prebuf = std::uint32_t(-1);
+        attributes.minreq = std::uint32_t(-1);
+        attributes.fragsize = std::uint32_t(-1);
+        const QByteArray name = QCoreApplication::applicationName().toUtf8();
+        int error = 0;
+        m_stream =
+            pa_simple_new(nullptr, name.isEmpty() ? "Rivek!" : name.constData(), PA_STREAM_PLAYBACK,
+                          nullptr, "Hungarian speech", &spec, nullptr, &attributes, &error);
+        return m_stream != nullptr;
+    }
+
+    bool write(std::span<const std::int16_t> samples) override
+    {
+        int error = 0;
+        return m_stream &&
+               pa_simple_write(m_stream, samples.data(), samples.size_bytes(), &error) == 0;
+    }
+
+    std::chrono::milliseconds queued() override
+    {
+        if (!m_stream)
+            return {};
+        int error = 0;
+        const pa_usec_t latency = pa_simple_get_latency(m_stream, &error);
+        if (latency == pa_usec_t(-1))
+            return {};
+        return std::chrono::milliseconds(latency / 1000);
+    }
+
+    void discard() override
+    {
+        int error = 0;
+        if (m_stream)
+            pa_simple_flush(m_stream, &error);
+    }
+
+private:
+    pa_simple *m_stream = nullptr;
+};
+
+} // namespace
+
+std::unique_ptr<SpeechOutput> makeSpeechOutput()
+{
+    return std::make_unique<PulseSpeechOutput>();
+}
+
+QString speechDataFolder()
+{
+    return {};
+}
+
+} // namespace rivek::ui
