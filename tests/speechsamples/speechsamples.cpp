@@ -2,13 +2,16 @@
 // SPDX-FileCopyrightText: Rivek! developers
 // Writes what the speaker makes of a text as a WAV file instead of playing
 // it, so that the builds for different systems can be heard to say the
-// same. The text is UTF-8 with the program's pause marks.
-// Usage: speechsamples DATA-FOLDER|- TEXT-FILE WAV-FILE
-// (- takes the voice data the library finds by itself.)
+// same; or, with --play, plays it through the platform's own output. The
+// text is UTF-8 with the program's pause marks.
+// Usage: speechsamples DATA-FOLDER|- TEXT-FILE WAV-FILE|--play
+// (- takes the voice data the library finds by itself.) The exit status
+// is 0 once the sentence was heard, 3 when there is no sound output.
 #include "platform/speaker.h"
 #include "platform/speechoutput.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
 #include <QtEndian>
@@ -94,7 +97,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments();
     if (arguments.size() != 4) {
-        std::fputs("Usage: speechsamples DATA-FOLDER|- TEXT-FILE WAV-FILE\n", stderr);
+        std::fputs("Usage: speechsamples DATA-FOLDER|- TEXT-FILE WAV-FILE|--play\n", stderr);
         return 2;
     }
     QFile textFile(arguments[2]);
@@ -105,17 +108,23 @@ int main(int argc, char *argv[])
     const QString text = QString::fromUtf8(textFile.readAll()).trimmed();
     const QString dataFolder = arguments[1] == u"-" ? QString() : arguments[1];
     const QString wavPath = arguments[3];
+    Speaker::OutputMaker output = &rivek::ui::makeSpeechOutput;
+    if (wavPath != u"--play")
+        output = [wavPath] { return std::make_unique<WavFile>(wavPath); };
 
     int status = 1;
+    QElapsedTimer clock;
     {
-        Speaker speaker(
-            nullptr, [wavPath] { return std::make_unique<WavFile>(wavPath); }, dataFolder);
-        QObject::connect(&speaker, &Speaker::finished, &app, [&status] {
+        Speaker speaker(nullptr, output, dataFolder);
+        QObject::connect(&speaker, &Speaker::finished, &app, [&status, &clock] {
+            std::printf("Heard to its end after %lld ms\n", clock.elapsed());
             status = 0;
             QCoreApplication::quit();
         });
-        QObject::connect(&speaker, &Speaker::failed, &app, [](Speaker::Fault fault) {
+        QObject::connect(&speaker, &Speaker::failed, &app, [&status](Speaker::Fault fault) {
             std::fprintf(stderr, "No speech: fault %d\n", int(fault));
+            if (fault == Speaker::Fault::NoOutput)
+                status = 3;
             QCoreApplication::quit();
         });
         // A voice that never ends is a failure, not a hang.
@@ -123,6 +132,7 @@ int main(int argc, char *argv[])
             std::fputs("No end of the sentence within a minute\n", stderr);
             QCoreApplication::quit();
         });
+        clock.start();
         speaker.say(text);
         app.exec();
     }
