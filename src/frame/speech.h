@@ -17,7 +17,7 @@ class Speech : public QObject
 public:
     using QObject::QObject;
 
-    // Says the text with its pause marks (shared/spokentext.h), cutting off
+    // Says the text with its pause marks (shared/aloud.h), cutting off
     // whatever the program was saying.
     virtual void say(const QString &spoken) = 0;
     // Silences the program's own speech, and nothing else.

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "platform/speaker.h"
 
-#include "shared/spokentext.h"
+#include "shared/aloud.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -49,7 +49,7 @@ std::mutex &libraryInUse()
 QByteArray markup(const QString &spoken)
 {
     QString text = spoken.toHtmlEscaped();
-    text.replace(spoken::pause, QString::fromUtf16(gapPause));
+    text.replace(aloud::pause, QString::fromUtf16(gapPause));
     return QStringLiteral("<speak>%1</speak>").arg(text).toUtf8();
 }
 

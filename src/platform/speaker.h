@@ -41,7 +41,7 @@ public:
     Speaker(const Speaker &) = delete;
     Speaker &operator=(const Speaker &) = delete;
 
-    // Says the text (see shared/spokentext.h for its pause marks), cutting
+    // Says the text (see shared/aloud.h for its pause marks), cutting
     // off whatever this speaker was saying.
     void say(const QString &spoken);
     // Silences this speaker at once.
