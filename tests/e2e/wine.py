@@ -43,6 +43,8 @@ MAPPED = "áéíóöőúüű ÁÉÍÓÖŐÚÜŰ"
 # Wine's own Windows DLLs: what a Windows system brings.
 WINE_DLLS = ("/usr/lib/x86_64-linux-gnu/wine/x86_64-windows", "/usr/lib/wine/x86_64-windows")
 INSTALLED = r"C:\Program Files\Rivek"
+# What the Hungarian voice reads, beside rivek.exe.
+VOICE_DATA = ("phontab", "phondata", "phonindex", "intonations", "hu_dict", "lang/urj/hu")
 # Where Apps & features finds the uninstaller.
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Rivek"
 START_MENU = "ProgramData/Microsoft/Windows/Start Menu/Programs"
@@ -289,8 +291,13 @@ def check_dlls(objdump, installed):
     shipped = {os.path.basename(path).lower() for path in binaries}
     for name in ("qt6core.dll", "qt6gui.dll", "qt6widgets.dll", "qwindows.dll",
                  "qwindowsvistastyle.dll", "libstdc++-6.dll", "libgcc_s_seh-1.dll",
-                 "libwinpthread-1.dll", "rivek.exe"):
+                 "libwinpthread-1.dll", "libespeak-ng-1.dll", "rivek.exe"):
         check(name in shipped, f"the installation lacks {name}: it has {sorted(shipped)}")
+    data = os.path.join(installed, "bin", "espeak-ng-data")
+    for name in VOICE_DATA:
+        check(os.path.isfile(os.path.join(data, *name.split("/"))),
+              f"the installation lacks the Hungarian voice's {name}: bin/espeak-ng-data "
+              f"holds {sorted(tree(data)) if os.path.isdir(data) else 'nothing'}")
     for path in binaries:
         if os.path.basename(path).lower() == "uninstall.exe":
             continue
