@@ -598,4 +598,27 @@ Example City, 2026</translation>
         <translation>F6 führt von der Antwort hierher und zurück. Die Pfeiltasten wählen einen Buchstaben, die Eingabetaste schreibt ihn, Umschalt+Eingabe den Großbuchstaben, Escape schreibt nichts.</translation>
     </message>
 </context>
+<context>
+    <name>rivek::ui::Listening</name>
+    <message>
+        <source>&amp;Listen</source>
+        <translation>&amp;Anhören</translation>
+    </message>
+    <message>
+        <source>Says the Hungarian you are working on (F5). F5 again, or any key typed, stops it.</source>
+        <translation>Spricht das Ungarische, an dem Sie gerade arbeiten (F5). Noch einmal F5 oder eine beliebige Taste hält es an.</translation>
+    </message>
+    <message>
+        <source>Hear the &amp;right answer</source>
+        <translation>Richtige Antwort &amp;hören</translation>
+    </message>
+    <message>
+        <source>After a right answer, says the finished sentence or the solved phrase in Hungarian.</source>
+        <translation>Spricht nach einer richtigen Antwort den fertigen Satz oder die gelöste Wendung auf Ungarisch.</translation>
+    </message>
+    <message>
+        <source>No Hungarian voice or no sound output was found, so the lesson cannot be heard. Everything else works as before.</source>
+        <translation>Es wurde keine ungarische Stimme oder keine Tonausgabe gefunden, daher ist die Lektion nicht zu hören. Alles andere funktioniert wie bisher.</translation>
+    </message>
+</context>
 </TS>

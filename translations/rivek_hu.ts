@@ -598,4 +598,27 @@ Example City, 2026</translation>
         <translation>Az F6 a válaszból ide hoz, és vissza. A nyílbillentyűk betűt választanak, az Enter beírja, a Shift+Enter a nagybetűjét, az Escape nem ír be semmit.</translation>
     </message>
 </context>
+<context>
+    <name>rivek::ui::Listening</name>
+    <message>
+        <source>&amp;Listen</source>
+        <translation>Meg&amp;hallgatás</translation>
+    </message>
+    <message>
+        <source>Says the Hungarian you are working on (F5). F5 again, or any key typed, stops it.</source>
+        <translation>Felolvassa a magyar szöveget, amelyen éppen dolgozik (F5). Az F5 újra vagy bármely leütött billentyű leállítja.</translation>
+    </message>
+    <message>
+        <source>Hear the &amp;right answer</source>
+        <translation>A helyes válasz &amp;kimondása</translation>
+    </message>
+    <message>
+        <source>After a right answer, says the finished sentence or the solved phrase in Hungarian.</source>
+        <translation>Helyes válasz után magyarul kimondja a kész mondatot vagy a megoldott kifejezést.</translation>
+    </message>
+    <message>
+        <source>No Hungarian voice or no sound output was found, so the lesson cannot be heard. Everything else works as before.</source>
+        <translation>Nem található magyar hang vagy hangkimenet, ezért a lecke nem hallható. Minden más ugyanúgy működik.</translation>
+    </message>
+</context>
 </TS>

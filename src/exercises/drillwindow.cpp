@@ -15,6 +15,7 @@
 #include "shared/messageicon.h"
 #include "shared/slips.h"
 #include "shared/texts.h"
+#include "verbdrill/drillspeech.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -274,6 +275,7 @@ void DrillWindow::followFlow()
         QTextCursor cursor(m_transcript->document());
         cursor.movePosition(QTextCursor::End);
         cursor.insertText(asShown(line));
+        hearRightAnswer(drillAnswerAloud(line));
     });
     connect(&m_flow, &VerbDrill::transcriptCleared, this, [this] {
         if (!m_transcript->document()->isEmpty())
@@ -396,6 +398,11 @@ void DrillWindow::navigate(ui::GoTo exercise)
 void DrillWindow::afterHowTo()
 {
     m_answer->setFocus();
+}
+
+QString DrillWindow::aloudNow() const
+{
+    return drillItemAloud(m_flow.state());
 }
 
 } // namespace rivek

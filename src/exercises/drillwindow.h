@@ -35,6 +35,7 @@ public:
 protected:
     void navigate(ui::GoTo exercise) override;
     void afterHowTo() override;
+    QString aloudNow() const override;
 
 private:
     void build();

@@ -8,6 +8,7 @@
 #include "controls/textaccessible.h"
 #include "exercises/framelines.h"
 #include "gapfill/story.h"
+#include "gapfill/storyspeech.h"
 #include "look/designcolours.h"
 #include "look/designfont.h"
 #include "look/designplace.h"
@@ -198,6 +199,8 @@ void StoryWindow::followFlow()
     connect(&m_flow, &GapFill::focusMoved, this, &StoryWindow::focusGap);
     connect(&m_flow, &GapFill::answerSqueezed, this, &StoryWindow::drawGapText);
     connect(&m_flow, &GapFill::gapSolved, this, &StoryWindow::drawGapLook);
+    connect(&m_flow, &GapFill::gapSolved, this,
+            [this](int gap) { hearRightAnswer(storyPhraseAloud(m_flow, gap)); });
     connect(&m_flow, &GapFill::answerRejected, this, [this](int, const QString &slipLine) {
         beep();
         showMessage(slips::wrongAnswerMessage(slipLine));
@@ -327,6 +330,11 @@ void StoryWindow::focusGap(int gap)
 void StoryWindow::showMessage(const QString &text)
 {
     message(MessageIcon::Exclamation, m_flow.title(), text);
+}
+
+QString StoryWindow::aloudNow() const
+{
+    return storySentenceAloud(m_flow, m_readingOrder);
 }
 
 } // namespace rivek

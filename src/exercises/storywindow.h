@@ -65,6 +65,7 @@ protected:
     void finishStoryLoad();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+    QString aloudNow() const override;
 
 private:
     void buildRun(const StoryWindowLayout &layout);

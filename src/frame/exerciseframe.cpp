@@ -5,6 +5,7 @@
 #include "controls/accentbar.h"
 #include "controls/accessibility.h"
 #include "controls/designbutton.h"
+#include "frame/listening.h"
 #include "frame/windowplace.h"
 #include "look/designcolours.h"
 #include "look/designfont.h"
@@ -113,6 +114,7 @@ ExerciseFrame::ExerciseFrame(const FrameLayout &layout, ExerciseNavigator &navig
         if (acceptsInput())
             toggleOnTop();
     });
+    m_listening = new Listening(*this, services().speech, *options, [this] { return aloudNow(); });
 
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
@@ -169,6 +171,12 @@ void ExerciseFrame::switchKeyHintFocus()
 void ExerciseFrame::announce(const QString &news)
 {
     m_announcer->say(news);
+    m_listening->noteAnnouncement(news);
+}
+
+void ExerciseFrame::hearRightAnswer(const QString &aloud)
+{
+    m_listening->hearRightAnswer(aloud);
 }
 
 void ExerciseFrame::toggleOnTop()

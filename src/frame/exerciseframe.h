@@ -15,6 +15,7 @@ namespace rivek::ui {
 
 class AccentBar;
 class Announcer;
+class Listening;
 
 // The "Go to exercise:" buttons, in their order.
 enum class GoTo
@@ -89,6 +90,7 @@ public:
     }
     AccentBar *keyHint() const { return m_keyHint; }
     QAction *onTopAction() const { return m_onTop; }
+    Listening *listening() const { return m_listening; }
 
     // The menu commands and buttons of the frame.
     void closeToMenu();
@@ -101,6 +103,8 @@ public:
 
     // Tells a screen reader a piece of news as it comes.
     void announce(const QString &news);
+    // A right answer's sentence or phrase, heard when the learner asked for it.
+    void hearRightAnswer(const QString &aloud);
 
 protected:
     // Sizes and centres the window and puts it on top: the end of every load.
@@ -109,6 +113,8 @@ protected:
     // "1" and "2a" buttons of the verb drill window stay in it.
     virtual void navigate(GoTo exercise);
     virtual void afterHowTo() {}
+    // What Listen says as the window stands (shared/aloud.h); nothing here.
+    virtual QString aloudNow() const { return {}; }
     // Enter in a multi-line box presses the default button too.
     void routeEnterToDefault(QWidget *box);
 
@@ -126,6 +132,7 @@ private:
     AccentBar *m_keyHint = nullptr;
     Announcer *m_announcer = nullptr;
     QAction *m_onTop = nullptr;
+    Listening *m_listening = nullptr;
 };
 
 } // namespace rivek::ui

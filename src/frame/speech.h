@@ -24,9 +24,17 @@ public:
     virtual void stop() = 0;
     virtual bool isSpeaking() const = 0;
 
+    // "Hear the right answer": off at the start, kept for the run of the
+    // program only, whichever exercise window sets it.
+    bool answersHeard() const { return m_answersHeard; }
+    void setAnswersHeard(bool on) { m_answersHeard = on; }
+
 Q_SIGNALS:
     // A sentence could not be heard: no voice, or no sound output.
     void unavailable();
+
+private:
+    bool m_answersHeard = false;
 };
 
 } // namespace rivek::ui

@@ -186,18 +186,13 @@ void Speaker::Worker::speak(int sentence, const QByteArray &text)
         tell(sentence, true, true, Fault::NoOutput);
         return;
     }
-    // Until the last of it is heard, or it is cut.
+    // Until the last of it is heard, or it is cut. The output says once how
+    // long that is: asked again, a sound server may never answer nothing.
+    const auto heardAt = std::chrono::steady_clock::now() + output->queued();
     std::unique_lock lock(mutex);
-    for (;;) {
-        if (cutBefore.load() > sentence || closing || pending)
-            break;
-        lock.unlock();
-        const auto left = output->queued();
-        lock.lock();
-        if (left <= 0ms)
-            break;
-        changed.wait_for(lock, std::min<std::chrono::milliseconds>(left, 10ms));
-    }
+    changed.wait_until(lock, heardAt, [this, sentence] {
+        return cutBefore.load() > sentence || closing || pending;
+    });
     const bool cut = cutBefore.load() > sentence || closing || pending;
     lock.unlock();
     if (cut)

@@ -32,8 +32,10 @@ public:
     Q_ENUM(Fault)
 
     // How long the destructor waits for the worker. One held by a sound
-    // server that stopped answering is left to finish by itself.
-    static constexpr std::chrono::milliseconds closingWait{1000};
+    // server that stopped answering is left to finish by itself. Less than
+    // the beep's, so that both held by one frozen server still let End end
+    // the program promptly.
+    static constexpr std::chrono::milliseconds closingWait{400};
 
     explicit Speaker(QObject *parent = nullptr, OutputMaker makeOutput = &makeSpeechOutput,
                      QString dataFolder = speechDataFolder());
