@@ -139,6 +139,7 @@ def main():
                WINEDLLOVERRIDES="mscoree,mshtml=",
                WINEPATH=";".join(windows_path(d) for d in args.dll_dirs.split("|")))
     failures = 0
+    durations = {}
     for name, text in TEXTS.items():
         text_file = os.path.join(args.workdir, f"{name}.txt")
         with open(text_file, "w", encoding="utf-8") as out:
@@ -155,6 +156,7 @@ def main():
         linux_rate, linux_raw, linux_values = samples(linux_wav)
         windows_rate, windows_raw, windows_values = samples(windows_wav)
         seconds = len(linux_values) / linux_rate
+        durations[name] = seconds
         if linux_rate == windows_rate and linux_raw == windows_raw:
             print(f"{name}: identical, {len(linux_values)} samples ({seconds:.2f} s)")
             continue
@@ -166,8 +168,10 @@ def main():
         print(f"{name}: {verdict}: rates {linux_rate}/{windows_rate} Hz, samples {lengths}, "
               f"envelope correlation {r:.4f} (at least {THRESHOLD})")
         failures += verdict == "DIFFERENT"
-    failures += play(args, env, text_file, seconds)
-    failures += no_output(args, env, text_file)
+    # The longest sentence, played and not.
+    played = os.path.join(args.workdir, "question.txt")
+    failures += play(args, env, played, durations["question"])
+    failures += no_output(args, env, played)
     return 1 if failures else 0
 
 
