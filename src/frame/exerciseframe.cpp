@@ -146,6 +146,8 @@ void ExerciseFrame::closeEvent(QCloseEvent *event)
 {
     const bool byWindowManager = event->spontaneous() && !isLeaving();
     ProgramWindow::closeEvent(event);
+    if (event->isAccepted())
+        m_listening->windowLeft();
     if (byWindowManager && event->isAccepted())
         m_navigator.backToMenu();
 }

@@ -93,9 +93,14 @@ Listening::Listening(ProgramWindow &window, Speech &speech, QMenu &options, Alou
 
 Listening::~Listening()
 {
-    // What the window said goes with it.
-    if (m_asked && m_speech.isSpeaking())
-        m_speech.stop();
+    windowLeft();
+}
+
+void Listening::windowLeft()
+{
+    // Another window's speech is left alone.
+    if (m_asked || m_afterReader->isActive())
+        stop();
 }
 
 void Listening::listen()
@@ -154,8 +159,7 @@ void Listening::stop()
 {
     m_afterReader->stop();
     m_afterReaderText.clear();
-    if (m_asked || m_speech.isSpeaking())
-        m_speech.stop();
+    m_speech.stop();
     m_asked = false;
 }
 

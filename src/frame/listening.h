@@ -41,6 +41,8 @@ public:
     // After a right answer, when the learner asked for it: with a screen
     // reader running, once its announcement of the answer has been said.
     void hearRightAnswer(const QString &aloud);
+    // The window closes: what it said, or was to say, goes with it.
+    void windowLeft();
     // What the window just had a screen reader say.
     void noteAnnouncement(const QString &news);
 

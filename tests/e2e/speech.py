@@ -34,6 +34,7 @@ PAUSE = "\u2016"
 # As the program says its pause marks, and as fast (src/platform/speaker.cpp).
 BREAK = '<break time="450ms"/>'
 WORDS_PER_MINUTE = "145"
+DRILL_SEED = 1
 
 
 class Recording:
@@ -136,13 +137,14 @@ def listen(s, recording, what):
 
 
 def check_voice(s, recording, aloud, what):
+    log(f"  {what}: {aloud!r}")
     delay, heard = listen(s, recording, what)
     heard = trimmed(heard)
     hungarian = correlation(heard, trimmed(reference(aloud, "hu", s.workdir)))
     english = correlation(heard, trimmed(reference(aloud, "en", s.workdir)))
     log(f"  {what}: {len(heard) * 10} ms of sound; envelope correlation with espeak-ng "
         f"-v hu {hungarian:.2f}, with -v en {english:.2f}")
-    if hungarian < 0.8 or hungarian < english + 0.1:
+    if hungarian < 0.85 or hungarian < english + 0.1:
         raise Failure(f"{what} is not espeak-ng's Hungarian voice saying {aloud!r}")
     return delay
 
@@ -174,7 +176,8 @@ def drill_aloud(d):
 def speech(s, _rest):
     step("a sound server with a null output, its monitor recorded")
     with SoundServer(s.workdir) as server:
-        s.restart()
+        # A seed whose first item is a sentence long enough to tell the voice by.
+        s.restart(seed=DRILL_SEED)
         recording = Recording()
         try:
             menu = s.window(L.MENU_TITLE)
