@@ -29,6 +29,28 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
         message(WARNING "${dll} not found: the package will lack it")
     endif()
 endforeach()
+
+# espeak-ng for MinGW-w64, which scripts/windows-espeak.sh builds: the
+# library the speech links, and the Hungarian voice's data, which the
+# program reads from beside rivek.exe. Without it the program speaks no
+# Hungarian and says so.
+set(RIVEK_WINDOWS_ESPEAK "$ENV{RIVEK_WINDOWS_ESPEAK}" CACHE PATH
+    "espeak-ng for MinGW-w64: the folder that holds lib/libespeak-ng.dll.a")
+set(espeak_dll ${RIVEK_WINDOWS_ESPEAK}/bin/libespeak-ng-1.dll)
+if(EXISTS ${RIVEK_WINDOWS_ESPEAK}/lib/libespeak-ng.dll.a AND EXISTS ${espeak_dll})
+    add_library(rivek_espeak SHARED IMPORTED GLOBAL)
+    set_target_properties(rivek_espeak PROPERTIES
+        IMPORTED_LOCATION ${espeak_dll}
+        IMPORTED_IMPLIB ${RIVEK_WINDOWS_ESPEAK}/lib/libespeak-ng.dll.a
+        INTERFACE_INCLUDE_DIRECTORIES ${RIVEK_WINDOWS_ESPEAK}/include)
+    set(RIVEK_WINDOWS_SPEECH_DATA ${RIVEK_WINDOWS_ESPEAK}/share/espeak-ng-data
+        CACHE INTERNAL "The Hungarian voice's data")
+    list(APPEND dll_dirs ${RIVEK_WINDOWS_ESPEAK}/bin)
+else()
+    message(STATUS "No espeak-ng for MinGW-w64 in \"${RIVEK_WINDOWS_ESPEAK}\": the program "
+        "speaks no Hungarian; scripts/windows-espeak.sh builds one")
+    unset(RIVEK_WINDOWS_SPEECH_DATA CACHE)
+endif()
 list(REMOVE_DUPLICATES dll_dirs)
 set(RIVEK_WINDOWS_DLL_DIRS ${dll_dirs} CACHE INTERNAL "Where the Windows build's DLLs lie")
 set(RIVEK_WINDOWS_RUNTIME_DLLS ${runtime_dlls} CACHE INTERNAL "The MinGW runtime's DLLs")

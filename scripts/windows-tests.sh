@@ -3,8 +3,9 @@
 # SPDX-FileCopyrightText: Rivek! developers
 # The Windows build, made and tested on this machine: installs what is
 # missing (packaging/packages/build and windows), gets a Qt for MinGW with
-# scripts/windows-qt.sh (or takes the one in QT-FOLDER), builds the windows
-# preset and runs its tests under Wine, one at a time and offscreen; then
+# scripts/windows-qt.sh (or takes the one in QT-FOLDER) and espeak-ng for
+# MinGW with scripts/windows-espeak.sh, builds the windows preset and runs
+# its tests under Wine, one at a time and offscreen; then
 # packs the zip and the installer and plays the program, the installer and
 # the uninstaller under Wine in an X server of its own.
 # Usage: scripts/windows-tests.sh [QT-FOLDER]
@@ -39,6 +40,7 @@ if [ -n "${1:-}" ]; then
 else
   qt=$(scripts/windows-qt.sh)
 fi
+espeak=${RIVEK_WINDOWS_ESPEAK:-$(scripts/windows-espeak.sh)}
 jobs=$(nproc)
 ((jobs > 8)) && jobs=8
 # Another Qt than the build was configured with asks for a fresh cache.
@@ -47,7 +49,7 @@ cache=build/windows/CMakeCache.txt
 if [ -f "$cache" ] && ! grep -qxF "RIVEK_WINDOWS_QT:PATH=$qt" "$cache"; then
   fresh=(--fresh)
 fi
-cmake --preset windows "${fresh[@]}" -DRIVEK_WINDOWS_QT="$qt"
+cmake --preset windows "${fresh[@]}" -DRIVEK_WINDOWS_QT="$qt" -DRIVEK_WINDOWS_ESPEAK="$espeak"
 cmake --build --preset windows -j "$jobs"
 status=0
 ctest --preset windows || status=1

@@ -2,11 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: Rivek! developers
 """The Windows build under Wine, in an X server of its own with openbox, as
-a learner meets it: the About box, then the main menu; exercise 1 with the
-mapped keys typed, a wrong answer's message, Close, End. Then the installer,
-run silently, the installed program started without the build's DLLs, and
-the uninstaller, which must leave the Program Files and the Start menu as
-they were.
+a learner meets it: the About box, then the main menu; exercise 1 with
+Listen where Wine has no sound (said once in a message), the mapped keys
+typed, a wrong answer's message, Close, End. Then the installer, run
+silently; the installed program started without the build's DLLs, its
+Listen heard in a PulseAudio null sink of the run's own and cut off by a
+typed key; and the uninstaller, which must leave the Program Files and the
+Start menu as they were.
 
 Wine's windows have no accessibility tree that reaches the host: the run
 tells the windows apart by their titles (wmctrl), types through XTEST
@@ -35,6 +37,8 @@ import desktop
 import lesson as L
 from lesson import keys_for
 from desktop import Failure, Unavailable, log, run, stop, wait_until
+from sound import SoundServer
+from speech import Recording, cut_off
 
 NEEDED = ("Xvfb", "openbox", "xdotool", "xprop", "wmctrl", "setxkbmap", "xclip")
 EXERCISE1 = L.exercise_title(1)
@@ -43,6 +47,10 @@ MAPPED = "áéíóöőúüű ÁÉÍÓÖŐÚÜŰ"
 # Wine's own Windows DLLs: what a Windows system brings.
 WINE_DLLS = ("/usr/lib/x86_64-linux-gnu/wine/x86_64-windows", "/usr/lib/wine/x86_64-windows")
 INSTALLED = r"C:\Program Files\Rivek"
+# Listen's news, once, where no sound can be played.
+NO_VOICE = "No Hungarian voice or no sound output was found"
+# What the Hungarian voice reads, beside rivek.exe.
+VOICE_DATA = ("phontab", "phondata", "phonindex", "intonations", "hu_dict", "lang/urj/hu")
 # Where Apps & features finds the uninstaller, for all users and for one.
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Rivek"
 USER_UNINSTALL_KEY = "HKCU" + UNINSTALL_KEY[4:]
@@ -140,6 +148,12 @@ class Wine:
     def drive_c(self, *parts):
         return os.path.join(self.prefix, "drive_c", *parts)
 
+    def audio(self, driver):
+        """Wine's sound driver from now on: "" for none, "pulse" for PulseAudio."""
+        made = self.call("reg", "add", r"HKCU\Software\Wine\Drivers", "/v", "Audio", "/d",
+                         driver, "/f")
+        check(made.returncode == 0, f"Wine's sound driver not set: {made.stderr.strip()}")
+
 
 class Screen:
     """The windows as the window manager lists them, and the keyboard."""
@@ -236,6 +250,19 @@ def exercise1(s):
     s.copied(("ctrl+a", "x", "ctrl+a", "ctrl+c"), lambda held: held == "x",
              "the answer box to take the keys")
 
+    step("Listen (F5) with no sound to be had says so once, and the window goes on")
+    s.key("F5")
+    box = s.window(EXERCISE1, count=2)
+    s.active(box)
+    s.set_clipboard("(nothing copied)")
+    s.copied(("ctrl+c",), lambda held: NO_VOICE in held, f"the message {NO_VOICE!r}")
+    s.key("Return")
+    s.window(EXERCISE1, count=1)
+    s.active(drill)
+    s.key("F5")
+    time.sleep(1.5)
+    check(len(s.titled(EXERCISE1)) == 1, "Listen said a second time that there is no sound")
+
     step("the mapped keys give every accented letter")
     s.key("ctrl+a", "BackSpace")
     s.type(MAPPED)
@@ -298,8 +325,13 @@ def check_dlls(objdump, installed):
     shipped = {os.path.basename(path).lower() for path in binaries}
     for name in ("qt6core.dll", "qt6gui.dll", "qt6widgets.dll", "qwindows.dll",
                  "qwindowsvistastyle.dll", "libstdc++-6.dll", "libgcc_s_seh-1.dll",
-                 "libwinpthread-1.dll", "rivek.exe"):
+                 "libwinpthread-1.dll", "libespeak-ng-1.dll", "rivek.exe"):
         check(name in shipped, f"the installation lacks {name}: it has {sorted(shipped)}")
+    data = os.path.join(installed, "bin", "espeak-ng-data")
+    for name in VOICE_DATA:
+        check(os.path.isfile(os.path.join(data, *name.split("/"))),
+              f"the installation lacks the Hungarian voice's {name}: bin/espeak-ng-data "
+              f"holds {sorted(tree(data)) if os.path.isdir(data) else 'nothing'}")
     for path in binaries:
         if os.path.basename(path).lower() == "uninstall.exe":
             continue
@@ -359,6 +391,28 @@ def check_entry(values, folder, mode):
           f"the quiet uninstall does not ask for silence: {values['QuietUninstallString']!r}")
 
 
+def listen_installed(s):
+    """Exercise 1's item heard through Wine's sound, cut off by a typed key."""
+    step("exercise 1: Listen (F5) is heard, and a typed key silences it")
+    s.key("alt+1")
+    drill = s.window(EXERCISE1)
+    s.active(drill)
+    s.key("alt+s")
+    s.set_clipboard("(nothing copied)")
+    s.copied(("ctrl+a", "x", "ctrl+a", "ctrl+c"), lambda held: held == "x",
+             "the answer box to take the keys")
+    s.key("End")
+    recording = Recording()
+    try:
+        cut_off(s, recording, ("y",), "a typed key")
+    finally:
+        recording.close()
+    answer_box_holds(s, "xy")
+    s.key("alt+e")
+    s.window(L.MENU_TITLE)
+    s.gone(EXERCISE1)
+
+
 def installer(s, wine, objdump, setup):
     program_files = wine.drive_c("Program Files")
     start_menu = wine.drive_c(*START_MENU.split("/"))
@@ -393,11 +447,16 @@ def installer(s, wine, objdump, setup):
           "the installation for all users has a per-user entry too")
     check_dlls(objdump, installed)
 
-    step("the installed program, without the build's DLLs")
-    wine.start(INSTALLED + r"\bin\rivek.exe", from_build=False)
-    start_up(s)
-    end(s, wine)
-    wine.settle()
+    step("the installed program, without the build's DLLs, speaks into a sound server")
+    with SoundServer(wine.workdir):
+        wine.env.update(PULSE_SERVER=os.environ["PULSE_SERVER"],
+                        PULSE_COOKIE=os.environ["PULSE_COOKIE"])
+        wine.audio("pulse")
+        wine.start(INSTALLED + r"\bin\rivek.exe", from_build=False)
+        start_up(s)
+        listen_installed(s)
+        end(s, wine)
+        wine.settle()
 
     step("the uninstaller, silently (/S)")
     code = wine.call(INSTALLED + r"\Uninstall.exe", "/S").returncode
@@ -465,6 +524,8 @@ def main():
         with desktop.XServer(args.workdir, "1280x1024x24"), \
                 Wine(args.wine, args.workdir, args.dll_dirs.split("|")) as wine:
             s = Screen(args.workdir)
+            # The build's program meets no sound at all, whatever the machine has.
+            wine.audio("")
             try:
                 wine.start(windows_path(os.path.abspath(args.program)), from_build=True)
                 start_up(s)
