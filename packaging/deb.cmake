@@ -16,7 +16,9 @@ and the place and time suffixes that go with them.
 Its five exercises ask for verb forms in sentences, for yes/no answers
 according to a sign, and for the missing words of two short stories. The
 accented letters are typed on an ordinary US keyboard, whose punctuation
-keys stand in for them. All instructions are in English.]])
+keys stand in for them. The instructions, buttons and messages are in
+English, German or Hungarian, after the user's locale; the exercises stay
+Hungarian.]])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Drill verbs of motion with verbal prefixes, for learners of Hungarian.</source>
-        <translation>Ungarische Bewegungsverben mit Verbalpräfixen üben, für Ungarischlernende.</translation>
+        <translation>Ungarische Bewegungsverben mit Präfixen üben, für Ungarischlernende.</translation>
     </message>
     <message>
         <source>Rivek! needs a graphical desktop (X11 or Wayland), and none was found.
@@ -144,7 +144,7 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>2a. Answer the question according to the sign.</source>
-        <translation>2a. Beantworten Sie die Frage nach dem Zeichen.</translation>
+        <translation>2a. Beantworten Sie die Frage anhand des Zeichens.</translation>
     </message>
     <message>
         <source>2a. Answer the questions.</source>
@@ -152,7 +152,7 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>2a. Answer the questions according to the sign.</source>
-        <translation>2a. Beantworten Sie die Fragen nach dem Zeichen.</translation>
+        <translation>2a. Beantworten Sie die Fragen anhand des Zeichens.</translation>
     </message>
     <message>
         <source>&amp;Restart</source>
@@ -224,11 +224,11 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>Transcript</source>
-        <translation>Mitschrift</translation>
+        <translation>Bisherige Sätze</translation>
     </message>
     <message>
         <source>Transcript scroll bar</source>
-        <translation>Bildlaufleiste der Mitschrift</translation>
+        <translation>Bildlaufleiste der bisherigen Sätze</translation>
     </message>
     <message>
         <source>Before the gap</source>
@@ -279,7 +279,7 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>&amp;Über...</translation>
+        <translation>Ü&amp;ber...</translation>
     </message>
     <message>
         <source>&amp;How to ...</source>
@@ -428,7 +428,7 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>4.  Put in the missing words, prefixes and/or suffixes.</source>
-        <translation>4.  Ergänzen Sie Wörter, Präfixe und/oder Suffixe.</translation>
+        <translation>4.  Ergänzen Sie Wörter, Präfixe und Suffixe.</translation>
     </message>
     <message>
         <source>In the case of the &quot;-ik&quot; verbs this is an acceptable form but the suffix with &quot;m&quot; is preferable. Correct it.</source>
@@ -496,7 +496,7 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>You can type the special Hungarian characters (á, é etc.) on an English keyboard this way: </source>
-        <translation>So tippen Sie die ungarischen Sonderzeichen (á, é usw.) auf einer englischen Tastatur: </translation>
+        <translation>So geben Sie die ungarischen Sonderzeichen (á, é usw.) auf einer englischen Tastatur ein: </translation>
     </message>
     <message>
         <source>Sorry, it&apos;s wrong. Try again. Pay attention to the spelling too.</source>
@@ -504,7 +504,7 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>This exercise has been accomplished. If you want to restart it, click on the &quot;Restart&quot; button.</source>
-        <translation>Diese Übung ist geschafft. Wenn Sie sie noch einmal machen wollen, klicken Sie auf „Neustart“.</translation>
+        <translation>Diese Übung ist abgeschlossen. Wenn Sie sie noch einmal machen wollen, klicken Sie auf „Neustart“.</translation>
     </message>
     <message>
         <source>Put in the right verb form.</source>
@@ -512,7 +512,7 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>(Verbal prefixes and suffixes.)</source>
-        <translation>(Verbalpräfixe und Suffixe.)</translation>
+        <translation>(Präfixe und Suffixe.)</translation>
     </message>
     <message>
         <source>Answer the questions.</source>
@@ -520,11 +520,11 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>(Verbs with prefixes in affirmative and negative sentences.)</source>
-        <translation>(Verben mit Präfix in bejahten und verneinten Sätzen.)</translation>
+        <translation>(Verben mit Präfix in bejahenden und verneinenden Sätzen.)</translation>
     </message>
     <message>
         <source>Fill in the gaps with the right verb form.</source>
-        <translation>Füllen Sie die Lücken mit der richtigen Verbform.</translation>
+        <translation>Füllen Sie die Lücken mit der richtigen Verbform aus.</translation>
     </message>
     <message>
         <source>Fill in the gaps according to the pictures.</source>
@@ -536,7 +536,27 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>Put in the missing words, prefixes and/or suffixes.</source>
-        <translation>Ergänzen Sie die fehlenden Wörter, Präfixe und/oder Suffixe.</translation>
+        <translation>Ergänzen Sie Wörter, Präfixe und Suffixe.</translation>
+    </message>
+    <message>
+        <source>Go to exercise 1: %1 %2</source>
+        <translation>Zur Übung 1: %1 %2</translation>
+    </message>
+    <message>
+        <source>Go to exercise 2a: %1 %2</source>
+        <translation>Zur Übung 2a: %1 %2</translation>
+    </message>
+    <message>
+        <source>Go to exercise 2b: %1 %2</source>
+        <translation>Zur Übung 2b: %1 %2</translation>
+    </message>
+    <message>
+        <source>Go to exercise 3: %1 %2</source>
+        <translation>Zur Übung 3: %1 %2</translation>
+    </message>
+    <message>
+        <source>Go to exercise 4: %1 %2</source>
+        <translation>Zur Übung 4: %1 %2</translation>
     </message>
 </context>
 <context>
@@ -585,10 +605,6 @@ Example City, 2026</translation>
         <translation>Zur Übung:</translation>
     </message>
     <message>
-        <source>Go to exercise %1: %2 %3</source>
-        <translation>Zur Übung %1: %2 %3</translation>
-    </message>
-    <message>
         <source>&amp;Char</source>
         <translation>&amp;Tasten</translation>
     </message>
@@ -610,11 +626,11 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>&amp;Über</translation>
+        <translation>Ü&amp;ber</translation>
     </message>
     <message>
         <source>If you want to see how to type the special Hungarian characters (á, é etc.) on an English keyboard, click the &quot;Char&quot; button. If you want that information to desappear, click again.</source>
-        <translation>Wenn Sie sehen wollen, wie Sie die ungarischen Sonderzeichen (á, é usw.) auf einer englischen Tastatur tippen, klicken Sie auf „Tasten“. Ein weiterer Klick blendet den Hinweis wieder aus.</translation>
+        <translation>Wenn Sie sehen wollen, wie Sie die ungarischen Sonderzeichen (á, é usw.) auf einer englischen Tastatur eingeben, klicken Sie auf „Tasten“. Ein weiterer Klick blendet den Hinweis wieder aus.</translation>
     </message>
     <message>
         <source>Click the &quot;Start&quot; button and put your solution in any of the gaps. Then click the &quot;Next&quot; button or press the &quot;Enter&quot; key. Go on.</source>
@@ -626,11 +642,11 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>Click a letter to type it, Shift+click for the capital. F6 comes here from the answer and goes back.</source>
-        <translation>Klicken Sie auf einen Buchstaben, um ihn zu schreiben, mit Umschalt auf den Großbuchstaben. F6 führt von der Antwort hierher und zurück.</translation>
+        <translation>Ein Klick auf einen Buchstaben gibt ihn ein, Umschalt+Klick den Großbuchstaben. F6 führt von der Antwort hierher und zurück.</translation>
     </message>
     <message>
         <source>F6 comes here from the answer and goes back. The arrow keys choose a letter, Enter types it, Shift+Enter its capital, Escape types nothing.</source>
-        <translation>F6 führt von der Antwort hierher und zurück. Die Pfeiltasten wählen einen Buchstaben, die Eingabetaste schreibt ihn, Umschalt+Eingabe den Großbuchstaben, Escape schreibt nichts.</translation>
+        <translation>F6 führt von der Antwort hierher und zurück. Die Pfeiltasten wählen einen Buchstaben, die Eingabetaste gibt ihn ein, Umschalt+Eingabe den Großbuchstaben, Escape gibt nichts ein.</translation>
     </message>
 </context>
 <context>

@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>(Magyar mint idegen nyelv     Hungarian as a foreign language)</source>
-        <translation>(Magyar mint idegen nyelv     Hungarian as a foreign language)</translation>
+        <translation>(Magyar mint idegen nyelv)</translation>
     </message>
     <message>
         <source>Based on a course book of Hungarian for foreigners</source>
@@ -82,7 +82,7 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>Rivek! is freeware: you can download it from %1, and you may copy it and pass it on freely, provided that you do not change it and charge nothing for it. It is an ordinary desktop application and needs nothing else to run.</source>
-        <translation>A Rivek! ingyenes program: letöltheti innen: %1, és szabadon másolhatja és továbbadhatja, feltéve, hogy nem változtat rajta, és nem kér érte pénzt. Közönséges asztali alkalmazás, a futásához semmi másra nincs szükség.</translation>
+        <translation>A Rivek! ingyenes program. Letöltheti innen: %1; szabadon másolhatja és továbbadhatja, feltéve, hogy nem változtat rajta, és nem kér érte pénzt. Közönséges asztali alkalmazás, a futásához semmi másra nincs szükség.</translation>
     </message>
     <message>
         <source>If you have remarks or suggestions, or simply want to let us know that you use Rivek!, please write to us:</source>
@@ -232,7 +232,7 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>Before the gap</source>
-        <translation>A hiány előtt</translation>
+        <translation>Az üres hely előtt</translation>
     </message>
     <message>
         <source>Answer</source>
@@ -240,7 +240,7 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>After the gap</source>
-        <translation>A hiány után</translation>
+        <translation>Az üres hely után</translation>
     </message>
     <message>
         <source>&amp;Next</source>
@@ -267,7 +267,7 @@ Example City, 2026</translation>
     <name>rivek::MainMenu</name>
     <message>
         <source>Choose an exercise and click the icon</source>
-        <translation>Válasszon feladatot, és kattintson a képre</translation>
+        <translation>Kattintson a kívánt feladat képére</translation>
     </message>
     <message>
         <source>&amp;End</source>
@@ -283,11 +283,11 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>&amp;How to ...</source>
-        <translation>&amp;Használat ...</translation>
+        <translation>Ú&amp;tmutató ...</translation>
     </message>
     <message>
         <source>How to ...</source>
-        <translation>Használat</translation>
+        <translation>Útmutató</translation>
     </message>
 </context>
 <context>
@@ -326,15 +326,15 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>Only the accents differ, in &quot;%1&quot;: a mark is missing.</source>
-        <translation>Csak az ékezetek térnek el, itt: „%1”: hiányzik egy ékezet.</translation>
+        <translation>Csak az ékezetek térnek el („%1”): hiányzik egy ékezet.</translation>
     </message>
     <message>
         <source>Only the accents differ, in &quot;%1&quot;: a mark is too many.</source>
-        <translation>Csak az ékezetek térnek el, itt: „%1”: eggyel több az ékezet.</translation>
+        <translation>Csak az ékezetek térnek el („%1”): eggyel több az ékezet.</translation>
     </message>
     <message>
         <source>Only the accents differ, in &quot;%1&quot;: a long and a short vowel are swapped.</source>
-        <translation>Csak az ékezetek térnek el, itt: „%1”: egy hosszú és egy rövid magánhangzó felcserélődött.</translation>
+        <translation>Csak az ékezetek térnek el („%1”): egy hosszú és egy rövid magánhangzó felcserélődött.</translation>
     </message>
     <message>
         <source>Only the accents differ, in &quot;%1&quot;.</source>
@@ -416,7 +416,7 @@ Example City, 2026</translation>
     <name>rivek::Texts</name>
     <message>
         <source>gap</source>
-        <translation>hiány</translation>
+        <translation>üres hely</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -428,7 +428,7 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>4.  Put in the missing words, prefixes and/or suffixes.</source>
-        <translation>4.  Írja be a hiányzó szavakat, igekötőket, toldalékokat.</translation>
+        <translation>4.  Írja be a szavakat, igekötőket és toldalékokat.</translation>
     </message>
     <message>
         <source>In the case of the &quot;-ik&quot; verbs this is an acceptable form but the suffix with &quot;m&quot; is preferable. Correct it.</source>
@@ -488,15 +488,15 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>Gap %1 of %2</source>
-        <translation>%1. hiány (%2 közül)</translation>
+        <translation>%1. üres hely (%2 közül)</translation>
     </message>
     <message>
         <source>[gap]</source>
-        <translation>[hiány]</translation>
+        <translation>[üres hely]</translation>
     </message>
     <message>
         <source>You can type the special Hungarian characters (á, é etc.) on an English keyboard this way: </source>
-        <translation>Angol billentyűzeten így írhatja be a magyar ékezetes betűket (á, é stb.): </translation>
+        <translation>Az ékezetes betűk angol billentyűzeten: </translation>
     </message>
     <message>
         <source>Sorry, it&apos;s wrong. Try again. Pay attention to the spelling too.</source>
@@ -524,11 +524,11 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>Fill in the gaps with the right verb form.</source>
-        <translation>Töltse ki a hiányokat a helyes igealakkal.</translation>
+        <translation>Töltse ki az üres helyeket a helyes igealakkal.</translation>
     </message>
     <message>
         <source>Fill in the gaps according to the pictures.</source>
-        <translation>Töltse ki a hiányokat a képek alapján.</translation>
+        <translation>Töltse ki az üres helyeket a képek alapján.</translation>
     </message>
     <message>
         <source>(Verbal and adverbial suffixes)</source>
@@ -536,7 +536,27 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>Put in the missing words, prefixes and/or suffixes.</source>
-        <translation>Írja be a hiányzó szavakat, igekötőket és/vagy toldalékokat.</translation>
+        <translation>Írja be a szavakat, igekötőket és toldalékokat.</translation>
+    </message>
+    <message>
+        <source>Go to exercise 1: %1 %2</source>
+        <translation>Ugrás az 1. feladatra: %1 %2</translation>
+    </message>
+    <message>
+        <source>Go to exercise 2a: %1 %2</source>
+        <translation>Ugrás a 2a. feladatra: %1 %2</translation>
+    </message>
+    <message>
+        <source>Go to exercise 2b: %1 %2</source>
+        <translation>Ugrás a 2b. feladatra: %1 %2</translation>
+    </message>
+    <message>
+        <source>Go to exercise 3: %1 %2</source>
+        <translation>Ugrás a 3. feladatra: %1 %2</translation>
+    </message>
+    <message>
+        <source>Go to exercise 4: %1 %2</source>
+        <translation>Ugrás a 4. feladatra: %1 %2</translation>
     </message>
 </context>
 <context>
@@ -555,7 +575,7 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>Nothing typed: that gap is solved. Go to an open gap first.</source>
-        <translation>Nincs hová írni: ez a hiány kész. Lépjen egy nyitott hiányba.</translation>
+        <translation>Nincs hová írni: ez az üres hely már ki van töltve. Lépjen egy még üres helyre.</translation>
     </message>
     <message>
         <source>Nothing typed: go to the answer box first.</source>
@@ -585,16 +605,12 @@ Example City, 2026</translation>
         <translation>Feladatok:</translation>
     </message>
     <message>
-        <source>Go to exercise %1: %2 %3</source>
-        <translation>Ugrás a(z) %1. feladatra: %2 %3</translation>
-    </message>
-    <message>
         <source>&amp;Char</source>
-        <translation>&amp;Ékezet</translation>
+        <translation>Ékez&amp;et</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation>Be&amp;állítások</translation>
+        <translation>Beá&amp;llítások</translation>
     </message>
     <message>
         <source>On&amp;Top</source>
@@ -606,7 +622,7 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>&amp;How to...</source>
-        <translation>&amp;Használat...</translation>
+        <translation>Ú&amp;tmutató...</translation>
     </message>
     <message>
         <source>&amp;About</source>
@@ -618,19 +634,19 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>Click the &quot;Start&quot; button and put your solution in any of the gaps. Then click the &quot;Next&quot; button or press the &quot;Enter&quot; key. Go on.</source>
-        <translation>Kattintson a „Kezdés” gombra, és írja be a megoldást bármelyik hiányba. Ezután kattintson a „Tovább” gombra, vagy nyomja meg az Enter billentyűt. És így tovább.</translation>
+        <translation>Kattintson a „Kezdés” gombra, és írja be a megoldást bármelyik üres helyre. Ezután kattintson a „Tovább” gombra, vagy nyomja meg az Enter billentyűt. Így haladjon végig.</translation>
     </message>
     <message>
         <source>Click the &quot;Start&quot; button and put your solution in the gap. Then press the &quot;Enter&quot; key. Go on.</source>
-        <translation>Kattintson a „Kezdés” gombra, és írja be a megoldást a hiányba. Ezután nyomja meg az Enter billentyűt. És így tovább.</translation>
+        <translation>Kattintson a „Kezdés” gombra, és írja be a megoldást az üres helyre. Ezután nyomja meg az Enter billentyűt. Így haladjon végig.</translation>
     </message>
     <message>
         <source>Click a letter to type it, Shift+click for the capital. F6 comes here from the answer and goes back.</source>
-        <translation>Kattintson egy betűre, és beíródik, Shift+kattintással a nagybetűje. Az F6 a válaszból ide hoz, és vissza.</translation>
+        <translation>Egy betűre kattintva beírhatja, Shift+kattintással a nagybetűjét. Az F6-tal a válaszból ide léphet, majd vissza.</translation>
     </message>
     <message>
         <source>F6 comes here from the answer and goes back. The arrow keys choose a letter, Enter types it, Shift+Enter its capital, Escape types nothing.</source>
-        <translation>Az F6 a válaszból ide hoz, és vissza. A nyílbillentyűk betűt választanak, az Enter beírja, a Shift+Enter a nagybetűjét, az Escape nem ír be semmit.</translation>
+        <translation>Az F6-tal a válaszból ide léphet, majd vissza. A nyílbillentyűkkel betűt választhat, az Enter beírja, a Shift+Enter a nagybetűjét, az Escape nem ír be semmit.</translation>
     </message>
 </context>
 <context>
@@ -641,7 +657,7 @@ Example City, 2026</translation>
     </message>
     <message>
         <source>Says the Hungarian you are working on (F5). F5 again, or any key typed, stops it.</source>
-        <translation>Felolvassa a magyar szöveget, amelyen éppen dolgozik (F5). Az F5 újra vagy bármely leütött billentyű leállítja.</translation>
+        <translation>Felolvassa a magyar szöveget, amelyen éppen dolgozik (F5). Újabb F5 vagy bármely billentyű leütése leállítja.</translation>
     </message>
     <message>
         <source>Hear the &amp;right answer</source>

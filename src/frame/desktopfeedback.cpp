@@ -5,6 +5,8 @@
 #include "look/drawings.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
@@ -13,8 +15,19 @@
 
 namespace rivek::ui {
 
-void DesktopFeedback::message(QWidget *parent, MessageIcon icon, const QString &title,
-                              const QString &text)
+int titleBarWidth(const QString &title, const QFont &font)
+{
+    // Window managers draw the title in bold, often a size larger than the
+    // text, beside an icon and up to three buttons.
+    QFont bold = font;
+    bold.setBold(true);
+    bold.setPointSizeF(font.pointSizeF() * 1.25);
+    const QFontMetrics metrics(bold);
+    return metrics.horizontalAdvance(title) + 6 * metrics.height();
+}
+
+QMessageBox *makeMessageBox(QWidget *parent, MessageIcon icon, const QString &title,
+                            const QString &text)
 {
     QMessageBox::Icon boxIcon = QMessageBox::NoIcon;
     if (icon == MessageIcon::Information)
@@ -23,9 +36,7 @@ void DesktopFeedback::message(QWidget *parent, MessageIcon icon, const QString &
         boxIcon = QMessageBox::Warning;
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    // On the heap: should the box go with its parent after all, exec()
-    // returns and nothing is freed twice.
-    QPointer<QMessageBox> box = new QMessageBox(boxIcon, title, shown, QMessageBox::Ok, parent);
+    auto *box = new QMessageBox(boxIcon, title, shown, QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
     // Named as a screen reader names its window, where that is shorter
     // than the caption: said before the box's text, every time.
@@ -46,6 +57,21 @@ void DesktopFeedback::message(QWidget *parent, MessageIcon icon, const QString &
                 ? QCoreApplication::translate("rivek::Texts", "Warning")
                 : QCoreApplication::translate("rivek::Texts", "Information"));
     box->button(QMessageBox::Ok)->setIcon(QIcon());
+    // A box narrower than its title has the title cut by the window manager;
+    // a short text under a long caption widens the box.
+    if (auto *grid = qobject_cast<QGridLayout *>(box->layout()))
+        grid->addItem(new QSpacerItem(titleBarWidth(title, box->font()), 0, QSizePolicy::Fixed,
+                                      QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    return box;
+}
+
+void DesktopFeedback::message(QWidget *parent, MessageIcon icon, const QString &title,
+                              const QString &text)
+{
+    // On the heap: should the box go with its parent after all, exec()
+    // returns and nothing is freed twice.
+    QPointer<QMessageBox> box = makeMessageBox(parent, icon, title, text);
     box->exec();
     delete box.data();
 }

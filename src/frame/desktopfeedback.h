@@ -5,7 +5,18 @@
 #include "frame/feedback.h"
 #include "platform/eventsound.h"
 
+class QFont;
+class QMessageBox;
+
 namespace rivek::ui {
+
+// The room a window manager's title bar needs for this title.
+int titleBarWidth(const QString &title, const QFont &font);
+
+// The box message() shows, made and not yet shown: a box at least as wide
+// as its title bar.
+QMessageBox *makeMessageBox(QWidget *parent, MessageIcon icon, const QString &title,
+                            const QString &text);
 
 // Message boxes of the desktop with drawn icons, and the beep as the
 // desktop's event sound (the bell where none can be played). The sound

@@ -66,9 +66,7 @@ ExerciseFrame::ExerciseFrame(const FrameLayout &layout, ExerciseNavigator &navig
         // The caption names the exercise by its number only; say what it is.
         const ExerciseSummary &what = exerciseSummaries[i];
         button->setAccessibleDescription(
-            tr("Go to exercise %1: %2 %3")
-                .arg(what.number, translated(what.title), translated(what.note))
-                .trimmed());
+            translated(what.goTo).arg(translated(what.title), translated(what.note)).trimmed());
         const auto exercise = static_cast<GoTo>(i);
         connect(button, &QPushButton::clicked, this,
                 guarded([this, exercise] { navigate(exercise); }));

@@ -35,24 +35,30 @@ QString lessonTitle(QStringView exerciseSuffix = {});
 
 // What each exercise is, as the main menu's rows tell it, in their order:
 // 1, 2a, 2b, 3, 4. A row without a second line has an empty note. The
-// title and note are English, for translated().
+// texts are English, for translated(); goTo is a whole sentence per number
+// because a language may inflect around the number (Hungarian "a"/"az").
 struct ExerciseSummary
 {
     QStringView number;
     QUtf8StringView title;
     QUtf8StringView note;
+    QUtf8StringView goTo; // %1 the title, %2 the note
 };
 inline constexpr std::array<ExerciseSummary, 5> exerciseSummaries{{
     {u"1", QT_TRANSLATE_NOOP("rivek::Texts", "Put in the right verb form."),
-     QT_TRANSLATE_NOOP("rivek::Texts", "(Verbal prefixes and suffixes.)")},
+     QT_TRANSLATE_NOOP("rivek::Texts", "(Verbal prefixes and suffixes.)"),
+     QT_TRANSLATE_NOOP("rivek::Texts", "Go to exercise 1: %1 %2")},
     {u"2a", QT_TRANSLATE_NOOP("rivek::Texts", "Answer the questions."),
      QT_TRANSLATE_NOOP("rivek::Texts",
-                       "(Verbs with prefixes in affirmative and negative sentences.)")},
-    {u"2b", QT_TRANSLATE_NOOP("rivek::Texts", "Fill in the gaps with the right verb form."), ""},
+                       "(Verbs with prefixes in affirmative and negative sentences.)"),
+     QT_TRANSLATE_NOOP("rivek::Texts", "Go to exercise 2a: %1 %2")},
+    {u"2b", QT_TRANSLATE_NOOP("rivek::Texts", "Fill in the gaps with the right verb form."), "",
+     QT_TRANSLATE_NOOP("rivek::Texts", "Go to exercise 2b: %1 %2")},
     {u"3", QT_TRANSLATE_NOOP("rivek::Texts", "Fill in the gaps according to the pictures."),
-     QT_TRANSLATE_NOOP("rivek::Texts", "(Verbal and adverbial suffixes)")},
+     QT_TRANSLATE_NOOP("rivek::Texts", "(Verbal and adverbial suffixes)"),
+     QT_TRANSLATE_NOOP("rivek::Texts", "Go to exercise 3: %1 %2")},
     {u"4", QT_TRANSLATE_NOOP("rivek::Texts", "Put in the missing words, prefixes and/or suffixes."),
-     ""},
+     "", QT_TRANSLATE_NOOP("rivek::Texts", "Go to exercise 4: %1 %2")},
 }};
 
 // Open and solved colour of the gap kinds "h", "a", "al" and "t", in that

@@ -23,7 +23,7 @@ DEAD_X = "dead X display"  # stands for an X display no server answers on
 LOCALE_VARIABLES = ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")
 # The seed of the draws, which no case takes from the caller.
 SEED_VARIABLE = "RIVEK_SEED"
-GERMAN_DESCRIPTION = ("Ungarische Bewegungsverben mit Verbalpräfixen üben, für "
+GERMAN_DESCRIPTION = ("Ungarische Bewegungsverben mit Präfixen üben, für "
                       "Ungarischlernende.")
 HUNGARIAN_NO_DESKTOP = ("A Rivek! programnak grafikus asztali környezet kell (X11 vagy Wayland), "
                         "de nem található ilyen.")

@@ -8,6 +8,7 @@
 #include "exercises/commutewindow.h"
 #include "exercises/dayoutwindow.h"
 #include "exercises/drillwindow.h"
+#include "frame/desktopfeedback.h"
 #include "programwindows.h"
 #include "verbdrill/drill.h"
 #include "widgettest.h"
@@ -21,9 +22,13 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextLayout>
+#include <QtMath>
 #include <array>
 #include <optional>
 
@@ -43,12 +48,18 @@ constexpr std::array<std::pair<Window, const char *>, 7> everyWindow{{
     {Window::AboutFromMenu, "About box"},
 }};
 
-// Where a control's text has to fit, and whether it may wrap.
+// Where a control's text has to fit, whether it may wrap, and how far it
+// keeps from either side: a caption framed by a button or panel keeps clear
+// of the frame, a plain label's text may reach its bounds.
 struct Room
 {
     QRect rect;
     bool wraps;
+    int margin = 0;
 };
+
+constexpr int buttonMargin = 2;
+constexpr int panelMargin = 8;
 
 std::optional<Room> roomOf(const QWidget *w)
 {
@@ -57,12 +68,12 @@ std::optional<Room> roomOf(const QWidget *w)
         option.initFrom(button);
         option.text = button->text();
         return Room{button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button),
-                    false};
+                    false, buttonMargin};
     }
     if (const auto *label = qobject_cast<const QLabel *>(w))
         return Room{label->contentsRect(), label->wordWrap()};
     if (qobject_cast<const ui::Panel3D *>(w))
-        return Room{w->contentsRect(), false};
+        return Room{w->contentsRect(), false, panelMargin};
     return std::nullopt;
 }
 
@@ -77,23 +88,40 @@ QString textOf(const QWidget *w)
     return {};
 }
 
-// "name: text (needs WxH, has WxH)" when the text does not fit the control.
+// The font as the screen draws it: at the device's pixels, whose hinted
+// widths can exceed the logical ones scaled.
+QFont deviceFont(const QWidget *w, qreal ratio)
+{
+    QFont font = w->font();
+    if (font.pixelSize() > 0)
+        font.setPixelSize(qRound(font.pixelSize() * ratio));
+    else
+        font.setPointSizeF(font.pointSizeF() * ratio);
+    return font;
+}
+
+// "name: text (needs WxH, has WxH)" in device pixels when the text, with its
+// margin on either side, does not fit the control.
 std::optional<QString> overflow(const QWidget *w, const QString &text)
 {
     const std::optional<Room> room = roomOf(w);
     if (text.isEmpty() || !room)
         return std::nullopt;
+    const qreal ratio = w->devicePixelRatioF();
+    const int width = qFloor((room->rect.width() - 2 * room->margin) * ratio);
+    const int height = qFloor(room->rect.height() * ratio);
     const int flags = Qt::TextShowMnemonic | (room->wraps ? Qt::TextWordWrap : 0);
     const QRect needed =
-        QFontMetrics(w->font()).boundingRect(QRect(0, 0, room->rect.width(), 10000), flags, text);
-    if (needed.width() <= room->rect.width() && needed.height() <= room->rect.height())
+        QFontMetrics(deviceFont(w, ratio)).boundingRect(QRect(0, 0, width, 100000), flags, text);
+    if (needed.width() <= width && needed.height() <= height)
         return std::nullopt;
-    return QStringLiteral("%1: %2 (needs %3x%4, has %5x%6)")
+    return QStringLiteral("%1: %2 (needs %3x%4, has %5x%6 at %7x)")
         .arg(w->objectName(), text)
         .arg(needed.width())
         .arg(needed.height())
-        .arg(room->rect.width())
-        .arg(room->rect.height());
+        .arg(width)
+        .arg(height)
+        .arg(ratio);
 }
 
 QStringList overflowing(const QWidget *window)
@@ -115,6 +143,16 @@ QStringList overflowing(const QWidget *window)
     return faults;
 }
 
+// The US keyboard the key map is made for types an accented letter only
+// through the map, never with Alt, so an access key there could not be pressed.
+bool typableWithAlt(const QKeySequence &key)
+{
+    if (key.count() != 1 || key[0].keyboardModifiers() != Qt::AltModifier)
+        return true;
+    const int code = key[0].key();
+    return (code >= Qt::Key_0 && code <= Qt::Key_9) || (code >= Qt::Key_A && code <= Qt::Key_Z);
+}
+
 // Keys that stand for more than one command at one level of a window: its
 // buttons, menu titles and the keys that work anywhere in it (F1, Ctrl+Q),
 // or the items of one menu.
@@ -127,6 +165,8 @@ QStringList clashingKeys(const QWidget *window)
         for (const auto &[key, what] : keys) {
             if (key.isEmpty())
                 continue;
+            if (!typableWithAlt(key))
+                clashes << QStringLiteral("%1: %2 is not on a US key").arg(level, what);
             if (taken.contains(key))
                 clashes << QStringLiteral("%1: %2 and %3").arg(level, taken[key], what);
             taken.insert(key, what);
@@ -155,6 +195,54 @@ QStringList clashingKeys(const QWidget *window)
     return clashes;
 }
 
+// The boxes a learner meets first in a window: its How to text, and in an
+// exercise the solution of the first item.
+std::vector<Shown> firstBoxesOf(QWidget *window)
+{
+    Recorder recorder;
+    recorder.install();
+    // The recorder goes with this call: so does what points at it.
+    const auto uninstall = qScopeGuard([] {
+        feedback().onMessage = nullptr;
+        feedback().onBeep = nullptr;
+    });
+    if (auto *howTo = window->findChild<QAction *>(QStringLiteral("HowTo"))) {
+        howTo->trigger();
+        // The box comes once the click is over.
+        if (!QTest::qWaitFor([&recorder] { return !recorder.shown.empty(); }, 5000))
+            return {};
+    }
+    for (const char *name : {"Start", "Solution"}) {
+        if (auto *button = window->findChild<QPushButton *>(QString::fromLatin1(name));
+            button && button->isEnabled())
+            button->click();
+    }
+    return recorder.shown;
+}
+
+// The last word of a wrapped paragraph alone on its line reads as a slip.
+std::optional<QString> strandedWord(const QLabel *label)
+{
+    const int width = label->contentsRect().width();
+    for (const QString &paragraph : label->text().split(u'\n')) {
+        QTextLayout layout(paragraph, label->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+            line.setLineWidth(width);
+        layout.endLayout();
+        if (layout.lineCount() < 2)
+            continue;
+        const QTextLine last = layout.lineAt(layout.lineCount() - 1);
+        const QString alone = paragraph.mid(last.textStart(), last.textLength()).trimmed();
+        if (!alone.contains(u' '))
+            return alone;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 // The interface speaks the learner's language where the program has it, and
@@ -174,6 +262,10 @@ private Q_SLOTS:
     void windowsSpeakTheLocalesLanguage();
     void captionsFitAndKeysAreUnique_data();
     void captionsFitAndKeysAreUnique();
+    void goToButtonsSayTheirExercise_data();
+    void goToButtonsSayTheirExercise();
+    void messageBoxesHoldTitleAndText_data() { captionsFitAndKeysAreUnique_data(); }
+    void messageBoxesHoldTitleAndText();
 };
 
 void TranslationsTest::windowsSpeakTheLocalesLanguage_data()
@@ -199,7 +291,7 @@ void TranslationsTest::windowsSpeakTheLocalesLanguage_data()
         << "&Lösung";
     QTest::addRow("German, exercise 4's heading")
         << "de_AT" << true << Window::Exercise4 << "Heading"
-        << "4.  Ergänzen Sie Wörter, Präfixe und/oder Suffixe.";
+        << "4.  Ergänzen Sie Wörter, Präfixe und Suffixe.";
     QTest::addRow("German, About box's course book")
         << "de_DE" << true << Window::AboutFromMenu << "CourseBook"
         << "Nach einem Ungarisch-Lehrbuch für Ausländer";
@@ -237,7 +329,8 @@ void TranslationsTest::captionsFitAndKeysAreUnique_data()
 }
 
 // Every text fits its control at the design's font, wrapped where the
-// control wraps, and no access key stands for two commands.
+// control wraps, and every access key is a plain letter or digit that stands
+// for one command.
 void TranslationsTest::captionsFitAndKeysAreUnique()
 {
     QFETCH(QString, locale);
@@ -249,6 +342,82 @@ void TranslationsTest::captionsFitAndKeysAreUnique()
     QVERIFY2(overflow.isEmpty(), qPrintable(overflow.join(QStringLiteral("; "))));
     const QStringList clashes = clashingKeys(w);
     QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral("; "))));
+}
+
+void TranslationsTest::goToButtonsSayTheirExercise_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("opening");
+    QTest::addRow("English, 2b") << "C"
+                                 << "GoTo2b"
+                                 << "Go to exercise 2b: Fill";
+    QTest::addRow("German, 4") << "de_DE"
+                               << "GoTo4"
+                               << "Zur Übung 4: Ergänzen";
+    QTest::addRow("Hungarian, 1 read with a vowel") << "hu_HU"
+                                                    << "GoTo1"
+                                                    << "Ugrás az 1. feladatra";
+    QTest::addRow("Hungarian, 2a") << "hu_HU"
+                                   << "GoTo2a"
+                                   << "Ugrás a 2a. feladatra";
+    QTest::addRow("Hungarian, 4") << "hu_HU"
+                                  << "GoTo4"
+                                  << "Ugrás a 4. feladatra";
+}
+
+// A Go to button's description names its exercise as a sentence of the
+// language, where the article goes with the number.
+void TranslationsTest::goToButtonsSayTheirExercise()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, button);
+    QFETCH(QString, opening);
+    translations().load(QLocale(locale));
+    const QWidget *w = open(Window::Exercise3);
+    QVERIFY(w);
+    const auto *goTo = child<QPushButton>(w, button);
+    QVERIFY2(goTo, qPrintable(button));
+    QVERIFY2(goTo->accessibleDescription().startsWith(opening),
+             qPrintable(goTo->accessibleDescription()));
+}
+
+// A message box is at least as wide as the window manager's title bar needs
+// for its caption, and wraps no word onto a line of its own.
+void TranslationsTest::messageBoxesHoldTitleAndText()
+{
+    QFETCH(QString, locale);
+    QFETCH(Window, window);
+    translations().load(QLocale(locale));
+    QWidget *w = open(window);
+    QVERIFY(w);
+    QStringList faults;
+    const std::vector<Shown> boxes = firstBoxesOf(w);
+    // Every window but the About box has a How to text.
+    QVERIFY(window == Window::AboutFromMenu || !boxes.empty());
+    for (const Shown &shown : boxes) {
+        std::unique_ptr<QMessageBox> box(
+            ui::makeMessageBox(nullptr, shown.icon, shown.title, shown.text));
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        // A title bar's title is bold and often larger than the box's text,
+        // beside an icon and a close button at the least.
+        QFont bold = box->font();
+        bold.setBold(true);
+        bold.setPointSizeF(bold.pointSizeF() * 1.25);
+        const QFontMetrics title(bold);
+        const int needed = title.horizontalAdvance(shown.title) + 3 * title.height();
+        if (box->width() < needed)
+            faults << QStringLiteral("%1: %2 px wide, its title needs %3")
+                          .arg(shown.title)
+                          .arg(box->width())
+                          .arg(needed);
+        const auto *text = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(text);
+        if (const std::optional<QString> alone = strandedWord(text))
+            faults << QStringLiteral("%1: \"%2\" alone on a line").arg(shown.title, *alone);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 RIVEK_WIDGET_TEST_MAIN(TranslationsTest)
