@@ -170,7 +170,9 @@ void DrillWindowTest::pastedJunkIsOnlyAWrongAnswer()
     child<QPushButton>(drill, "Next")->click();
     QCOMPARE(m_record.beeps, 1);
     QCOMPARE(m_record.shown.size(), std::size_t(1));
-    QCOMPARE(m_record.shown.back().text, wrongAnswerText);
+    // The item is drawn at random: a slip the lesson knows may be named
+    // under the message ("be megyek" for "bemegyek").
+    QVERIFY(m_record.shown.back().text.startsWith(wrongAnswerText));
     const QString squeezed = squeezeBlanks(shown);
     QCOMPARE(answerBox->text(), squeezed);
     // One event, drawn once: the box is written only if the squeeze changed it.
