@@ -230,7 +230,8 @@ private Q_SLOTS:
         const QRect outer = window.geometry().marginsAdded(frame);
         QCOMPARE(outer.size(), client.grownBy(frame));
         // The middle of the area, or its edge where the window does not fit.
-        const QPoint middle = area.center() - QPoint(outer.width(), outer.height()) / 2;
+        const QPoint middle(area.left() + qRound((area.width() - outer.width()) / 2.0),
+                            area.top() + qRound((area.height() - outer.height()) / 2.0));
         const QPoint expected(outerTopLeft.x() >= 0 ? outerTopLeft.x() : middle.x(),
                               outerTopLeft.y() >= 0 ? outerTopLeft.y() : middle.y());
         QVERIFY2(std::abs(outer.left() - expected.x()) <= 1 &&
