@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Rivek! developers
 #include "platform/speaker.h"
+#include "platform/speechoutput.h"
 #include "shared/aloud.h"
 
 #include <QElapsedTimer>
@@ -13,6 +14,7 @@
 #include <mutex>
 
 using rivek::ui::Speaker;
+using rivek::ui::speechDataFolder;
 using rivek::ui::SpeechOutput;
 using namespace std::chrono_literals;
 
@@ -94,7 +96,7 @@ private Q_SLOTS:
 void SpeakerTest::saysTheSentenceIntoItsOutput()
 {
     auto played = std::make_shared<Played>();
-    Speaker speaker(nullptr, recordInto(played), QString());
+    Speaker speaker(nullptr, recordInto(played), speechDataFolder());
     QSignalSpy started(&speaker, &Speaker::started);
     QSignalSpy finished(&speaker, &Speaker::finished);
     QSignalSpy failed(&speaker, &Speaker::failed);
@@ -118,7 +120,7 @@ void SpeakerTest::stopAndANewSentenceCutItOff()
 {
     auto played = std::make_shared<Played>();
     // The output says a long while is still to be heard.
-    Speaker speaker(nullptr, recordInto(played, 10s), QString());
+    Speaker speaker(nullptr, recordInto(played, 10s), speechDataFolder());
     QSignalSpy started(&speaker, &Speaker::started);
     QSignalSpy finished(&speaker, &Speaker::finished);
     speaker.say(sentence);
@@ -159,7 +161,7 @@ void SpeakerTest::withoutOutputEachSentenceFails()
 {
     auto played = std::make_shared<Played>();
     played->opens = false;
-    Speaker speaker(nullptr, recordInto(played), QString());
+    Speaker speaker(nullptr, recordInto(played), speechDataFolder());
     QSignalSpy failed(&speaker, &Speaker::failed);
     for (int n = 1; n <= 2; ++n) {
         speaker.say(sentence);
@@ -177,7 +179,7 @@ void SpeakerTest::goneWhileItsOutputHangs()
 {
     auto played = std::make_shared<Played>();
     played->holds = true;
-    auto speaker = std::make_unique<Speaker>(nullptr, recordInto(played), QString());
+    auto speaker = std::make_unique<Speaker>(nullptr, recordInto(played), speechDataFolder());
     speaker->say(sentence);
     QTRY_VERIFY(played->samples > 0);
     speaker->stop();
