@@ -13,8 +13,24 @@
 
 namespace rivek::ui {
 
+namespace {
+
+// The runs of a text with CR LF as they stand once each is one line feed.
+HungarianRuns runsInShownText(const QString &text, const HungarianRuns &hungarian)
+{
+    const auto shown = [&text](int offset) {
+        return offset - int(QStringView(text).left(offset).count(QStringLiteral("\r\n")));
+    };
+    HungarianRuns runs;
+    for (const auto &[start, end] : hungarian)
+        runs.emplace_back(shown(start), shown(end));
+    return runs;
+}
+
+} // namespace
+
 void DesktopFeedback::message(QWidget *parent, MessageIcon icon, const QString &title,
-                              const QString &text)
+                              const QString &text, const HungarianRuns &hungarian)
 {
     QMessageBox::Icon boxIcon = QMessageBox::NoIcon;
     if (icon == MessageIcon::Information)
@@ -27,6 +43,11 @@ void DesktopFeedback::message(QWidget *parent, MessageIcon icon, const QString &
     // returns and nothing is freed twice.
     QPointer<QMessageBox> box = new QMessageBox(boxIcon, title, shown, QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
+    // Its Hungarian words are read as Hungarian by a screen reader that
+    // honours the language; the label's name stays its text.
+    if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        label && !hungarian.empty())
+        setHungarianRuns(label, runsInShownText(text, hungarian));
     // Named as a screen reader names its window, where that is shorter
     // than the caption: said before the box's text, every time.
     if (const QWidget *window = parent ? parent->window() : nullptr;

@@ -13,8 +13,9 @@ namespace rivek::ui {
 class DesktopFeedback : public Feedback
 {
 public:
-    void message(QWidget *parent, MessageIcon icon, const QString &title,
-                 const QString &text) override;
+    using Feedback::message;
+    void message(QWidget *parent, MessageIcon icon, const QString &title, const QString &text,
+                 const HungarianRuns &hungarian) override;
     void beep() override;
 
 private:
