@@ -4,6 +4,7 @@
 
 #include "look/drawings.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
@@ -46,8 +47,13 @@ void DesktopFeedback::message(QWidget *parent, MessageIcon icon, const QString &
     // Its Hungarian words are read as Hungarian by a screen reader that
     // honours the language; the label's name stays its text.
     if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-        label && !hungarian.empty())
+        label && !hungarian.empty()) {
         setHungarianRuns(label, runsInShownText(text, hungarian));
+        // The label may have been read as plain text already, as its text
+        // was set: read it afresh, before the box is shown.
+        if (QAccessibleInterface *read = QAccessible::queryAccessibleInterface(label))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(read));
+    }
     // Named as a screen reader names its window, where that is shorter
     // than the caption: said before the box's text, every time.
     if (const QWidget *window = parent ? parent->window() : nullptr;
