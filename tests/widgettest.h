@@ -36,6 +36,7 @@ struct Shown
     rivek::MessageIcon icon;
     QString title;
     QString text;
+    rivek::ui::HungarianRuns hungarian;
 };
 
 // The feedback of every window the tests open: it hands each message box
@@ -45,9 +46,11 @@ class TestFeedback : public rivek::ui::Feedback
 public:
     using MessageHandler = std::function<void(QWidget *parent, rivek::MessageIcon icon,
                                               const QString &title, const QString &text)>;
+    using rivek::ui::Feedback::message;
     void message(QWidget *parent, rivek::MessageIcon icon, const QString &title,
-                 const QString &text) override
+                 const QString &text, const rivek::ui::HungarianRuns &hungarian) override
     {
+        shownHungarian = hungarian;
         if (onMessage)
             onMessage(parent, icon, title, text);
     }
@@ -59,6 +62,8 @@ public:
 
     MessageHandler onMessage;
     std::function<void()> onBeep;
+    // The Hungarian runs of the box being shown.
+    rivek::ui::HungarianRuns shownHungarian;
 };
 
 inline TestFeedback &feedback()
@@ -121,7 +126,7 @@ struct Recorder
     {
         feedback().onMessage = [this](QWidget *, rivek::MessageIcon icon, const QString &title,
                                       const QString &text) {
-            shown.push_back({icon, title, text});
+            shown.push_back({icon, title, text, feedback().shownHungarian});
             if (whileShown)
                 whileShown();
         };

@@ -140,10 +140,9 @@ private:
 
 } // namespace
 
-HungarianRuns hungarianRunsOf(const QString &text, const QStringList &pieces)
+HungarianRuns hungarianRunsOf(const QString &text, const QStringList &pieces, int from)
 {
     HungarianRuns runs;
-    int from = 0;
     for (const QString &piece : pieces) {
         const QString sought = piece.trimmed();
         const int at = sought.isEmpty() ? -1 : int(text.indexOf(sought, from));
@@ -169,9 +168,10 @@ QAccessibleInterface *accessibleLanguageRuns(const QString &className, QObject *
     // Asked once for each class up the hierarchy: answer for the object's own.
     if (!widget || className != QLatin1String(object->metaObject()->className()))
         return nullptr;
-    if (qobject_cast<QLabel *>(widget) && wholeHungarian(widget))
+    const bool hasRuns = widget->property(runsKey).isValid();
+    if (qobject_cast<QLabel *>(widget) && (hasRuns || wholeHungarian(widget)))
         return new LanguageRunsInterface(widget, QAccessible::StaticText);
-    if (widget->property(runsKey).isValid())
+    if (hasRuns)
         return new LanguageRunsInterface(widget, QAccessible::Notification);
     return nullptr;
 }

@@ -16,13 +16,14 @@ namespace rivek::ui {
 // The parts of a text that are Hungarian, as [start, end) offsets into it.
 using HungarianRuns = std::vector<std::pair<int, int>>;
 
-// Where the pieces stand in the text, each looked for after the one before;
-// a piece not found there is left out.
-HungarianRuns hungarianRunsOf(const QString &text, const QStringList &pieces);
+// Where the pieces stand in the text, each looked for after the one before,
+// the first from `from` on; a piece not found there is left out.
+HungarianRuns hungarianRunsOf(const QString &text, const QStringList &pieces, int from = 0);
 
 // The label's or notification's text, as a screen reader is told it: the
 // runs given are Hungarian, the rest in the language of the interface. A
-// label marked whole with markHungarian() is Hungarian throughout.
+// label marked whole with markHungarian() is Hungarian throughout. A label
+// keeps its role; any other widget is read as a notification.
 void setHungarianRuns(QWidget *widget, const HungarianRuns &runs);
 
 // Labels and notifications that carry Hungarian: their text as a text

@@ -315,15 +315,18 @@ void DrillWindow::followFlow()
             m_transcript->setPlainText(QString());
     });
     connect(&m_flow, &VerbDrill::answerRejected, this,
-            [this](const QString &squeezed, const QString &slipLine) {
+            [this](const QString &squeezed, const slips::Line &slip) {
                 beep();
                 setBoxText(m_answer, squeezed);
-                message(MessageIcon::Exclamation, m_flow.state().title,
-                        slips::wrongAnswerMessage(slipLine));
+                const QString text = slips::wrongAnswerMessage(slip.text);
+                message(
+                    MessageIcon::Exclamation, m_flow.state().title, text,
+                    ui::hungarianRunsOf(text, slip.hungarian, int(text.size() - slip.text.size())));
             });
     connect(&m_flow, &VerbDrill::solutionShown, this, [this](const QString &solution) {
-        message(MessageIcon::Information, m_flow.state().title,
-                tr("The correct solution is: ") + solution);
+        const QString text = tr("The correct solution is: ") + solution;
+        message(MessageIcon::Information, m_flow.state().title, text,
+                ui::hungarianRunsOf(text, {solution}, int(text.size() - solution.size())));
         m_answer->setFocus(Qt::OtherFocusReason);
     });
     connect(&m_flow, &VerbDrill::drawsUsedUp, this, &DrillWindow::beep);

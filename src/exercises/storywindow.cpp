@@ -205,13 +205,18 @@ void StoryWindow::followFlow()
         m_rightNews = tr("Right: %1").arg(ui::spokenSentence(m_flow.text(gap)));
         hearRightAnswer(storyPhraseAloud(m_flow, gap));
     });
-    connect(&m_flow, &GapFill::answerRejected, this, [this](int, const QString &slipLine) {
+    connect(&m_flow, &GapFill::answerRejected, this, [this](int, const slips::Line &slip) {
         beep();
-        showMessage(slips::wrongAnswerMessage(slipLine));
+        const QString text = slips::wrongAnswerMessage(slip.text);
+        showMessage(text,
+                    ui::hungarianRunsOf(text, slip.hungarian, int(text.size() - slip.text.size())));
     });
-    connect(&m_flow, &GapFill::adviceGiven, this, &StoryWindow::showMessage);
+    connect(&m_flow, &GapFill::adviceGiven, this,
+            [this](const QString &advice) { showMessage(advice); });
     connect(&m_flow, &GapFill::solutionShown, this, [this](const QString &solution) {
-        showMessage(tr("The correct solution is: ") + solution);
+        const QString text = tr("The correct solution is: ") + solution;
+        showMessage(text,
+                    ui::hungarianRunsOf(text, {solution}, int(text.size() - solution.size())));
     });
     connect(&m_flow, &GapFill::runAccomplished, this, [this] {
         if (!m_rightNews.isEmpty())
@@ -354,9 +359,9 @@ void StoryWindow::focusGap(int gap)
     box->end(false);
 }
 
-void StoryWindow::showMessage(const QString &text)
+void StoryWindow::showMessage(const QString &text, const ui::HungarianRuns &hungarian)
 {
-    message(MessageIcon::Exclamation, m_flow.title(), text);
+    message(MessageIcon::Exclamation, m_flow.title(), text, hungarian);
 }
 
 QString StoryWindow::aloudNow() const

@@ -88,7 +88,7 @@ private:
     void focusGap(int gap);
 
     // Every message box of the window: its title, the warning icon.
-    void showMessage(const QString &text);
+    void showMessage(const QString &text, const ui::HungarianRuns &hungarian = {});
 
     GapFill m_flow;
     std::vector<ui::AnswerBox *> m_gaps;

@@ -4,6 +4,7 @@
 
 #include "look/drawings.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -14,6 +15,22 @@
 #include <QPushButton>
 
 namespace rivek::ui {
+
+namespace {
+
+// The runs of a text with CR LF as they stand once each is one line feed.
+HungarianRuns runsInShownText(const QString &text, const HungarianRuns &hungarian)
+{
+    const auto shown = [&text](int offset) {
+        return offset - int(QStringView(text).left(offset).count(QStringLiteral("\r\n")));
+    };
+    HungarianRuns runs;
+    for (const auto &[start, end] : hungarian)
+        runs.emplace_back(shown(start), shown(end));
+    return runs;
+}
+
+} // namespace
 
 int titleBarWidth(const QString &title, const QFont &font)
 {
@@ -27,7 +44,7 @@ int titleBarWidth(const QString &title, const QFont &font)
 }
 
 QMessageBox *makeMessageBox(QWidget *parent, MessageIcon icon, const QString &title,
-                            const QString &text)
+                            const QString &text, const HungarianRuns &hungarian)
 {
     QMessageBox::Icon boxIcon = QMessageBox::NoIcon;
     if (icon == MessageIcon::Information)
@@ -38,6 +55,16 @@ QMessageBox *makeMessageBox(QWidget *parent, MessageIcon icon, const QString &ti
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     auto *box = new QMessageBox(boxIcon, title, shown, QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
+    // Its Hungarian words are read as Hungarian by a screen reader that
+    // honours the language; the label's name stays its text.
+    if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        label && !hungarian.empty()) {
+        setHungarianRuns(label, runsInShownText(text, hungarian));
+        // The label may have been read as plain text already, as its text
+        // was set: read it afresh, before the box is shown.
+        if (QAccessibleInterface *read = QAccessible::queryAccessibleInterface(label))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(read));
+    }
     // Named as a screen reader names its window, where that is shorter
     // than the caption: said before the box's text, every time.
     if (const QWidget *window = parent ? parent->window() : nullptr;
@@ -67,11 +94,11 @@ QMessageBox *makeMessageBox(QWidget *parent, MessageIcon icon, const QString &ti
 }
 
 void DesktopFeedback::message(QWidget *parent, MessageIcon icon, const QString &title,
-                              const QString &text)
+                              const QString &text, const HungarianRuns &hungarian)
 {
     // On the heap: should the box go with its parent after all, exec()
     // returns and nothing is freed twice.
-    QPointer<QMessageBox> box = makeMessageBox(parent, icon, title, text);
+    QPointer<QMessageBox> box = makeMessageBox(parent, icon, title, text, hungarian);
     box->exec();
     delete box.data();
 }

@@ -16,7 +16,7 @@ int titleBarWidth(const QString &title, const QFont &font);
 // The box message() shows, made and not yet shown: a box at least as wide
 // as its title bar.
 QMessageBox *makeMessageBox(QWidget *parent, MessageIcon icon, const QString &title,
-                            const QString &text);
+                            const QString &text, const HungarianRuns &hungarian = {});
 
 // Message boxes of the desktop with drawn icons, and the beep as the
 // desktop's event sound (the bell where none can be played). The sound
@@ -24,8 +24,9 @@ QMessageBox *makeMessageBox(QWidget *parent, MessageIcon icon, const QString &ti
 class DesktopFeedback : public Feedback
 {
 public:
-    void message(QWidget *parent, MessageIcon icon, const QString &title,
-                 const QString &text) override;
+    using Feedback::message;
+    void message(QWidget *parent, MessageIcon icon, const QString &title, const QString &text,
+                 const HungarianRuns &hungarian) override;
     void beep() override;
 
 private:

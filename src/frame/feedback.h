@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #pragma once
 
+#include "controls/languageruns.h"
 #include "shared/messageicon.h"
 
 #include <QString>
@@ -16,9 +17,14 @@ class Feedback
 {
 public:
     virtual ~Feedback() = default;
-    // Returns when the box is closed. Line breaks may be CR LF.
+    // Returns when the box is closed. Line breaks may be CR LF. `hungarian`
+    // are the Hungarian parts of the text, as offsets into it.
     virtual void message(QWidget *parent, MessageIcon icon, const QString &title,
-                         const QString &text) = 0;
+                         const QString &text, const HungarianRuns &hungarian) = 0;
+    void message(QWidget *parent, MessageIcon icon, const QString &title, const QString &text)
+    {
+        message(parent, icon, title, text, {});
+    }
     // Never waits.
     virtual void beep() = 0;
 };

@@ -20,7 +20,8 @@ ProgramWindow::ProgramWindow(Services &services, QWidget *parent)
 {
 }
 
-void ProgramWindow::message(MessageIcon icon, const QString &title, const QString &text)
+void ProgramWindow::message(MessageIcon icon, const QString &title, const QString &text,
+                            const HungarianRuns &hungarian)
 {
     if (m_leaving)
         return; // a window on its way out says nothing more
@@ -28,7 +29,7 @@ void ProgramWindow::message(MessageIcon icon, const QString &title, const QStrin
     // event loop see this window closed.
     QPointer<ProgramWindow> self(this);
     ++m_openMessages;
-    m_services.feedback.message(this, icon, title, text);
+    m_services.feedback.message(this, icon, title, text, hungarian);
     if (self)
         self->messageClosed();
 }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #pragma once
 
+#include "controls/languageruns.h"
 #include "controls/modality.h"
 #include "controls/textaccessible.h"
 #include "frame/services.h"
@@ -36,7 +37,8 @@ public:
 
     // A message box of this window, unless it is being left; the window
     // takes no input while it is open.
-    void message(MessageIcon icon, const QString &title, const QString &text);
+    void message(MessageIcon icon, const QString &title, const QString &text,
+                 const HungarianRuns &hungarian = {});
     void beep();
 
     // False from the close on, while a message box of this window is open,

@@ -5,6 +5,7 @@
 #include "gapfill/picturestrip.h"
 #include "gapfill/story.h"
 #include "shared/gapstyle.h"
+#include "shared/slips.h"
 
 #include <QObject>
 #include <QString>
@@ -78,7 +79,7 @@ Q_SIGNALS:
     void answerSqueezed(int gap);
     void gapSolved(int gap);
     // The line naming the slip, when the lesson knows it, is empty otherwise.
-    void answerRejected(int gap, const QString &slipLine);
+    void answerRejected(int gap, const rivek::slips::Line &slip);
     // The answer is not refused but another form is preferred.
     void adviceGiven(const QString &advice);
     void solutionShown(const QString &solution);

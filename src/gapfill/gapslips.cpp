@@ -29,10 +29,10 @@ slips::Knowledge gapKnowledge(const StoryData &story, int gap, int subject)
     return known;
 }
 
-QString gapSlipLine(const StoryData &story, int gap, int subject, QStringView squeezed)
+slips::Line gapSlipLine(const StoryData &story, int gap, int subject, QStringView squeezed)
 {
     const QStringView expected = story.gaps[std::size_t(gap)].forms[std::size_t(subject)];
-    return slips::slipLine(slips::findSlip(squeezed, expected, gapKnowledge(story, gap, subject)));
+    return slips::lineOf(slips::findSlip(squeezed, expected, gapKnowledge(story, gap, subject)));
 }
 
 } // namespace rivek

@@ -15,6 +15,6 @@ namespace rivek {
 slips::Knowledge gapKnowledge(const StoryData &story, int gap, int subject);
 
 // The line naming the slip of a wrong answer in the gap, or empty.
-QString gapSlipLine(const StoryData &story, int gap, int subject, QStringView squeezed);
+slips::Line gapSlipLine(const StoryData &story, int gap, int subject, QStringView squeezed);
 
 } // namespace rivek

@@ -116,6 +116,34 @@ QString slipLine(const Found &found)
     return {};
 }
 
+QStringList quotedHungarian(const Found &found)
+{
+    switch (found.slip) {
+    case Slip::None:
+    case Slip::LetterCase:
+    case Slip::BlanksOther:
+        return {};
+    case Slip::PrefixAfterVerb:
+    case Slip::PrefixBeforeVerb:
+        if (found.rule == PrefixRule::Negation)
+            return {found.quoted, QStringLiteral("nem")};
+        return {found.quoted};
+    case Slip::OtherPerson:
+        if (found.asked.isEmpty())
+            return {found.name};
+        return {found.name, found.asked};
+    case Slip::OtherSubject:
+        return {found.name, found.asked};
+    default:
+        return {found.quoted};
+    }
+}
+
+Line lineOf(const Found &found)
+{
+    return {slipLine(found), quotedHungarian(found)};
+}
+
 QString wrongAnswerMessage(const QString &slipLine)
 {
     const QString wrong = translated(wrongAnswerText);

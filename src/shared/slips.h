@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <array>
 #include <vector>
@@ -100,6 +101,19 @@ std::vector<MovedPrefix> movedPrefixes(QStringView expected);
 // `squeezed` is the answer as the check saw it (blanks squeezed), which did
 // not match `expected`.
 Found findSlip(QStringView squeezed, QStringView expected, const Knowledge &known);
+
+// A slip's line and the Hungarian words it quotes, in the order they
+// stand in the English line, so that a screen reader can say them in
+// Hungarian.
+struct Line
+{
+    QString text;
+    QStringList hungarian;
+};
+Line lineOf(const Found &found);
+
+// The Hungarian words slipLine() quotes for the slip.
+QStringList quotedHungarian(const Found &found);
 
 // The wrong-answer message with the slip's line under it, when there is one.
 QString wrongAnswerMessage(const QString &slipLine);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #pragma once
 
+#include "shared/slips.h"
 #include "verbdrill/drillstate.h"
 
 #include <QObject>
@@ -49,9 +50,9 @@ Q_SIGNALS:
     void transcriptLineAdded(const QString &line);
     void transcriptCleared();
     // Next refused the answer; the answer box keeps it, its runs of blanks
-    // squeezed to one. `slipLine` names the slip where the lesson knows it,
-    // and is empty otherwise.
-    void answerRejected(const QString &squeezed, const QString &slipLine);
+    // squeezed to one. `slip` names the slip where the lesson knows it, and
+    // is empty otherwise.
+    void answerRejected(const QString &squeezed, const rivek::slips::Line &slip);
     // The focus goes back to the answer box once it is read.
     void solutionShown(const QString &solution);
     // The draws of a Plus run are used up; its end follows.

@@ -82,9 +82,9 @@ slips::Knowledge drillKnowledge(QStringView expected)
     return known;
 }
 
-QString drillSlipLine(QStringView squeezed, QStringView expected)
+slips::Line drillSlipLine(QStringView squeezed, QStringView expected)
 {
-    return slips::slipLine(slips::findSlip(squeezed, expected, drillKnowledge(expected)));
+    return slips::lineOf(slips::findSlip(squeezed, expected, drillKnowledge(expected)));
 }
 
 } // namespace rivek

@@ -16,6 +16,6 @@ namespace rivek {
 slips::Knowledge drillKnowledge(QStringView expected);
 
 // The line naming the slip of a wrong answer, or empty.
-QString drillSlipLine(QStringView squeezed, QStringView expected);
+slips::Line drillSlipLine(QStringView squeezed, QStringView expected);
 
 } // namespace rivek

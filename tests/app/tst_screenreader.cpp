@@ -9,16 +9,22 @@
 #include "exercises/dayoutwindow.h"
 #include "exercises/drillwindow.h"
 #include "exercises/storywindow.h"
+#include "frame/desktopfeedback.h"
 #include "frame/programwindow.h"
+#include "shared/slips.h"
+#include "shared/texts.h"
 #include "widgettest.h"
 
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <memory>
 
 using namespace rivek;
@@ -91,6 +97,8 @@ private Q_SLOTS:
     void characterPlacesFindTheirLetters();
     void unshownWindowsKeepTheirNews();
     void rightAnswerNewsMarksItsHungarian();
+    void messageBoxMarksItsHungarian_data();
+    void messageBoxMarksItsHungarian();
 };
 
 void ScreenReaderTest::attributeRunsCoverTheWholeText_data()
@@ -426,6 +434,79 @@ void ScreenReaderTest::rightAnswerNewsMarksItsHungarian()
     QCOMPARE(t->attributes(at, &start, &end), QStringLiteral("language:hu;"));
     QVERIFY(start <= at && end > at + answer.size() - 1);
     QVERIFY(end - start > answer.size()); // the whole sentence, not the word alone
+}
+
+void ScreenReaderTest::messageBoxMarksItsHungarian_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("hungarian");
+    QTest::addColumn<QString>("english"); // a word of the text outside the runs
+    const auto slip = [](const slips::Found &found) {
+        const slips::Line line = slips::lineOf(found);
+        return std::pair(slips::wrongAnswerMessage(line.text), line.hungarian);
+    };
+    slips::Found accent;
+    accent.slip = slips::Slip::AccentMissing;
+    accent.quoted = QStringLiteral("fellepsz");
+    const auto [accentText, accentWords] = slip(accent);
+    QTest::addRow("wrong, accents, after a CR LF") << accentText << accentWords << "accents";
+    slips::Found person;
+    person.slip = slips::Slip::OtherPerson;
+    person.name = QStringLiteral("mi");
+    person.asked = QStringLiteral("én");
+    const auto [personText, personWords] = slip(person);
+    QTest::addRow("wrong, another person, two words") << personText << personWords << "asks";
+    slips::Found prefix;
+    prefix.slip = slips::Slip::PrefixAfterVerb;
+    prefix.quoted = QStringLiteral("be");
+    prefix.rule = slips::PrefixRule::Negation;
+    const auto [prefixText, prefixWords] = slip(prefix);
+    QTest::addRow("wrong, prefix after nem") << prefixText << prefixWords << "belongs";
+    QTest::addRow("solution") << QStringLiteral("The correct solution is: nem megyek be")
+                              << QStringList{"nem megyek be"} << "correct";
+}
+
+// A message box's text reads its Hungarian runs as Hungarian, the rest in
+// the interface's language, its name the text as shown.
+void ScreenReaderTest::messageBoxMarksItsHungarian()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, hungarian);
+    QFETCH(QString, english);
+    QCOMPARE(int(ui::hungarianRunsOf(text, hungarian).size()), int(hungarian.size()));
+    QString shown = text;
+    shown.replace(lineBreak, QStringLiteral("\n"));
+    QStringList read;
+    QString name;
+    QString outside;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(label);
+        QAccessibleTextInterface *t = a ? a->textInterface() : nullptr;
+        box->close();
+        QVERIFY(t);
+        name = a->text(QAccessible::Name);
+        for (int at = 0; at < t->characterCount();) {
+            int start = -1;
+            int end = -1;
+            const QString attributes = t->attributes(at, &start, &end);
+            QVERIFY(start == at && end > at);
+            if (attributes == QStringLiteral("language:hu;"))
+                read << t->text(start, end);
+            at = end;
+        }
+        int start = -1;
+        int end = -1;
+        outside = t->attributes(int(shown.indexOf(english)), &start, &end);
+    });
+    ui::DesktopFeedback boxes;
+    boxes.message(nullptr, MessageIcon::Exclamation, QStringLiteral("Rivek!"), text,
+                  ui::hungarianRunsOf(text, hungarian));
+    QCOMPARE(name, shown);
+    QCOMPARE(read, hungarian);
+    QCOMPARE(outside, QStringLiteral("language:en;"));
 }
 
 RIVEK_WIDGET_TEST_MAIN(ScreenReaderTest)

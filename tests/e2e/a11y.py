@@ -326,10 +326,31 @@ class Program:
         wait_until(lambda: all(w.role not in MESSAGE_ROLES for w in self.windows()),
                    "the message box to close", describe=self.describe)
 
-    def expect_message(self, title, text, by_key=False):
+    def hungarian_runs(self, box):
+        """The parts of a message box's text whose language is Hungarian."""
+        runs = []
+        for label in box.find_all("label"):
+            t = label.acc.queryText()
+            at = 0
+            while at < t.characterCount:
+                attributes, start, end = t.getAttributeRun(at, False)
+                if isinstance(attributes, dict):
+                    attributes = [f"{k}:{v}" for k, v in attributes.items()]
+                if "language:hu" in attributes:
+                    runs.append(t.getText(start, end))
+                if end <= at:
+                    break
+                at = end
+        return runs
+
+    def expect_message(self, title, text, by_key=False, hungarian=None):
         """A message box with this title and text (or pattern) must be open:
-        reads it, closes it and gives the text."""
+        reads it, closes it and gives the text; `hungarian`, if given, the
+        parts a screen reader is told are Hungarian."""
         box, shown_title, shown = self.message()
+        if hungarian is not None and self.hungarian_runs(box) != hungarian:
+            raise Failure(f"message box {title!r} marks {self.hungarian_runs(box)!r} "
+                          f"as Hungarian, expected {hungarian!r}")
         if shown_title != title:
             raise Failure(f"message box titled {shown_title!r}, expected {title!r}: {shown!r}")
         matches = text.fullmatch(shown) if isinstance(text, re.Pattern) else shown == text

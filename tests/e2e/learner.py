@@ -521,7 +521,7 @@ def exercise3(s):
     st.solve(0, "kor", "Kilenckor")
     st.wrong(1, "x", "kilépx")
     s.click(st.win.get("push button", "Solution"))
-    s.expect_message(st.title, "The correct solution is: kilép")
+    s.expect_message(st.title, "The correct solution is: kilép", hungarian=["kilép"])
     menu_command(s, st.win, "Help", "How to...")
     s.expect_message(st.title, L.STORY_HOW_TO)
     return st

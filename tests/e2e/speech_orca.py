@@ -103,8 +103,9 @@ def speech_with_reader(s, _rest):
 
             step("F5, then a typed key: the program's speech stops, Orca's goes on")
             reader.quiet(timeout=PATIENCE)
-            # F5 while the right answer is still heard would stop it instead.
-            wait_until(lambda: ours.silent_since(came, frames=20), "the program's sentence to end",
+            # F5 while the right answer is still heard would stop it instead:
+            # 1.5 s of silence is longer than any pause within a sentence.
+            wait_until(lambda: ours.silent_since(came, frames=150), "the program's sentence to end",
                        timeout=PATIENCE, interval=0.05)
             pressed = time.time()
             s.key("F5")

@@ -167,20 +167,21 @@ void GapRunTest::messagesTellWhatHappened_data()
     QTest::addColumn<QString>("typed"); // none: Solution instead of Next
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("beeps");
-    QTest::addColumn<QString>("shows"); // the gap, while the message is open
+    QTest::addColumn<QString>("shows");         // the gap, while the message is open
+    QTest::addColumn<QStringList>("hungarian"); // the message's parts read as Hungarian
     QTest::addRow("3, wrong, squeezed before the message")
-        << 3 << 0 << 2 << "a  ház" << wrongAnswerText << 1 << "a ház";
+        << 3 << 0 << 2 << "a  ház" << wrongAnswerText << 1 << "a ház" << QStringList();
     QTest::addRow("3, wrong, the slip named under the message")
         << 3 << 0 << 2 << "a  lakás"
         << wrongAnswerText + lineBreak +
                QStringLiteral("\"a lakás\" still stands as given: put it in the form the "
                               "sentence needs.")
-        << 1 << "a lakás";
-    QTest::addRow("4, advice under én")
-        << 4 << 1 << 2 << "dolgozok" << commute::ikAdvice.toString() << 0 << "dolgozok";
+        << 1 << "a lakás" << QStringList{"a lakás"};
+    QTest::addRow("4, advice under én") << 4 << 1 << 2 << "dolgozok" << commute::ikAdvice.toString()
+                                        << 0 << "dolgozok" << QStringList();
     QTest::addRow("3, solution after a change of subject")
         << 3 << 1 << 1 << QString() << QStringLiteral("The correct solution is: kilépünk") << 0
-        << "kilép";
+        << "kilép" << QStringList{"kilépünk"};
 }
 
 // Each event has its message, titled with the window's caption: a wrong
@@ -196,6 +197,7 @@ void GapRunTest::messagesTellWhatHappened()
     QFETCH(QString, message);
     QFETCH(int, beeps);
     QFETCH(QString, shows);
+    QFETCH(QStringList, hungarian);
     m_window = open(exercise);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
@@ -227,6 +229,10 @@ void GapRunTest::messagesTellWhatHappened()
     QCOMPARE(beepsBefore, beeps);
     QCOMPARE(m_record.beeps, beeps);
     QCOMPARE(shown, shows);
+    QStringList marked;
+    for (const auto &[start, end] : m_record.shown[0].hungarian)
+        marked << message.mid(start, end - start);
+    QCOMPARE(marked, hungarian);
     QVERIFY(!box->isReadOnly());
     QCOMPARE(QApplication::focusWidget(), box);
 }

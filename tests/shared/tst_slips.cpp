@@ -216,6 +216,17 @@ void SlipsTest::namesTheSlip()
     if (!name.isEmpty())
         QVERIFY2(line.contains(u'"' + name + u'"'), qPrintable(line));
     QVERIFY2(giveaway(line, typed, expected).isEmpty(), qPrintable(line));
+
+    // Every Hungarian word the English line quotes is given as Hungarian, in
+    // the line's order; the questions it quotes are English.
+    const slips::Line marked = slips::lineOf(found);
+    QCOMPARE(marked.text, line);
+    const QStringList pieces = line.split(u'"');
+    QStringList hungarianWords;
+    for (qsizetype k = 1; k + 1 < pieces.size(); k += 2)
+        if (!pieces[k].endsWith(u'?'))
+            hungarianWords << pieces[k];
+    QCOMPARE(marked.hungarian, hungarianWords);
 }
 
 // Over every answer of the lesson and every typo of the model, no line
