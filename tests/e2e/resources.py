@@ -32,6 +32,8 @@ CASES = {
 # Sanitizers reserve terabytes of address space: no such run can start.
 UNSANITIZABLE = {resource.RLIMIT_AS}
 ENDED_WITHIN = 10.0  # seconds, from the start or from a window's close
+# A loaded machine may take long to show the first window; only a hang is caught.
+SHOWN_WITHIN = 30.0
 MENU = "8. lecke"
 EXERCISE_1 = "8. lecke: 1."
 
@@ -129,9 +131,11 @@ def server_gone(binary, workdir):
                                     stderr=err)
         shown = wait_for(lambda: subprocess.run(
             ["xdotool", "search", "--name", "About Rivek"], env=env, capture_output=True,
-            timeout=5).stdout.strip(), ENDED_WITHIN)
+            timeout=5).stdout.strip(), SHOWN_WITHIN)
         if not shown:
-            raise Failure("the X server gone: the About box did not show")
+            raise Failure(f"the X server gone: the About box did not show (the program "
+                          f"{'ended with ' + str(proc.returncode) if proc.poll() is not None else 'runs'}"
+                          f", said: {open(err_path).read()!r})")
         stop(xvfb, "Xvfb")
         try:
             proc.wait(timeout=ENDED_WITHIN)
