@@ -28,7 +28,7 @@ public:
 
     bool open(int sampleRate) override
     {
-        const pa_sample_spec spec{PA_SAMPLE_S16NE, std::uint32_t(sampleRate), 1};
+        const pa_sample_spec format{PA_SAMPLE_S16NE, std::uint32_t(sampleRate), 1};
         const auto bytesPerMs = std::uint32_t(sampleRate) * 2 / 1000;
         pa_buffer_attr attributes{};
         attributes.maxlength = std::uint32_t(-1);
@@ -40,7 +40,7 @@ public:
         int error = 0;
         m_stream =
             pa_simple_new(nullptr, name.isEmpty() ? "Rivek!" : name.constData(), PA_STREAM_PLAYBACK,
-                          nullptr, "Hungarian speech", &spec, nullptr, &attributes, &error);
+                          nullptr, "Hungarian speech", &format, nullptr, &attributes, &error);
         return m_stream != nullptr;
     }
 
