@@ -28,25 +28,8 @@ archive=${RIVEK_QT_ARCHIVE:-../shared/toolchains/$name.tar.zst}
 jobs=$(nproc)
 ((jobs > 8)) && jobs=8
 
-# Installs the Debian packages given that are missing.
-need() {
-  local missing=() p
-  for p in "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-  done
-  ((${#missing[@]})) || return 0
-  local sudo=()
-  if [ "$(id -u)" -ne 0 ]; then
-    if ! command -v sudo >/dev/null; then
-      echo "These packages are missing, and installing them needs root: ${missing[*]}" >&2
-      exit 1
-    fi
-    sudo=(sudo)
-  fi
-  echo "Installing: ${missing[*]}" >&2
-  "${sudo[@]}" apt-get update -qq >&2
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
-}
+# need PACKAGE...: installs those of the Debian packages that are missing.
+source scripts/need-packages.sh
 
 if [ -f "$dest/lib/cmake/Qt6/qt.toolchain.cmake" ]; then
   echo "$dest"
