@@ -324,9 +324,10 @@ void TextBoxesTest::transcriptTakesNoReturnPastTheCapNorOneForNext()
 void TextBoxesTest::paragraphsKeepTheirShapedTextAndLookAsQtsOwn_data()
 {
     QTest::addColumn<QString>("route");
-    for (const char *route : {"typed with Returns", "pasted in lines", "set by the program",
-                              "added at the end by the program", "a paragraph split by Return",
-                              "deleted lines undone", "a font set after the text"})
+    for (const char *route :
+         {"typed with Returns", "pasted in lines", "set by the program",
+          "added at the end by the program", "a paragraph split by Return", "deleted lines undone",
+          "a font set after the text", "a composition under way"})
         QTest::addRow("%s", route) << QString::fromLatin1(route);
 }
 
@@ -375,7 +376,12 @@ void TextBoxesTest::paragraphsKeepTheirShapedTextAndLookAsQtsOwn()
         larger.setPointSize(larger.pointSize() * 2);
         box.setFont(larger);
     }
-    QVERIFY(box.document()->blockCount() > 1 || route == u"a font set after the text");
+    // A composition is drawn from the layout's own formats, not the document's.
+    QInputMethodEvent composing(QStringLiteral("AVATÁR"), {});
+    if (route == u"a composition under way")
+        QCoreApplication::sendEvent(&box, &composing);
+    QVERIFY(box.document()->blockCount() > 1 || route == u"a font set after the text" ||
+            route == u"a composition under way");
     for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next())
         QVERIFY2(block.layout()->cacheEnabled(), qPrintable(block.text()));
 
@@ -384,6 +390,9 @@ void TextBoxesTest::paragraphsKeepTheirShapedTextAndLookAsQtsOwn()
     qts.resize(box.size());
     qts.document()->setDefaultTextOption(centred);
     qts.setPlainText(box.toPlainText());
+    qts.moveCursor(QTextCursor::End);
+    if (route == u"a composition under way")
+        QCoreApplication::sendEvent(&qts, &composing);
     qts.show();
     QVERIFY(QTest::qWaitForWindowExposed(&qts));
     box.clearFocus(); // neither draws a caret
