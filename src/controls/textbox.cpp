@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <algorithm>
 
 namespace rivek::ui {
@@ -43,6 +45,21 @@ QString cutTo(const QString &text, int room)
 TextBox::TextBox(QWidget *parent) : QTextEdit(parent)
 {
     setAcceptRichText(false);
+    keepShapedText(document()->begin(), document()->end());
+    // Told before the document's layout lays the changed paragraphs out.
+    connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int added) {
+        const QTextDocument *text = document();
+        keepShapedText(text->findBlock(from), text->findBlock(from + added).next());
+    });
+}
+
+// A paragraph's layout otherwise throws its shaped glyphs away after each
+// layout and paint, and the caret's place and the next paint shape the
+// whole paragraph again.
+void TextBox::keepShapedText(QTextBlock block, const QTextBlock &end)
+{
+    for (; block.isValid() && block != end; block = block.next())
+        block.layout()->setCacheEnabled(true);
 }
 
 bool TextBox::canInsertFromMimeData(const QMimeData *source) const

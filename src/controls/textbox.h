@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QClipboard>
+#include <QTextBlock>
 #include <QTextEdit>
 
 namespace rivek::ui {
@@ -34,6 +35,7 @@ protected:
 private:
     // Characters the learner may still add in place of the selection.
     int room() const;
+    static void keepShapedText(QTextBlock block, const QTextBlock &end);
     void pasteFrom(QClipboard::Mode mode);
     // A paste's text at the caret, as much as there is room for.
     void insertPasted(const QString &text);

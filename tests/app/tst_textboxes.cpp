@@ -14,7 +14,10 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 using namespace rivek;
 
@@ -61,6 +64,8 @@ private Q_SLOTS:
     void answerBoxMenuIsQtsOwn_data();
     void answerBoxMenuIsQtsOwn();
     void transcriptTakesNoReturnPastTheCapNorOneForNext();
+    void paragraphsKeepTheirShapedTextAndLookAsQtsOwn_data();
+    void paragraphsKeepTheirShapedTextAndLookAsQtsOwn();
 
 private:
     widgettest::Recorder m_record;
@@ -314,6 +319,86 @@ void TextBoxesTest::transcriptTakesNoReturnPastTheCapNorOneForNext()
     QTest::keyClick(transcript, Qt::Key_Return);
     QCOMPARE(transcript->toPlainText(), QStringLiteral("line"));
     QCOMPARE(m_record.shown.size(), std::size_t(1)); // the wrong answer's message
+}
+
+void TextBoxesTest::paragraphsKeepTheirShapedTextAndLookAsQtsOwn_data()
+{
+    QTest::addColumn<QString>("route");
+    for (const char *route :
+         {"typed with Returns", "pasted in lines", "set by the program",
+          "added at the end by the program", "a paragraph split by Return", "deleted lines undone",
+          "a font set after the text", "a composition under way"})
+        QTest::addRow("%s", route) << QString::fromLatin1(route);
+}
+
+// However a paragraph comes into the box, its layout keeps its shaped text,
+// so a key does not shape the whole paragraph again for the caret and the
+// paint; and the box draws exactly what Qt's own box draws for that text.
+void TextBoxesTest::paragraphsKeepTheirShapedTextAndLookAsQtsOwn()
+{
+    QFETCH(QString, route);
+    const QString line = QStringLiteral("Tavaly Vácra átmentünk a hídon, fél ötkor értünk haza.");
+    ui::TextBox box;
+    box.resize(400, 200);
+    QTextOption centred(Qt::AlignHCenter);
+    centred.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    box.document()->setDefaultTextOption(centred);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.setPlainText(line.repeated(3));
+    box.moveCursor(QTextCursor::End);
+    if (route == u"typed with Returns") {
+        QTest::keyClick(&box, Qt::Key_Return);
+        QTest::keyClicks(&box, QStringLiteral("AVATAR fiok"));
+        QTest::keyClick(&box, Qt::Key_Return);
+    } else if (route == u"pasted in lines") {
+        QGuiApplication::clipboard()->setText(line + u'\n' + line + u'\n' + line);
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    } else if (route == u"set by the program") {
+        box.setPlainText(line + u'\n' + line.repeated(4) + u'\n');
+    } else if (route == u"added at the end by the program") {
+        QTextCursor end(box.document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(u'\n' + line + u'\n');
+    } else if (route == u"a paragraph split by Return") {
+        QTextCursor middle = box.textCursor();
+        middle.setPosition(int(line.size()) + 10);
+        box.setTextCursor(middle);
+        QTest::keyClick(&box, Qt::Key_Return);
+        QTest::keyClicks(&box, QStringLiteral("fel"));
+    } else if (route == u"deleted lines undone") {
+        box.setPlainText(line + u'\n' + line + u'\n' + line);
+        box.selectAll();
+        QTest::keyClick(&box, Qt::Key_Delete);
+        QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    } else if (route == u"a font set after the text") {
+        QFont larger = box.font();
+        larger.setPointSize(larger.pointSize() * 2);
+        box.setFont(larger);
+    }
+    // A composition is drawn from the layout's own formats, not the document's.
+    QInputMethodEvent composing(QStringLiteral("AVATÁR"), {});
+    if (route == u"a composition under way")
+        QCoreApplication::sendEvent(&box, &composing);
+    QVERIFY(box.document()->blockCount() > 1 || route == u"a font set after the text" ||
+            route == u"a composition under way");
+    for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next())
+        QVERIFY2(block.layout()->cacheEnabled(), qPrintable(block.text()));
+
+    QTextEdit qts;
+    qts.setFont(box.font());
+    qts.resize(box.size());
+    qts.document()->setDefaultTextOption(centred);
+    qts.setPlainText(box.toPlainText());
+    qts.moveCursor(QTextCursor::End);
+    if (route == u"a composition under way")
+        QCoreApplication::sendEvent(&qts, &composing);
+    qts.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&qts));
+    box.clearFocus(); // neither draws a caret
+    qts.clearFocus();
+    box.verticalScrollBar()->setValue(0);
+    QCOMPARE(box.viewport()->grab().toImage(), qts.viewport()->grab().toImage());
 }
 
 RIVEK_WIDGET_TEST_MAIN(TextBoxesTest)
