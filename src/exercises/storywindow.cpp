@@ -124,6 +124,7 @@ void StoryWindow::buildRun(const StoryWindowLayout &layout)
 
     m_subjects = new QComboBox(c);
     m_subjects->setObjectName(QStringLiteral("Subject"));
+    ui::markHungarian(m_subjects); // before naming it, when Qt makes its reading
     m_subjects->setAccessibleName(QStringLiteral("Ki?"));
     m_subjects->setFont(designFont(designFamily::timesNewRoman, 12, true));
     for (const QStringView subject : data.subjects)
