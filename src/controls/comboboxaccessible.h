@@ -12,8 +12,9 @@ namespace rivek::ui {
 // A closed list whose entries are marked Hungarian with markHungarian():
 // read as Qt reads a combo box (its role, name, value, list and actions),
 // and its chosen entry also as a text object in Hungarian, which Qt's own
-// combo box has none of. Mark the box before it is named: its reading is
-// made when first asked for, and Qt asks as a name is set. A factory for
+// combo box has none of (Orca, finding none, says no value for the box).
+// Mark the box before it is named: its reading is made when first asked
+// for, and Qt asks as a name is set. A factory for
 // QAccessible::installFactory.
 QAccessibleInterface *accessibleComboBox(const QString &className, QObject *object);
 
