@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeySequence>
 
 namespace rivek::ui {
@@ -72,8 +73,11 @@ public:
     QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
     QString localizedActionDescription(const QString &action) const override
     {
+        // Qt's own words, from Qt's translations rather than the program's.
+        static constexpr char context[] = "QComboBox";
+        static constexpr char opensList[] = "Open the combo box selection popup";
         if (action == showMenuAction() || action == pressAction())
-            return QComboBox::tr("Open the combo box selection popup");
+            return QCoreApplication::translate(context, opensList);
         return {};
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
