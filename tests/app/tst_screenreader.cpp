@@ -233,6 +233,7 @@ void ScreenReaderTest::subjectBoxReadsAsBeforeWithItsSubjectAsText()
 
     QAccessibleInterface *ours = QAccessible::queryAccessibleInterface(subjects);
     QAccessibleInterface *qts = QAccessible::queryAccessibleInterface(plain);
+    QVERIFY(!qts->textInterface()); // Qt's own reading, not ours
     QCOMPARE(ours->role(), qts->role());
     for (const QAccessible::Text t : {QAccessible::Name, QAccessible::Value,
                                       QAccessible::Description, QAccessible::Accelerator})
@@ -261,7 +262,6 @@ void ScreenReaderTest::subjectBoxReadsAsBeforeWithItsSubjectAsText()
     QCOMPARE(ours->child(0)->role(), qts->child(0)->role());
     QCOMPARE(ours->focusChild(), qts->focusChild());
     QCOMPARE(ours->actionInterface()->actionNames(), qts->actionInterface()->actionNames());
-    QVERIFY(!qts->textInterface());
 
     QAccessibleTextInterface *t = ours->textInterface();
     QVERIFY(t);
