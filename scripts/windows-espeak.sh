@@ -22,7 +22,8 @@ dest=$(realpath -m "${1:-$cache/$name}")
 jobs=$(nproc)
 ((jobs > 8)) && jobs=8
 
-# need PACKAGE...: installs those of the Debian packages that are missing.
+# need PACKAGE...: installs those of the Debian packages that are missing;
+# debian_source WORK PACKAGE VERSION: Debian's source, unpacked in WORK.
 source scripts/need-packages.sh
 
 if [ -f "$dest/lib/libespeak-ng.dll.a" ] && [ -f "$dest/share/espeak-ng-data/hu_dict" ]; then
@@ -39,20 +40,7 @@ trap 'rm -rf "$staging" "$work/cross" "$work/native"' EXIT
 echo "Building $name from Debian's espeak-ng $source_version source: about a minute" >&2
 need autoconf automake libtool make gcc libc6-dev dpkg-dev xz-utils \
   gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial"
-suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
-mirror=${RIVEK_DEBIAN_MIRROR:-http://deb.debian.org/debian}
-echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror $suite main" \
-  >"$work/apt/sources.list"
-apt_private=(-o "Dir::Etc::SourceList=$work/apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
-  -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache")
-# As root apt hands downloads to its own user, who may not write here.
-[ "$(id -u)" -eq 0 ] && apt_private+=(-o APT::Sandbox::User=root)
-src=$work/espeak-ng-${source_version%-*}
-if [ ! -d "$src" ]; then
-  apt-get "${apt_private[@]}" -qq update >&2
-  (cd "$work" && apt-get "${apt_private[@]}" -qq source "espeak-ng=$source_version" >&2)
-fi
+debian_source "$work" espeak-ng "$source_version"
 
 # espeak-ng 1.51 builds only in its own tree: one copy for each compiler.
 without=(--without-pcaudiolib --without-klatt --without-speechplayer --without-mbrola

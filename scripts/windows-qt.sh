@@ -28,7 +28,8 @@ archive=${RIVEK_QT_ARCHIVE:-../shared/toolchains/$name.tar.zst}
 jobs=$(nproc)
 ((jobs > 8)) && jobs=8
 
-# need PACKAGE...: installs those of the Debian packages that are missing.
+# need PACKAGE...: installs those of the Debian packages that are missing;
+# debian_source WORK PACKAGE VERSION: Debian's source, unpacked in WORK.
 source scripts/need-packages.sh
 
 if [ -f "$dest/lib/cmake/Qt6/qt.toolchain.cmake" ]; then
@@ -54,20 +55,7 @@ echo "Building $name from Debian's qt6-base $source_version source: 20 minutes o
 need cmake ninja-build perl dpkg-dev xz-utils qt6-base-dev qt6-base-dev-tools \
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
 work=$cache/qt-source
-mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial"
-suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
-mirror=${RIVEK_DEBIAN_MIRROR:-http://deb.debian.org/debian}
-echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror $suite main" \
-  >"$work/apt/sources.list"
-apt_private=(-o "Dir::Etc::SourceList=$work/apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
-  -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache")
-# As root apt hands downloads to its own user, who may not write here.
-[ "$(id -u)" -eq 0 ] && apt_private+=(-o APT::Sandbox::User=root)
-src=$work/qt6-base-${source_version%-*}
-if [ ! -d "$src" ]; then
-  apt-get "${apt_private[@]}" -qq update >&2
-  (cd "$work" && apt-get "${apt_private[@]}" -qq source "qt6-base=$source_version" >&2)
-fi
+debian_source "$work" qt6-base "$source_version"
 
 # The cross compiler: posix threads, for std::thread and std::mutex.
 toolchain=$work/mingw-w64-posix.cmake

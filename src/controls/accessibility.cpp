@@ -4,6 +4,7 @@
 
 #include "controls/accentbaraccessible.h"
 #include "controls/buttonaccessible.h"
+#include "controls/comboboxaccessible.h"
 #include "controls/picturebox.h"
 #include "controls/textaccessible.h"
 
@@ -117,12 +118,14 @@ AccessibilitySupport::AccessibilitySupport() : m_ring(std::make_unique<FocusRing
     QAccessible::installFactory(accessibleAccentBar);
     QAccessible::installFactory(accessibleTextBox);
     QAccessible::installFactory(accessibleLanguageRuns);
+    QAccessible::installFactory(accessibleComboBox);
     m_updates = QAccessible::installUpdateHandler(passShownWindowsNews);
 }
 
 AccessibilitySupport::~AccessibilitySupport()
 {
     QAccessible::installUpdateHandler(m_updates);
+    QAccessible::removeFactory(accessibleComboBox);
     QAccessible::removeFactory(accessibleLanguageRuns);
     QAccessible::removeFactory(accessibleTextBox);
     QAccessible::removeFactory(accessibleAccentBar);

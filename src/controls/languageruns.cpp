@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "controls/languageruns.h"
 
+#include "controls/readonlytext.h"
 #include "controls/textaccessible.h"
-#include "controls/textboundaries.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -33,7 +33,7 @@ bool wholeHungarian(const QWidget *widget)
 
 // A label or a notification read as it is today, by its name, with a text
 // of the same words whose runs carry their languages.
-class LanguageRunsInterface : public QAccessibleWidget, public QAccessibleTextInterface
+class LanguageRunsInterface : public QAccessibleWidget, public ReadOnlyText
 {
 public:
     LanguageRunsInterface(QWidget *widget, QAccessible::Role role) : QAccessibleWidget(widget, role)
@@ -47,38 +47,13 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
+    using ReadOnlyText::text;
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
             if (const auto *label = qobject_cast<const QLabel *>(widget()))
                 return label->text();
         return QAccessibleWidget::text(t);
-    }
-
-    QString text(int startOffset, int endOffset) const override
-    {
-        return textRange(wholeText(), startOffset, endOffset);
-    }
-    int characterCount() const override { return int(wholeText().size()); }
-
-    // Qt's own answers never return for some words and sentences.
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
-                             int *endOffset) const override
-    {
-        return answerTextItem(wholeText(), 0, boundary, TextItemSide::Before, offset, startOffset,
-                              endOffset);
-    }
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
-                         int *endOffset) const override
-    {
-        return answerTextItem(wholeText(), 0, boundary, TextItemSide::At, offset, startOffset,
-                              endOffset);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
-                            int *endOffset) const override
-    {
-        return answerTextItem(wholeText(), 0, boundary, TextItemSide::After, offset, startOffset,
-                              endOffset);
     }
 
     // The run round the offset: a Hungarian one, or what lies between them.
@@ -113,23 +88,9 @@ public:
         return interfaceRun();
     }
 
-    // Read, not edited: no caret to move, nothing to select.
-    void selection(int, int *startOffset, int *endOffset) const override
-    {
-        *startOffset = *endOffset = 0;
-    }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint &) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
+    QString wholeText() const override { return text(QAccessible::Name); }
 
 private:
-    QString wholeText() const { return text(QAccessible::Name); }
     QString interfaceRun() const
     {
         // The interface's language, as the window knows it.

@@ -124,6 +124,7 @@ void StoryWindow::buildRun(const StoryWindowLayout &layout)
 
     m_subjects = new QComboBox(c);
     m_subjects->setObjectName(QStringLiteral("Subject"));
+    ui::markHungarian(m_subjects); // before naming it, when Qt makes its reading
     m_subjects->setAccessibleName(QStringLiteral("Ki?"));
     m_subjects->setFont(designFont(designFamily::timesNewRoman, 12, true));
     for (const QStringView subject : data.subjects)
@@ -132,9 +133,6 @@ void StoryWindow::buildRun(const StoryWindowLayout &layout)
     ui::setBackground(m_subjects, 0x00C000);
     place(m_subjects, layout.subjectsLeft, layout.subjectsTop, layout.subjectsWidth, 420);
     subjectLabel->setBuddy(m_subjects);
-    // Read with its label, the box is "Ki?"; the subject chosen is its
-    // description, said when it has the focus.
-    m_subjects->setAccessibleDescription(m_subjects->currentText());
 
     connect(m_subjects, &QComboBox::activated, this,
             guarded([this](int subject) { m_flow.chooseSubject(subject); }));
@@ -277,7 +275,6 @@ void StoryWindow::drawControls()
 void StoryWindow::drawSubject(int subject)
 {
     m_subjects->setCurrentIndex(subject);
-    m_subjects->setAccessibleDescription(m_subjects->currentText());
     // A screen reader says nothing of its own when the arrow keys choose
     // another subject in the closed box.
     if (m_subjects->hasFocus())

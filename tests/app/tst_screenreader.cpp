@@ -15,8 +15,10 @@
 #include "shared/texts.h"
 #include "widgettest.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +27,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <cstring>
 #include <memory>
 
 using namespace rivek;
@@ -85,6 +88,7 @@ private Q_SLOTS:
     void attributeRunsCoverTheWholeText();
     void languageIsTheTextsOwn_data();
     void languageIsTheTextsOwn();
+    void subjectBoxReadsAsBeforeWithItsSubjectAsText();
     void programTextsTakeTheInterfacesLanguage_data();
     void programTextsTakeTheInterfacesLanguage();
     void editingFollowsTheBoxsLock_data();
@@ -177,6 +181,8 @@ void ScreenReaderTest::languageIsTheTextsOwn_data()
                                               << "hu";
     QTest::addRow("exercise 3, a fixed text") << 3 << "Fixed1"
                                               << "hu";
+    QTest::addRow("exercise 3, the subject box") << 3 << "Subject"
+                                                 << "hu";
     QTest::addRow("a box of the program's own") << 0 << ""
                                                 << "en";
 }
@@ -200,6 +206,80 @@ void ScreenReaderTest::languageIsTheTextsOwn()
     int start = 0;
     int end = 0;
     QVERIFY(t->attributes(0, &start, &end).contains(QStringLiteral("language:") + language + u';'));
+}
+
+// The subject box is read as Qt reads a plain combo box with the same
+// label and entries (so a screen reader says what it said before), and its
+// subject is a text in Hungarian that follows the subject chosen.
+void ScreenReaderTest::subjectBoxReadsAsBeforeWithItsSubjectAsText()
+{
+    DayOutWindow *w = program().showDayOut();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto *subjects = child<QComboBox>(w, "Subject");
+    QWidget holder;
+    auto *label = new QLabel(QStringLiteral("Ki?"), &holder);
+    auto *plain = new QComboBox(&holder);
+    label->setBuddy(plain);
+    plain->setAccessibleName(subjects->accessibleName());
+    plain->setAccessibleDescription(subjects->accessibleDescription());
+    for (int i = 0; i < subjects->count(); ++i)
+        plain->addItem(subjects->itemText(i));
+    plain->setCurrentIndex(subjects->currentIndex());
+    plain->setGeometry(subjects->geometry());
+    holder.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&holder));
+    w->activateWindow(); // neither box has the focus
+    QVERIFY(QTest::qWaitForWindowActive(w));
+
+    QAccessibleInterface *ours = QAccessible::queryAccessibleInterface(subjects);
+    QAccessibleInterface *qts = QAccessible::queryAccessibleInterface(plain);
+    QVERIFY(!qts->textInterface()); // Qt's own reading, not ours
+    QCOMPARE(ours->role(), qts->role());
+    for (const QAccessible::Text t : {QAccessible::Name, QAccessible::Value,
+                                      QAccessible::Description, QAccessible::Accelerator})
+        QCOMPARE(ours->text(t), qts->text(t));
+    const auto bits = [](QAccessible::State s) {
+        static_assert(sizeof s == sizeof(quint64));
+        quint64 b = 0;
+        std::memcpy(&b, &s, sizeof b);
+        return b;
+    };
+    QCOMPARE(bits(ours->state()), bits(qts->state()));
+    subjects->showPopup();
+    plain->showPopup();
+    QVERIFY(ours->state().expanded);
+    QCOMPARE(bits(ours->state()), bits(qts->state()));
+    subjects->hidePopup();
+    plain->hidePopup();
+    const auto labels = ours->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), qts->relations(QAccessible::Label).size());
+    QVERIFY(!labels.isEmpty());
+    QCOMPARE(labels.first().first->object(),
+             w->findChild<QLabel *>(QStringLiteral("SubjectLabel")));
+    QCOMPARE(ours->childCount(), qts->childCount());
+    QCOMPARE(ours->child(0)->object(), static_cast<QObject *>(subjects->view()));
+    QCOMPARE(ours->indexOfChild(ours->child(0)), 0);
+    QCOMPARE(ours->child(0)->role(), qts->child(0)->role());
+    QCOMPARE(ours->focusChild(), qts->focusChild());
+    QCOMPARE(ours->actionInterface()->actionNames(), qts->actionInterface()->actionNames());
+
+    QAccessibleTextInterface *t = ours->textInterface();
+    QVERIFY(t);
+    for (const int subject : {1, 2}) {
+        subjects->setCurrentIndex(subject);
+        Q_EMIT subjects->activated(subject);
+        const QString chosen = subjects->itemText(subject);
+        QCOMPARE(ours->text(QAccessible::Value), chosen);
+        QCOMPARE(t->text(0, -1), chosen);
+        QCOMPARE(t->characterCount(), int(chosen.size()));
+        int start = -1;
+        int end = -1;
+        QCOMPARE(t->attributes(int(chosen.size()), &start, &end), QStringLiteral("language:hu;"));
+        QCOMPARE(start, 0);
+        QCOMPARE(end, int(chosen.size()));
+        QCOMPARE(t->textAtOffset(0, QAccessible::WordBoundary, &start, &end),
+                 chosen.left(chosen.indexOf(u' ') + 1));
+    }
 }
 
 void ScreenReaderTest::programTextsTakeTheInterfacesLanguage_data()

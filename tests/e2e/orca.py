@@ -175,17 +175,19 @@ def exercise3(s, reader):
     step("Tab: the next gap, also whole")
     press(s, reader, ["Tab"], r"kilép\.?", "the second gap's text with its last letter")
 
-    step("the subject box: its subject is said, and the one the arrow keys choose")
+    step("the subject box: its subject is said once, and the one the arrow keys choose")
     mark = tab_until_heard(s, reader, r".*Ki\?.*combo box.*", "the subject box")
     subjects = st.win.get("combo box", re.compile(".*"))
-    chosen = subjects.acc.description
-    if not chosen or chosen not in said(reader, mark):
-        raise Failure(f"the subject box was read without its subject {chosen!r}")
+    chosen = subjects.name
+    heard = said(reader, mark)
+    if not chosen or heard.count(chosen) != 1:
+        raise Failure(f"the subject box was read without its subject {chosen!r}, or with it "
+                      f"more than once: {heard}")
     mark = reader.mark()
     s.key("Down")
-    wait_until(lambda: subjects.acc.description not in ("", chosen),
+    wait_until(lambda: subjects.name not in ("", chosen),
                "another subject in the subject box", describe=s.describe)
-    hear(reader, rf".*{re.escape(subjects.acc.description)}.*", mark, "the chosen subject")
+    hear(reader, rf".*{re.escape(subjects.name)}.*", mark, "the chosen subject")
     reader.quiet()
     log(f"  Orca: {said(reader, mark)}")
 

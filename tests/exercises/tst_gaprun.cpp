@@ -304,8 +304,8 @@ void GapRunTest::subjectBoxSaysItsSubject_data()
     QTest::addRow("exercise 4") << 4;
 }
 
-// The subject box, "Ki?" by its label, is described by the subject it
-// shows; the arrow keys that choose another in the closed box have it
+// The subject box, "Ki?" by its label, reads the subject it shows as its
+// value; the arrow keys that choose another in the closed box have it
 // said, and stay silent where there is none further.
 void GapRunTest::subjectBoxSaysItsSubject()
 {
@@ -316,7 +316,7 @@ void GapRunTest::subjectBoxSaysItsSubject()
     const auto &subjects = dataOf(exercise).subjects;
     auto *box = child<QComboBox>(m_window, "Subject");
     QAccessibleInterface *boxRead = QAccessible::queryAccessibleInterface(box);
-    QCOMPARE(boxRead->text(QAccessible::Description), subjects[0].toString());
+    QCOMPARE(boxRead->text(QAccessible::Value), subjects[0].toString());
     auto *announcer = child<QWidget>(m_window, "Announcer");
     ShowCounter said;
     announcer->installEventFilter(&said);
@@ -327,8 +327,7 @@ void GapRunTest::subjectBoxSaysItsSubject()
     for (const auto &[key, subject] : keys) {
         QTest::keyClick(box, key);
         QCOMPARE(m_window->flow().subject(), subject);
-        QCOMPARE(boxRead->text(QAccessible::Description),
-                 subjects[std::size_t(subject)].toString());
+        QCOMPARE(boxRead->text(QAccessible::Value), subjects[std::size_t(subject)].toString());
         QCOMPARE(spokenName(announcer), subjects[std::size_t(subject)].toString());
     }
     QCOMPARE(said.shows, int(keys.size()));
