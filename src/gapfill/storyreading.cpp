@@ -73,14 +73,25 @@ QString readableText(QStringView text)
 QString gapName(const StoryData &data, std::span<const StoryPiece> order, int gap,
                 std::span<const QString> fixedTexts)
 {
+    // The story's own words first: the number is what a learner needs least.
+    QString around = textAroundGap(data, order, gap, fixedTexts);
+    // The story's last stop would stand before the comma.
+    if (around.endsWith(u'.'))
+        around.chop(1);
+    return QCoreApplication::translate("rivek::Texts", "%1, gap %2 of %3")
+        .arg(around)
+        .arg(gap + 1)
+        .arg(data.gaps.size());
+}
+
+QString textAroundGap(const StoryData &data, std::span<const StoryPiece> order, int gap,
+                      std::span<const QString> fixedTexts)
+{
+    const QString placeholder = QCoreApplication::translate("rivek::Texts", "[gap]");
     const auto at = std::find_if(order.begin(), order.end(),
                                  [gap](const StoryPiece &p) { return p.isGap && p.index == gap; });
-    const QString number = QCoreApplication::translate("rivek::Texts", "Gap %1 of %2")
-                               .arg(gap + 1)
-                               .arg(data.gaps.size());
     if (at == order.end())
-        return number;
-
+        return placeholder;
     QStringList before;
     auto back = at;
     while (back != order.begin() && before.join(QString()).size() < enoughText) {
@@ -98,7 +109,7 @@ QString gapName(const StoryData &data, std::span<const StoryPiece> order, int ga
     }
 
     QStringList words = before;
-    words.append(QCoreApplication::translate("rivek::Texts", "[gap]"));
+    words.append(placeholder);
     words.append(after);
     QString around = readableText(words.join(u' '));
     if (back != order.begin()) {
@@ -109,7 +120,7 @@ QString gapName(const StoryData &data, std::span<const StoryPiece> order, int ga
     }
     if (on != order.end())
         around.append(QStringLiteral(" …"));
-    return number + QStringLiteral(": ") + around;
+    return around;
 }
 
 } // namespace rivek
