@@ -555,8 +555,8 @@ Example City, 2026</translation>
         <translation>Zur Übung 4: %1 %2</translation>
     </message>
     <message>
-        <source>%1, gap %2 of %3</source>
-        <translation>%1, Lücke %2 von %3</translation>
+        <source>%1, %2 of %3</source>
+        <translation>%1, %2 von %3</translation>
     </message>
 </context>
 <context>

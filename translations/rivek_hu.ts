@@ -555,8 +555,8 @@ Example City, 2026</translation>
         <translation>Ugrás a 4. feladatra: %1 %2</translation>
     </message>
     <message>
-        <source>%1, gap %2 of %3</source>
-        <translation>%1, %2. üres hely (%3 közül)</translation>
+        <source>%1, %2 of %3</source>
+        <translation>%1, %2. (%3 közül)</translation>
     </message>
 </context>
 <context>

@@ -78,7 +78,7 @@ QString gapName(const StoryData &data, std::span<const StoryPiece> order, int ga
     // The story's last stop would stand before the comma.
     if (around.endsWith(u'.'))
         around.chop(1);
-    return QCoreApplication::translate("rivek::Texts", "%1, gap %2 of %3")
+    return QCoreApplication::translate("rivek::Texts", "%1, %2 of %3")
         .arg(around)
         .arg(gap + 1)
         .arg(data.gaps.size());

@@ -25,7 +25,7 @@ std::vector<StoryPiece> readingOrder(const StoryData &data);
 // before a punctuation mark, no line break.
 QString readableText(QStringView text);
 
-// "… Kati és Péter [gap] a lakás …, gap 2 of 36": the pieces on either side
+// "… Kati és Péter [gap] a lakás …, 2 of 36": the pieces on either side
 // of the gap, as many as make a few words, then its number.
 QString gapName(const StoryData &data, std::span<const StoryPiece> order, int gap,
                 std::span<const QString> fixedTexts);

@@ -26,7 +26,7 @@ SOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "
 GAP_ENTRY = re.compile(r'\{u"([^"]*)", u"[^"]*", u"[a-z]+", \w+, \{u"([^"]*)"')
 # The text round the gap, then its number (after a right answer, that answer
 # first, while the gap has the focus).
-GAP_NAME = re.compile(r".+, gap (\d+) of (\d+)")
+GAP_NAME = re.compile(r".+, (\d+) of (\d+)")
 
 
 def story_answers(source):

@@ -64,7 +64,7 @@ void GapWindowsTest::gapsOpenInTheColourOfTheirKind()
         auto *box = child<ui::AnswerBox>(m_window, QStringLiteral("Gap%1").arg(i));
         QVERIFY2(box, qPrintable(QString::number(i)));
         QVERIFY(box->accessibleName().endsWith(
-            QStringLiteral(", gap %1 of %2").arg(i + 1).arg(data.gaps.size())));
+            QStringLiteral(", %1 of %2").arg(i + 1).arg(data.gaps.size())));
         QCOMPARE(box->text(), entry.atLoad.toString());
         QVERIFY(!box->isReadOnly() && box->isKeyMapped());
         QCOMPARE(bgr(box->palette().color(QPalette::Base)), openColourOf(entry.kind));
