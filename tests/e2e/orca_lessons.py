@@ -15,9 +15,10 @@ Each right answer's finished sentence must be said before the next item.
 
 The speech budget, in seconds of speech as espeak-ng says Orca's words at
 Orca's default rate: from Enter on a right answer until the next item is
-said whole, at most ITEM_BUDGET of it beyond the words a sighted learner
-reads there (the right answer and the next item); after an exercise's access
-key, its first word of content within OPENING_BUDGET.
+said whole, at most DRILL_ITEM_BUDGET (a story's gap: GAP_BUDGET) of it
+beyond the words a sighted learner reads there (the right answer and the
+next item); after an exercise's access key, its first word of content within
+OPENING_BUDGET.
 
 Usage: orca_lessons.py PATH-TO-RIVEK drills|plus|stories
 """
@@ -37,8 +38,11 @@ from screenreader import ECHO, speech_seconds, with_screen_reader
 # The items of a Plus run, drawn at random from its frames.
 PLUS_RUN = 50
 # Seconds of speech Orca may add to what the learner reads after a right
-# answer: role names, a gap's number, the pauses of its punctuation.
-ITEM_BUDGET = 2.5
+# answer, the pauses of its punctuation and, in a story, the gap's role and
+# number. "notification" before the news, or a gap's number before its
+# text, is more.
+DRILL_ITEM_BUDGET = 1.6
+GAP_BUDGET = 2.5
 # The goal for the whole of it, logged where it is passed.
 ITEM_GOAL = 5.0
 # Seconds of speech before the first word of an exercise after its access key.
@@ -86,7 +90,7 @@ def seconds_of(texts):
     return speech_seconds([SimpleNamespace(text=t.strip()) for t in texts if t.strip()])
 
 
-def check_item_budget(reader, mark, content, what):
+def check_item_budget(reader, mark, content, what, budget):
     """The speech since mark, and how much of it is more than content, the
     words a sighted learner reads; logged, and the latter checked."""
     spoken = program_speech(reader.since(mark))
@@ -95,9 +99,9 @@ def check_item_budget(reader, mark, content, what):
     over = f" (over the {ITEM_GOAL:.0f} s goal)" if total > ITEM_GOAL else ""
     log(f"  speech from Enter to {what}: {total:.1f} s, {extra:.1f} s of it beyond the "
         f"words read{over}")
-    check(extra <= ITEM_BUDGET,
+    check(extra <= budget,
           f"{extra:.1f} s of speech beyond the words read from Enter to {what}, more than "
-          f"{ITEM_BUDGET} s: Orca said {[u.text for u in spoken]}; the words read: {content}")
+          f"{budget} s: Orca said {[u.text for u in spoken]}; the words read: {content}")
     return total
 
 
@@ -166,11 +170,13 @@ def drill_run(s, reader, d, count, read_item, cycle=False):
         if n < 3:
             log(f"  item {n + 1}, Orca: {said(reader, mark)}")
         if n > 0:
-            check_item_budget(reader, mark, [f"Right: {previous}"] + pieces, f"item {n + 1}")
+            check_item_budget(reader, mark, [f"Right: {previous}"] + pieces, f"item {n + 1}",
+                              DRILL_ITEM_BUDGET)
         if cycle_mark is not None:
             log(f"  one wrong answer, Solution, the right answer, to item {n + 1}: "
                 f"{speech_seconds(program_speech(reader.since(cycle_mark))):.1f} s of speech; "
                 f"keys: x Return, Return, Ctrl+A BackSpace, Alt+U, Return, the answer, Return")
+            log(f"  Orca: {said(reader, cycle_mark)}")
             cycle_mark = None
         if cycle and n == 1:
             cycle_mark = wrong_then_solution(s, reader, d, answer)
@@ -196,15 +202,21 @@ def wrong_then_solution(s, reader, d, answer):
     d.type_answer("x")
     box, _title, shown = s.message()
     check(shown.startswith(L.WRONG), f"a wrong answer's message says {shown!r}")
+    # Closed once it is heard, as a learner does.
+    expect_heard(reader, mark, [L.WRONG], "the wrong answer's message")
+    reader.quiet(timeout=PATIENCE)
     s.close_message(box, by_key=True)
     answer_box = d.box("Answer")
     wait_until(lambda: answer_box.focused and answer_box.text == "x",
                "the wrong answer to stay in the focused answer box", describe=s.describe)
+    reader.quiet(timeout=PATIENCE)
     s.key("ctrl+a", "BackSpace")
     wait_until(lambda: answer_box.text == "", "the answer box to be emptied")
     access_key(s, reader, d.win, "alt+u")
     box, _title, shown = s.message()
     check(shown == f"The correct solution is: {answer}", f"Solution says {shown!r}")
+    expect_heard(reader, mark, [L.WRONG, shown], "the solution")
+    reader.quiet(timeout=PATIENCE)
     s.close_message(box, by_key=True)
     d.ready_for_answer()
     # What Orca says of the window the box leaves belongs to the cycle.
@@ -290,7 +302,7 @@ def story_run(s, reader, number, source):
         if solved:
             # Its name says the right answer, then the text round it, then its number.
             read = re.sub(r", \d+ of \d+$", "", gap.name)
-            check_item_budget(reader, mark, [read, gap.text], f"gap {index + 1}")
+            check_item_budget(reader, mark, [read, gap.text], f"gap {index + 1}", GAP_BUDGET)
         answer = answers[index][1]
         type_into_gap(s, gap, answer, index)
         mark = reader.mark()
