@@ -30,6 +30,46 @@ QString pieceText(const StoryData &data, const StoryPiece &piece, std::span<cons
                                                    : QString();
 }
 
+// "… Kati és Péter [gap] a lakás …".
+QString textAroundGap(const StoryData &data, std::span<const StoryPiece> order, int gap,
+                      std::span<const QString> fixedTexts)
+{
+    const QString placeholder = QCoreApplication::translate("rivek::Texts", "[gap]");
+    const auto at = std::find_if(order.begin(), order.end(),
+                                 [gap](const StoryPiece &p) { return p.isGap && p.index == gap; });
+    if (at == order.end())
+        return placeholder;
+    QStringList before;
+    auto back = at;
+    while (back != order.begin() && before.join(QString()).size() < enoughText) {
+        --back;
+        const QString t = pieceText(data, *back, fixedTexts);
+        if (!t.isEmpty())
+            before.prepend(t);
+    }
+    QStringList after;
+    auto on = at + 1;
+    for (; on != order.end() && after.join(QString()).size() < enoughText; ++on) {
+        const QString t = pieceText(data, *on, fixedTexts);
+        if (!t.isEmpty())
+            after.append(t);
+    }
+
+    QStringList words = before;
+    words.append(placeholder);
+    words.append(after);
+    QString around = readableText(words.join(u' '));
+    if (back != order.begin()) {
+        // A sentence's full stop is no part of what is read after the "…".
+        while (!around.isEmpty() && (around.front().isPunct() || around.front().isSpace()))
+            around.remove(0, 1);
+        around.prepend(QStringLiteral("… "));
+    }
+    if (on != order.end())
+        around.append(QStringLiteral(" …"));
+    return around;
+}
+
 } // namespace
 
 std::vector<StoryPiece> readingOrder(const StoryData &data)
@@ -82,45 +122,6 @@ QString gapName(const StoryData &data, std::span<const StoryPiece> order, int ga
         .arg(around)
         .arg(gap + 1)
         .arg(data.gaps.size());
-}
-
-QString textAroundGap(const StoryData &data, std::span<const StoryPiece> order, int gap,
-                      std::span<const QString> fixedTexts)
-{
-    const QString placeholder = QCoreApplication::translate("rivek::Texts", "[gap]");
-    const auto at = std::find_if(order.begin(), order.end(),
-                                 [gap](const StoryPiece &p) { return p.isGap && p.index == gap; });
-    if (at == order.end())
-        return placeholder;
-    QStringList before;
-    auto back = at;
-    while (back != order.begin() && before.join(QString()).size() < enoughText) {
-        --back;
-        const QString t = pieceText(data, *back, fixedTexts);
-        if (!t.isEmpty())
-            before.prepend(t);
-    }
-    QStringList after;
-    auto on = at + 1;
-    for (; on != order.end() && after.join(QString()).size() < enoughText; ++on) {
-        const QString t = pieceText(data, *on, fixedTexts);
-        if (!t.isEmpty())
-            after.append(t);
-    }
-
-    QStringList words = before;
-    words.append(placeholder);
-    words.append(after);
-    QString around = readableText(words.join(u' '));
-    if (back != order.begin()) {
-        // A sentence's full stop is no part of what is read after the "…".
-        while (!around.isEmpty() && (around.front().isPunct() || around.front().isSpace()))
-            around.remove(0, 1);
-        around.prepend(QStringLiteral("… "));
-    }
-    if (on != order.end())
-        around.append(QStringLiteral(" …"));
-    return around;
 }
 
 } // namespace rivek

@@ -26,14 +26,10 @@ std::vector<StoryPiece> readingOrder(const StoryData &data);
 QString readableText(QStringView text);
 
 // "… Kati és Péter [gap] a lakás …, 2 of 36": the pieces on either side
-// of the gap, as many as make a few words, then its number.
+// of the gap, as many as make a few words, then its number. A neighbouring
+// gap reads as its base form; `fixedTexts` gives each fixed box's text now
+// (by box number; Start rewrites some of them for the subject).
 QString gapName(const StoryData &data, std::span<const StoryPiece> order, int gap,
                 std::span<const QString> fixedTexts);
-
-// "… Kati és Péter [gap] a lakás …". A neighbouring gap reads as its base
-// form; `fixedTexts` gives each fixed box's text now (by box number; Start
-// rewrites some of them for the subject).
-QString textAroundGap(const StoryData &data, std::span<const StoryPiece> order, int gap,
-                      std::span<const QString> fixedTexts);
 
 } // namespace rivek
