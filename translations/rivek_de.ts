@@ -487,10 +487,6 @@ Example City, 2026</translation>
         <translation>Drei Uhr: Kati und Péter gehen in ihr Haus</translation>
     </message>
     <message>
-        <source>Gap %1 of %2</source>
-        <translation>Lücke %1 von %2</translation>
-    </message>
-    <message>
         <source>[gap]</source>
         <translation>[Lücke]</translation>
     </message>
@@ -557,6 +553,10 @@ Example City, 2026</translation>
     <message>
         <source>Go to exercise 4: %1 %2</source>
         <translation>Zur Übung 4: %1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1, %2 von %3</translation>
     </message>
 </context>
 <context>

@@ -487,10 +487,6 @@ Example City, 2026</translation>
         <translation>Három óra: Kati és Péter a házuk ajtajában</translation>
     </message>
     <message>
-        <source>Gap %1 of %2</source>
-        <translation>%1. üres hely (%2 közül)</translation>
-    </message>
-    <message>
         <source>[gap]</source>
         <translation>[üres hely]</translation>
     </message>
@@ -557,6 +553,10 @@ Example City, 2026</translation>
     <message>
         <source>Go to exercise 4: %1 %2</source>
         <translation>Ugrás a 4. feladatra: %1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1, %2. (%3 közül)</translation>
     </message>
 </context>
 <context>

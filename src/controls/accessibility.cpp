@@ -47,6 +47,20 @@ void passShownWindowsNews(QAccessibleEvent *event)
     QAccessible::installUpdateHandler(ours);
 }
 
+// Orca 43 says "notification" before each one's news, but not for one in
+// a status bar: there the news alone is heard. A bar of no size, never
+// focused; Orca reads a status bar only on request.
+QWidget *newsBar(QWidget *parent)
+{
+    auto *bar = new QWidget(parent);
+    bar->setObjectName(QStringLiteral("NewsBar"));
+    setAccessibleRole(bar, QAccessible::StatusBar);
+    bar->setFocusPolicy(Qt::NoFocus);
+    bar->setAttribute(Qt::WA_TransparentForMouseEvents);
+    bar->setGeometry(0, 0, 0, 0);
+    return bar;
+}
+
 } // namespace
 
 bool isNewsOfUnshownWindow(const QAccessibleEvent *event)
@@ -146,7 +160,7 @@ void describeBy(QWidget *control, std::initializer_list<const QLabel *> labels)
     control->setAccessibleDescription(texts.join(u' '));
 }
 
-Announcer::Announcer(QWidget *parent) : QWidget(parent)
+Announcer::Announcer(QWidget *parent) : QWidget(newsBar(parent))
 {
     setAccessibleRole(this, QAccessible::Notification);
     setFocusPolicy(Qt::NoFocus);

@@ -55,7 +55,9 @@ void describeBy(QWidget *control, std::initializer_list<const QLabel *> labels);
 
 // Tells a screen reader a piece of news as it comes, with no look of its
 // own: a notification that shows anew for each piece, which a screen reader
-// speaks as it shows. It has no size and takes neither focus nor clicks.
+// speaks as it shows. It stands in a status bar of its own, so that the
+// reader says the news without a role before it. Neither has a size, and
+// neither takes focus or clicks.
 class Announcer : public QWidget
 {
 public:

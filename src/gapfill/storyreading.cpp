@@ -30,6 +30,46 @@ QString pieceText(const StoryData &data, const StoryPiece &piece, std::span<cons
                                                    : QString();
 }
 
+// "… Kati és Péter [gap] a lakás …".
+QString textAroundGap(const StoryData &data, std::span<const StoryPiece> order, int gap,
+                      std::span<const QString> fixedTexts)
+{
+    const QString placeholder = QCoreApplication::translate("rivek::Texts", "[gap]");
+    const auto at = std::find_if(order.begin(), order.end(),
+                                 [gap](const StoryPiece &p) { return p.isGap && p.index == gap; });
+    if (at == order.end())
+        return placeholder;
+    QStringList before;
+    auto back = at;
+    while (back != order.begin() && before.join(QString()).size() < enoughText) {
+        --back;
+        const QString t = pieceText(data, *back, fixedTexts);
+        if (!t.isEmpty())
+            before.prepend(t);
+    }
+    QStringList after;
+    auto on = at + 1;
+    for (; on != order.end() && after.join(QString()).size() < enoughText; ++on) {
+        const QString t = pieceText(data, *on, fixedTexts);
+        if (!t.isEmpty())
+            after.append(t);
+    }
+
+    QStringList words = before;
+    words.append(placeholder);
+    words.append(after);
+    QString around = readableText(words.join(u' '));
+    if (back != order.begin()) {
+        // A sentence's full stop is no part of what is read after the "…".
+        while (!around.isEmpty() && (around.front().isPunct() || around.front().isSpace()))
+            around.remove(0, 1);
+        around.prepend(QStringLiteral("… "));
+    }
+    if (on != order.end())
+        around.append(QStringLiteral(" …"));
+    return around;
+}
+
 } // namespace
 
 std::vector<StoryPiece> readingOrder(const StoryData &data)
@@ -73,43 +113,15 @@ QString readableText(QStringView text)
 QString gapName(const StoryData &data, std::span<const StoryPiece> order, int gap,
                 std::span<const QString> fixedTexts)
 {
-    const auto at = std::find_if(order.begin(), order.end(),
-                                 [gap](const StoryPiece &p) { return p.isGap && p.index == gap; });
-    const QString number = QCoreApplication::translate("rivek::Texts", "Gap %1 of %2")
-                               .arg(gap + 1)
-                               .arg(data.gaps.size());
-    if (at == order.end())
-        return number;
-
-    QStringList before;
-    auto back = at;
-    while (back != order.begin() && before.join(QString()).size() < enoughText) {
-        --back;
-        const QString t = pieceText(data, *back, fixedTexts);
-        if (!t.isEmpty())
-            before.prepend(t);
-    }
-    QStringList after;
-    auto on = at + 1;
-    for (; on != order.end() && after.join(QString()).size() < enoughText; ++on) {
-        const QString t = pieceText(data, *on, fixedTexts);
-        if (!t.isEmpty())
-            after.append(t);
-    }
-
-    QStringList words = before;
-    words.append(QCoreApplication::translate("rivek::Texts", "[gap]"));
-    words.append(after);
-    QString around = readableText(words.join(u' '));
-    if (back != order.begin()) {
-        // A sentence's full stop is no part of what is read after the "…".
-        while (!around.isEmpty() && (around.front().isPunct() || around.front().isSpace()))
-            around.remove(0, 1);
-        around.prepend(QStringLiteral("… "));
-    }
-    if (on != order.end())
-        around.append(QStringLiteral(" …"));
-    return number + QStringLiteral(": ") + around;
+    // The story's own words first: the number is what a learner needs least.
+    QString around = textAroundGap(data, order, gap, fixedTexts);
+    // The story's last stop would stand before the comma.
+    if (around.endsWith(u'.'))
+        around.chop(1);
+    return QCoreApplication::translate("rivek::Texts", "%1, %2 of %3")
+        .arg(around)
+        .arg(gap + 1)
+        .arg(data.gaps.size());
 }
 
 } // namespace rivek

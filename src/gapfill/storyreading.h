@@ -25,8 +25,8 @@ std::vector<StoryPiece> readingOrder(const StoryData &data);
 // before a punctuation mark, no line break.
 QString readableText(QStringView text);
 
-// "Gap 2 of 36: … Kati és Péter [gap] a lakás …": the gap's number and the
-// pieces on either side of it, as many as make a few words. A neighbouring
+// "… Kati és Péter [gap] a lakás …, 2 of 36": the pieces on either side
+// of the gap, as many as make a few words, then its number. A neighbouring
 // gap reads as its base form; `fixedTexts` gives each fixed box's text now
 // (by box number; Start rewrites some of them for the subject).
 QString gapName(const StoryData &data, std::span<const StoryPiece> order, int gap,

@@ -159,15 +159,15 @@ void AccessibilityTest::controlsAreNamedForWhatTheyDo_data()
     row("strip, right", "story3", "NextPicture", graphic,
         "Next picture: Kati and Péter go to the car and get in");
     row("first gap of 3", "story3", "Gap0", QAccessible::EditableText,
-        "Gap 1 of 36: [gap] Kati és Péter …");
+        "[gap] Kati és Péter …, 1 of 36");
     row("gap 2 of 3", "story3", "Gap1", QAccessible::EditableText,
-        "Gap 2 of 36: … Kati és Péter [gap] a lakás …");
+        "… Kati és Péter [gap] a lakás …, 2 of 36");
     row("gap before a comma", "story3", "Gap4", QAccessible::EditableText,
-        "Gap 5 of 36: … A ház előtt beül [gap], és felmegy …");
+        "… A ház előtt beül [gap], és felmegy …, 5 of 36");
     row("last gap of 3", "story3", "Gap35", QAccessible::EditableText,
-        "Gap 36 of 36: … Pontosan 3 óra [gap].");
+        "… Pontosan 3 óra [gap], 36 of 36");
     row("gap 3 of 4, line break", "story4", "Gap2", QAccessible::EditableText,
-        "Gap 3 of 25: … Sokat [gap], és sokat …");
+        "… Sokat [gap], és sokat …, 3 of 25");
     row("fixed text, tidied", "story3", "Fixed9", QAccessible::EditableText, ", és");
     row("drill picture", "drill", "Picture", graphic, "Picture");
 }
@@ -217,7 +217,7 @@ void AccessibilityTest::gapNamesFollowTheSubject()
     Q_EMIT subjects->activated(1);
     w->findChild<QPushButton *>(QStringLiteral("Start"))->click();
     QCOMPARE(w->gapBox(1)->accessibleName(),
-             QStringLiteral("Gap 2 of 36: … Kati és én [gap] a lakás …"));
+             QStringLiteral("… Kati és én [gap] a lakás …, 2 of 36"));
     QCOMPARE(w->fixedBox(0)->accessibleName(), QStringLiteral("Kati és én"));
 }
 

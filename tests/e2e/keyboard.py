@@ -24,8 +24,9 @@ from learner import Drill, Story, check, menu_command, only_windows, read_basic_
 
 SOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "gapfill")
 GAP_ENTRY = re.compile(r'\{u"([^"]*)", u"[^"]*", u"[a-z]+", \w+, \{u"([^"]*)"')
-# The gap after a right answer says that answer first, while it has the focus.
-GAP_NAME = re.compile(r"(?:Right: .+? )?Gap (\d+) of (\d+): .+")
+# The text round the gap, then its number (after a right answer, that answer
+# first, while the gap has the focus).
+GAP_NAME = re.compile(r".+, (\d+) of (\d+)")
 
 
 def story_answers(source):

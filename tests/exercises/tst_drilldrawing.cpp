@@ -340,6 +340,8 @@ void DrillDrawingTest::rightAnswerSaysTheSentenceThenTheNextItem()
     auto *announcer = child<QWidget>(drill, "Announcer");
     QAccessibleInterface *notification = QAccessible::queryAccessibleInterface(announcer);
     QCOMPARE(notification->role(), QAccessible::Notification);
+    // In a status bar Orca says the news without "notification" before it.
+    QCOMPARE(notification->parent()->role(), QAccessible::StatusBar);
     // Plus says what the window now asks; Start, taking the focus to the
     // answer box, lets the box say the item.
     QCOMPARE(announcer->isHidden(), !plus);

@@ -63,8 +63,8 @@ void GapWindowsTest::gapsOpenInTheColourOfTheirKind()
         const GapEntry &entry = data.gaps[std::size_t(i)];
         auto *box = child<ui::AnswerBox>(m_window, QStringLiteral("Gap%1").arg(i));
         QVERIFY2(box, qPrintable(QString::number(i)));
-        QVERIFY(box->accessibleName().startsWith(
-            QStringLiteral("Gap %1 of %2: ").arg(i + 1).arg(data.gaps.size())));
+        QVERIFY(box->accessibleName().endsWith(
+            QStringLiteral(", %1 of %2").arg(i + 1).arg(data.gaps.size())));
         QCOMPARE(box->text(), entry.atLoad.toString());
         QVERIFY(!box->isReadOnly() && box->isKeyMapped());
         QCOMPARE(bgr(box->palette().color(QPalette::Base)), openColourOf(entry.kind));
