@@ -343,12 +343,14 @@ class ScreenReader:
                    describe=lambda: f"Orca holds the focus on {self.locus}")
 
     def quiet(self, seconds=0.8, timeout=None):
-        """Waits until Orca has said nothing for a while."""
+        """Waits until Orca has said nothing for a while, and has handled
+        every event it was given: a loaded Orca can be silent over a long
+        queue."""
         end = time.monotonic() + (timeout or READER_PATIENCE)
         while time.monotonic() < end:
             count = self.mark()
             time.sleep(seconds)
-            if self.mark() == count:
+            if self.mark() == count and self.caught_up():
                 return
         raise Failure(f"Orca did not fall quiet within {timeout or READER_PATIENCE} s")
 
