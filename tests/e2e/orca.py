@@ -137,14 +137,13 @@ def words_and_sentences(s, reader, box, words, sentences):
         press(s, reader, ["Right"], rf"\s*{re.escape(words[0])}\s*",
               f"the word {words[0]!r} again")
     caret_at(s, reader, box, 0, ["Home"])
-    mark, words_mark = reader.mark(), reader.words_read()
+    mark = reader.mark()
     s.key("KP_Add")
     for sentence in sentences:
         hear(reader, rf"\s*{re.escape(sentence)}\s*", mark, f"the sentence {sentence!r}")
-    # Say All moves the caret along as it speaks, to the end of its last
-    # word as it ends; a key before then would be undone by that move.
-    wait_until(lambda: reader.read_to(len(text), words_mark), "Say All to speak its last word",
-               timeout=PATIENCE)
+    # Say All moves the caret along as it speaks, past its last word as it
+    # ends (the speech server does not always report the last word's mark);
+    # a key before then would be undone by that move.
     wait_until(lambda: box.acc.queryText().caretOffset == len(text.rstrip()),
                "Say All to move the caret past its last word", timeout=PATIENCE,
                describe=lambda: f"the caret at {box.acc.queryText().caretOffset}")
