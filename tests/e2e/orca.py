@@ -27,7 +27,7 @@ import sys
 
 import desktop
 import lesson as L
-from audit import focused
+from audit import focused, key_of
 from desktop import Failure, log, run, wait_until
 from keyboard import GAP_NAME, story_answers, type_into_gap
 from learner import Drill, Story, step
@@ -87,14 +87,17 @@ def tab_until_heard(s, reader, win, heard, what, limit=60):
     """Tab until Orca says what it reads of the control sought; each Tab
     waits for the focus to move and for Orca to have taken it there."""
     expression = re.compile(heard, re.DOTALL | re.IGNORECASE)
+    def moved(before):
+        now = focused(win)
+        return now if now is not None and key_of(now) != before else None
+
     for _ in range(limit):
         before = focused(win)
-        before = (before.role, before.name, before.extents()) if before else None
+        before = key_of(before) if before is not None else None
         mark = reader.mark()
         s.key("Tab")
-        now = wait_until(lambda: (lambda n: n if n and (n.role, n.name, n.extents()) != before
-                                  else None)(focused(win)),
-                         "Tab to move the focus", timeout=PATIENCE, describe=s.describe)
+        now = wait_until(lambda: moved(before), "Tab to move the focus", timeout=PATIENCE,
+                         describe=s.describe)
         reader.follow_focus(now.role, now.name, timeout=PATIENCE)
         if reader.spoken(expression, mark):
             log(f"  Orca: {said(reader, mark)}")
