@@ -284,8 +284,11 @@ def exercise4(s, reader):
                                                                  re.compile(r"insert .+"))],
                        "the key hint's letters", describe=s.describe)
     right = spots.index("insert hyphen")
-    press(s, reader, ["Home"] + ["Right"] * right + ["Return"], r"-|.*hyphen.*",
-          "the hyphen")
+    # Orca says the letter that went in, or, when the focus is back in the
+    # gap before it has taken in the letter (a loaded Orca), the gap's text
+    # ending in it.
+    press(s, reader, ["Home"] + ["Right"] * right + ["Return"],
+          rf"-|.*hyphen.*|{re.escape(answer[: hyphen + 1])}", "the hyphen")
     wait_until(lambda: gap.focused and gap.text == answer[: hyphen + 1],
                "the hyphen in the gap, and the gap with the focus again", describe=s.describe)
     s.type(answer[hyphen + 1:])
