@@ -106,7 +106,8 @@ def speech_with_reader(s, _rest):
 
             step("F5, then a typed key: the program's speech stops, Orca's goes on")
             reader.catch_up(timeout=PATIENCE)
-            # F5 while the right answer is still heard would stop it instead:
+            # F5 while the right answer is still heard would stop it instead.
+            # The program tells the end of its sentence by its sound alone:
             # 1.5 s of silence is longer than any pause within a sentence.
             wait_until(lambda: ours.silent_since(came, frames=150), "the program's sentence to end",
                        timeout=PATIENCE, interval=0.05)
@@ -114,9 +115,9 @@ def speech_with_reader(s, _rest):
             s.key("F5")
             wait_until(lambda: ours.first_sound(pressed), "the program's sentence", timeout=10,
                        interval=0.01)
-            time.sleep(0.3)
             cut = time.time()
             s.key("x")
+            # What is checked is that the program says nothing more.
             wait_until(lambda: ours.silent_since(cut + 0.25, frames=20),
                        "the typed key to silence the program", timeout=5, interval=0.05)
             log("  the program fell silent after the key")
