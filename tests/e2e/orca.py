@@ -21,13 +21,14 @@ speaks on in its default voice.
 Usage: orca.py PATH-TO-RIVEK
 """
 
+import contextlib
 import re
 import sys
 
 import desktop
 import lesson as L
-from audit import focused
-from desktop import Failure, log, wait_until
+from audit import focused, key_of
+from desktop import Failure, log, run, wait_until
 from keyboard import GAP_NAME, story_answers, type_into_gap
 from learner import Drill, Story, step
 from screenreader import with_screen_reader
@@ -51,71 +52,112 @@ def hear(reader, pattern, mark, what, timeout=PATIENCE):
 
 
 def access_key(s, reader, win, key):
-    """An access key sent once its window is active and Orca has fallen
-    quiet: before the window is active (a message box just closed on a busy
-    machine) it goes nowhere, and while Orca is busy with a window that
-    opened or closed it can reach the program as a lone Alt, which opens the
-    menu bar."""
+    """An access key sent once its window is active and Orca has handled the
+    events it was given: before the window is active (a message box just
+    closed on a busy machine) the key goes nowhere, and what Orca says next
+    is then of this key."""
     wait_until(lambda: "active" in win.states(), f"{win.name!r} to be active",
                timeout=PATIENCE, describe=s.describe)
-    reader.quiet(timeout=PATIENCE)
+    reader.catch_up(timeout=PATIENCE)
     s.key(key)
+
+
+def follow_focus(s, reader, win):
+    """Waits until Orca holds the focus to be where the window says it is,
+    and has handled all it was given meanwhile."""
+    control = wait_until(lambda: focused(win), f"a control of {win.name!r} with the focus",
+                         timeout=PATIENCE, describe=s.describe)
+    reader.follow_focus(control.role, control.name, timeout=PATIENCE)
+    return control
 
 
 def press(s, reader, keys, heard, what):
     """Presses the keys and waits for Orca to say something that matches
-    heard, then for it to fall quiet; logs what it said and gives the mark."""
+    heard, then to have handled all it was given; logs what it said and
+    gives the mark."""
     mark = reader.mark()
     s.key(*keys)
     hear(reader, heard, mark, what)
-    reader.quiet()
+    reader.catch_up(timeout=PATIENCE)
     log(f"  Orca: {said(reader, mark)}")
     return mark
 
 
-def tab_until_heard(s, reader, heard, what, limit=60):
+def tab_until_heard(s, reader, win, heard, what, limit=60):
     """Tab until Orca says what it reads of the control sought; each Tab
-    waits for Orca to have said all it says of the control before."""
+    waits for the focus to move and for Orca to have taken it there."""
     expression = re.compile(heard, re.DOTALL | re.IGNORECASE)
+    def moved(before):
+        now = focused(win)
+        return now if now is not None and key_of(now) != before else None
+
     for _ in range(limit):
+        before = focused(win)
+        before = key_of(before) if before is not None else None
         mark = reader.mark()
         s.key("Tab")
-        reader.quiet(timeout=PATIENCE)  # the default pause: a loaded Orca is slow to start
+        now = wait_until(lambda: moved(before), "Tab to move the focus", timeout=PATIENCE,
+                         describe=s.describe)
+        reader.follow_focus(now.role, now.name, timeout=PATIENCE)
         if reader.spoken(expression, mark):
             log(f"  Orca: {said(reader, mark)}")
             return mark
     raise Failure(f"Tab does not reach {what}")
 
 
-def words_and_sentences(s, reader, text, words, sentences):
-    """In the focused text, whose last words are words: Ctrl+Left from the
-    end says each word it comes to, Ctrl+Right the word it passes again; Say
-    All from the start says each of the sentences. The caret ends at the end."""
-    s.key("End")
-    reader.quiet(timeout=PATIENCE)
-    for word in reversed(words):
-        press(s, reader, ["ctrl+Left"], rf"\s*{re.escape(word)}\s*", f"the word {word!r}")
-    press(s, reader, ["ctrl+Right"], rf"\s*{re.escape(words[0])}\s*",
-          f"the word {words[0]!r} again")
-    s.key("Home")
-    reader.quiet(timeout=PATIENCE)
-    mark, words_mark = reader.mark(), reader.words_read()
+@contextlib.contextmanager
+def control_held():
+    """Control held down as a learner holds it over several arrow keys: Orca
+    tells a move by word from one by letter by the keys it has seen, and a
+    Control let go before the caret moved would make it a letter."""
+    run("xdotool", "keydown", "Control_L")
+    try:
+        yield
+    finally:
+        run("xdotool", "keyup", "Control_L")
+
+
+def caret_at(s, reader, box, offset, keys):
+    """Presses the keys and waits for the caret of the box to stand at the
+    offset, and for Orca to have handled what it was given."""
+    s.key(*keys)
+    wait_until(lambda: box.acc.queryText().caretOffset == offset,
+               f"the caret at {offset} after {' '.join(keys)}", timeout=PATIENCE,
+               describe=lambda: f"the caret at {box.acc.queryText().caretOffset}")
+    reader.catch_up(timeout=PATIENCE)
+
+
+def words_and_sentences(s, reader, box, words, sentences):
+    """In the focused text box, whose last words are words: Ctrl+Left from
+    the end says each word it comes to, Ctrl+Right the word it passes again;
+    Say All from the start says each of the sentences. The caret ends at the
+    end."""
+    text = box.text
+    caret_at(s, reader, box, len(text), ["End"])
+    with control_held():
+        for word in reversed(words):
+            press(s, reader, ["Left"], rf"\s*{re.escape(word)}\s*", f"the word {word!r}")
+        press(s, reader, ["Right"], rf"\s*{re.escape(words[0])}\s*",
+              f"the word {words[0]!r} again")
+    caret_at(s, reader, box, 0, ["Home"])
+    mark = reader.mark()
     s.key("KP_Add")
     for sentence in sentences:
         hear(reader, rf"\s*{re.escape(sentence)}\s*", mark, f"the sentence {sentence!r}")
-    # Say All moves the caret along as it speaks, up to its last word.
-    wait_until(lambda: reader.read_to(len(text), words_mark), "Say All to speak its last word",
-               timeout=PATIENCE)
-    reader.quiet(timeout=PATIENCE)
+    # Say All moves the caret along as it speaks, past its last word as it
+    # ends (the speech server does not always report the last word's mark);
+    # a key before then would be undone by that move.
+    wait_until(lambda: box.acc.queryText().caretOffset == len(text.rstrip()),
+               "Say All to move the caret past its last word", timeout=PATIENCE,
+               describe=lambda: f"the caret at {box.acc.queryText().caretOffset}")
+    reader.catch_up(timeout=PATIENCE)
     log(f"  Orca: {said(reader, mark)}")
-    s.key("End")  # the learner types on from the end
-    reader.quiet(timeout=PATIENCE)
+    caret_at(s, reader, box, len(text), ["End"])  # the learner types on from the end
 
 
 def exercise1(s, reader):
     step("exercise 1: opened from the main menu with its access key")
-    s.window(L.MENU_TITLE)
-    reader.quiet()
+    follow_focus(s, reader, s.window(L.MENU_TITLE))
     # Named short: the caption is said at every turn.
     press(s, reader, ["alt+1"], r"Exercise 1 frame\.?", "the window's short name")
     d = Drill(s, 1)
@@ -135,7 +177,7 @@ def exercise1(s, reader):
     # The person is said again only where it changes; the gap's sentence always.
     hear(reader, rf".*{re.escape(line.strip())}.*\bgap\b.*", mark,
          "the finished sentence, then the next item")
-    reader.quiet()
+    reader.catch_up(timeout=PATIENCE)
     log(f"  Orca: {said(reader, mark)}")
 
     step("a wrong answer: the message is read with its slip's line, then the box again")
@@ -144,7 +186,7 @@ def exercise1(s, reader):
     d.type_answer(L.BASIC[(before, after[1:])][1].capitalize())
     hear(reader, rf".*{re.escape(L.WRONG)}.*{re.escape(L.CASE_SLIP)}.*", mark,
          "the wrong-answer message and the line naming the slip")
-    reader.quiet()
+    reader.catch_up(timeout=PATIENCE)
     log(f"  Orca: {said(reader, mark)}")
     press(s, reader, ["Return"], r".*Answer.*", "the answer box again")
 
@@ -154,11 +196,11 @@ def exercise1(s, reader):
     s.type(sentences)
     wait_until(lambda: d.box("Answer").text == sentences, "the answer box to show the sentences",
                describe=s.describe)
-    words_and_sentences(s, reader, sentences, ["Ott", "van"], ["kati megy haza.", "Ott van"])
+    words_and_sentences(s, reader, d.box("Answer"), ["Ott", "van"],
+                        ["kati megy haza.", "Ott van"])
     s.key("ctrl+a", "BackSpace")
     access_key(s, reader, d.win, "alt+e")
-    s.window(L.MENU_TITLE)
-    reader.quiet()
+    follow_focus(s, reader, s.window(L.MENU_TITLE))
 
 
 def exercise3(s, reader):
@@ -176,7 +218,7 @@ def exercise3(s, reader):
     press(s, reader, ["Tab"], r"kilép\.?", "the second gap's text with its last letter")
 
     step("the subject box: its subject is said once, and the one the arrow keys choose")
-    mark = tab_until_heard(s, reader, r".*Ki\?.*combo box.*", "the subject box")
+    mark = tab_until_heard(s, reader, st.win, r".*Ki\?.*combo box.*", "the subject box")
     subjects = st.win.get("combo box", re.compile(".*"))
     chosen = subjects.name
     heard = said(reader, mark)
@@ -188,15 +230,14 @@ def exercise3(s, reader):
     wait_until(lambda: subjects.name not in ("", chosen),
                "another subject in the subject box", describe=s.describe)
     hear(reader, rf".*{re.escape(subjects.name)}.*", mark, "the chosen subject")
-    reader.quiet()
+    reader.catch_up(timeout=PATIENCE)
     log(f"  Orca: {said(reader, mark)}")
 
     step("a step of the picture strip: the picture it steps to is said")
-    tab_until_heard(s, reader, r"Show the next picture.*", "the strip's next arrow")
+    tab_until_heard(s, reader, st.win, r"Show the next picture.*", "the strip's next arrow")
     press(s, reader, ["space"], r".*Kati and Péter go to the car.*", "the next picture")
     access_key(s, reader, st.win, "alt+e")
-    s.window(L.MENU_TITLE)
-    reader.quiet()
+    follow_focus(s, reader, s.window(L.MENU_TITLE))
 
 
 def open_gap(st):
@@ -225,7 +266,7 @@ def exercise4(s, reader):
         if kind and kind not in read_by_word:
             step(f"the story text {shown!r} of gap {index + 1} read by word and by sentence")
             words = shown.split()[1:]
-            words_and_sentences(s, reader, shown, words,
+            words_and_sentences(s, reader, gap, words,
                                 [shown] if kind == "three words" else words)
             read_by_word.add(kind)
         type_into_gap(s, gap, answer, index)
@@ -245,8 +286,11 @@ def exercise4(s, reader):
                                                                  re.compile(r"insert .+"))],
                        "the key hint's letters", describe=s.describe)
     right = spots.index("insert hyphen")
-    press(s, reader, ["Home"] + ["Right"] * right + ["Return"], r"-|.*hyphen.*",
-          "the hyphen")
+    # Orca says the letter that went in, or, when the focus is back in the
+    # gap before it has taken in the letter (a loaded Orca), the gap's text
+    # ending in it.
+    press(s, reader, ["Home"] + ["Right"] * right + ["Return"],
+          rf"-|.*hyphen.*|{re.escape(answer[: hyphen + 1])}", "the hyphen")
     wait_until(lambda: gap.focused and gap.text == answer[: hyphen + 1],
                "the hyphen in the gap, and the gap with the focus again", describe=s.describe)
     s.type(answer[hyphen + 1:])
@@ -266,11 +310,11 @@ def solved_gap_then_key_hint(s, reader, st):
     first = st.gap(0)
     wait_until(lambda: first.focused and first.locked, "the solved first gap to have the focus",
                timeout=PATIENCE, describe=s.describe)
-    reader.quiet(timeout=PATIENCE)
+    follow_focus(s, reader, st.win)
     shown = [st.gap(i).text for i in range(len(story_answers("commutestory.cpp")))]
     told = s.focus_news()
     try:
-        tab_until_heard(s, reader, r".*insert .*", "a letter of the key hint", limit=20)
+        tab_until_heard(s, reader, st.win, r".*insert .*", "a letter of the key hint", limit=20)
     finally:
         s.stop_focus_news()
     hint = st.win.get("label", L.KEY_HINT)

@@ -64,6 +64,19 @@ SPEECH_MARK = re.compile(r"SPEECH DISPATCHER: Got mark \d+:(\d+) / ")
 VOICE = re.compile(r"SPEECH GENERATOR: \w+ voice requested with language='([^']*)'")
 LINE_READ = re.compile(r"GENERATION TIME: [\d.]+ +----> +currentLineText=\[(.*)\]$")
 
+# How far Orca has come with the events it is given: each object event is
+# queued, then dequeued and handled between "vvvvv PROCESS" and "^^^^^
+# PROCESS" (a key is handled so at once), and after each it logs where it
+# holds the focus to be: "EVENT MANAGER: locusOfFocus: [text | Answer]
+# activeScript: <...>". In a flood it drops what it will not say from its
+# queue: "EVENT MANAGER: 68 events pruned. New size: 1".
+QUEUED = re.compile(r" - EVENT MANAGER: Queueing ")
+DEQUEUED = re.compile(r" - EVENT MANAGER: Dequeued ")
+PRUNED = re.compile(r" - EVENT MANAGER: (\d+) events pruned\. ")
+HANDLING = re.compile(r"^vvvvv PROCESS ")
+HANDLED = re.compile(r"^\^\^\^\^\^ PROCESS ")
+LOCUS = re.compile(r" - EVENT MANAGER: locusOfFocus: \[(.*?) \| (.*)\] activeScript: ")
+
 # What Orca's key echo says for the keys that open and leave windows.
 KEY_ECHO = re.compile(r"((left|right) )?(alt|shift|control|tab|return)\s*|\w", re.IGNORECASE)
 
@@ -114,6 +127,10 @@ class ScreenReader:
         self.utterances = []
         self.lines_read = []  # (text, the language Orca asked its voice for) of text objects
         self.marks = []  # where each word Say All spoke ends in its text
+        self.queued = 0  # object events Orca has queued, and taken from its queue
+        self.dequeued = 0
+        self.handling = 0  # events and keys Orca is in the middle of
+        self.locus = None  # (role, name) of where Orca holds the focus to be
         self.lock = threading.Lock()
         self.reader = None
         self._master = None
@@ -208,6 +225,8 @@ class ScreenReader:
                         begun = None
                         continue
                     begun = None
+                    if self._progress(line):
+                        continue
                     voice = VOICE.search(line)
                     if voice:
                         language = "" if voice.group(1) == "None" else voice.group(1)
@@ -231,6 +250,26 @@ class ScreenReader:
                     started = SPOKEN_BEGUN.match(line)
                     if started:
                         begun = (started.group(1), started.group(2))
+
+    def _progress(self, line):
+        """Takes in a line of how far Orca has come; says whether it was one."""
+        with self.lock:
+            if QUEUED.search(line):
+                self.queued += 1
+            elif DEQUEUED.search(line):
+                self.dequeued += 1
+            elif PRUNED.search(line):
+                self.dequeued += int(PRUNED.search(line).group(1))
+            elif HANDLING.match(line):
+                self.handling += 1
+            elif HANDLED.match(line):
+                self.handling = max(0, self.handling - 1)
+            else:
+                locus = LOCUS.search(line)
+                if not locus:
+                    return False
+                self.locus = (locus.group(1), locus.group(2))
+            return True
 
     def __exit__(self, *exc):
         stop(self.orca, "Orca")
@@ -284,13 +323,34 @@ class ScreenReader:
         return wait_until(lambda: self.spoken(pattern, mark), what, timeout=timeout,
                           describe=lambda: "Orca said: " + repr(self.since(mark)))
 
+    def caught_up(self):
+        """Whether Orca has handled every event it was given, so that all it
+        says of them is in its log; an event still on its way to Orca is not
+        counted: wait first for what the program reports."""
+        with self.lock:
+            return self.queued == self.dequeued and self.handling == 0
+
+    def catch_up(self, what="Orca to handle the events it was given", timeout=None):
+        wait_until(self.caught_up, what, timeout=timeout,
+                   describe=lambda: f"Orca queued {self.queued}, took {self.dequeued}, "
+                   f"is handling {self.handling}")
+
+    def follow_focus(self, role, name, timeout=None):
+        """Waits until Orca holds the focus to be on the control the program
+        says has it, and has handled all it was given meanwhile."""
+        wait_until(lambda: self.locus == (role, name) and self.caught_up(),
+                   f"Orca to take the focus on {role} {name!r}", timeout=timeout,
+                   describe=lambda: f"Orca holds the focus on {self.locus}")
+
     def quiet(self, seconds=0.8, timeout=None):
-        """Waits until Orca has said nothing for a while."""
+        """Waits until Orca has said nothing for a while, and has handled
+        every event it was given: a loaded Orca can be silent over a long
+        queue."""
         end = time.monotonic() + (timeout or READER_PATIENCE)
         while time.monotonic() < end:
             count = self.mark()
             time.sleep(seconds)
-            if self.mark() == count:
+            if self.mark() == count and self.caught_up():
                 return
         raise Failure(f"Orca did not fall quiet within {timeout or READER_PATIENCE} s")
 

@@ -21,7 +21,7 @@ import desktop
 import lesson as L
 from desktop import Failure, log, run, stop, wait_until
 from learner import Drill, step
-from orca import PATIENCE, PERSON, access_key, hear, press, said
+from orca import PATIENCE, PERSON, access_key, follow_focus, hear, press, said
 from screenreader import ScreenReader
 from sound import SoundServer
 from speech import LOUD, Recording
@@ -38,7 +38,7 @@ def right_answer(s, reader, d):
     lines = d.transcript()
     answer_box = d.box("Answer")
     wait_until(lambda: answer_box.focused, "the answer box to have the focus")
-    reader.quiet(timeout=PATIENCE)
+    follow_focus(s, reader, d.win)
     s.type(answer)
     wait_until(lambda: answer_box.text == answer, f"the answer box to show {answer!r}")
     mark = reader.mark()
@@ -48,7 +48,7 @@ def right_answer(s, reader, d):
     # The next item's person is said only where it changes.
     news = hear(reader, rf".*{re.escape(line)}.*", mark,
                 "Orca's news of the finished sentence and the next item")
-    reader.quiet(timeout=PATIENCE)
+    reader.catch_up(timeout=PATIENCE)
     log(f"  Orca: {said(reader, mark)}")
     return sent, news
 
@@ -59,8 +59,7 @@ def streams():
 
 def speech_with_reader(s, _rest):
     def body(reader):
-        s.window(L.MENU_TITLE)
-        reader.quiet(timeout=PATIENCE)
+        follow_focus(s, reader, s.window(L.MENU_TITLE))
         press(s, reader, ["alt+1"], r".*Exercise 1.*", "the window's name")
         d = Drill(s, 1)
         press(s, reader, ["alt+s"], rf".*{PERSON.pattern}.*", "the person of the item")
@@ -76,10 +75,14 @@ def speech_with_reader(s, _rest):
 
             step("Hear the right answer ticked from the Options menu")
             access_key(s, reader, d.win, "alt+o")
-            reader.quiet(timeout=PATIENCE)
+            heard = d.win.get("menu item", "Hear the right answer", showing=False)
+            wait_until(lambda: heard.showing, "the Options menu to open", timeout=PATIENCE,
+                       describe=s.describe)
+            follow_focus(s, reader, d.win)
             s.key("r")
-            wait_until(lambda: d.box("Answer").focused, "the answer box to have the focus back",
-                       timeout=PATIENCE)
+            wait_until(lambda: heard.checked and d.box("Answer").focused,
+                       "Hear the right answer ticked, the answer box with the focus back",
+                       timeout=PATIENCE, describe=s.describe)
 
             step("a right answer, heard: Orca as prompt and whole, the program after it")
             sent, news = right_answer(s, reader, d)
@@ -102,8 +105,9 @@ def speech_with_reader(s, _rest):
                 raise Failure(f"the program spoke {1000 * (orca_end - came):.0f} ms over Orca")
 
             step("F5, then a typed key: the program's speech stops, Orca's goes on")
-            reader.quiet(timeout=PATIENCE)
-            # F5 while the right answer is still heard would stop it instead:
+            reader.catch_up(timeout=PATIENCE)
+            # F5 while the right answer is still heard would stop it instead.
+            # The program tells the end of its sentence by its sound alone:
             # 1.5 s of silence is longer than any pause within a sentence.
             wait_until(lambda: ours.silent_since(came, frames=150), "the program's sentence to end",
                        timeout=PATIENCE, interval=0.05)
@@ -111,9 +115,9 @@ def speech_with_reader(s, _rest):
             s.key("F5")
             wait_until(lambda: ours.first_sound(pressed), "the program's sentence", timeout=10,
                        interval=0.01)
-            time.sleep(0.3)
             cut = time.time()
             s.key("x")
+            # What is checked is that the program says nothing more.
             wait_until(lambda: ours.silent_since(cut + 0.25, frames=20),
                        "the typed key to silence the program", timeout=5, interval=0.05)
             log("  the program fell silent after the key")
