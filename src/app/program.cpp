@@ -25,6 +25,15 @@ template <typename W> W *openOf(const QPointer<W> &slot)
     return slot.data();
 }
 
+// The kinds of exercise window made ahead: the drill's by its exercise and
+// by where it is opened from, which its flow is made with.
+int drillKind(DrillExercise exercise, DrillEntry entry)
+{
+    return 2 * int(exercise) + int(entry);
+}
+constexpr int dayOutKind = 100;
+constexpr int commuteKind = 101;
+
 template <typename W> void bringUp(W *window, bool wasOpen)
 {
     window->show();
@@ -64,20 +73,28 @@ template <typename W, typename Make> W *Program::show(QPointer<W> &slot, Make ma
     return slot;
 }
 
-// Brings the exercise window of type W up, made by `make` unless one is open;
-// the exercise window it replaces is closed once the new one is shown.
-template <typename W, typename Make> W *Program::showExercise(Make make)
+// Brings the exercise window of type W up, the one made ahead for its kind
+// or one made by `make` now, unless one is open; the exercise window it
+// replaces is closed once the new one is shown. The next of its kind is made
+// while the program waits.
+template <typename W, typename Make> W *Program::showExercise(int kind, Make make)
 {
     ui::ExerciseFrame *current = openExercise();
     if (auto *same = qobject_cast<W *>(current)) {
         bringUp(same, true);
         return same;
     }
-    W *window = made(make());
+    W *window = qobject_cast<W *>(m_ahead.take(kind));
+    if (window)
+        window->catchUp();
+    else
+        window = make();
+    made(window);
     m_exercise = window;
     bringUp(window, false);
     if (current)
         current->close();
+    m_ahead.makeLater(kind, make);
     return window;
 }
 
@@ -106,18 +123,19 @@ MainMenu *Program::showMainMenu()
 
 DrillWindow *Program::showDrill(DrillExercise exercise, DrillEntry entry)
 {
-    return showExercise<DrillWindow>(
-        [this, exercise, entry] { return new DrillWindow(*this, m_random, exercise, entry); });
+    return showExercise<DrillWindow>(drillKind(exercise, entry), [this, exercise, entry] {
+        return new DrillWindow(*this, m_random, exercise, entry);
+    });
 }
 
 DayOutWindow *Program::showDayOut()
 {
-    return showExercise<DayOutWindow>([this] { return new DayOutWindow(*this); });
+    return showExercise<DayOutWindow>(dayOutKind, [this] { return new DayOutWindow(*this); });
 }
 
 CommuteWindow *Program::showCommute()
 {
-    return showExercise<CommuteWindow>([this] { return new CommuteWindow(*this); });
+    return showExercise<CommuteWindow>(commuteKind, [this] { return new CommuteWindow(*this); });
 }
 
 void Program::goTo(ui::GoTo exercise)

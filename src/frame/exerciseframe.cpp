@@ -6,6 +6,7 @@
 #include "controls/accessibility.h"
 #include "controls/designbutton.h"
 #include "frame/listening.h"
+#include "frame/speech.h"
 #include "frame/windowplace.h"
 #include "look/designcolours.h"
 #include "look/designfont.h"
@@ -21,6 +22,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 
 namespace rivek::ui {
 
@@ -198,6 +200,15 @@ void ExerciseFrame::setTitles(const QString &caption)
 void ExerciseFrame::hearRightAnswer(const QString &aloud)
 {
     m_listening->hearRightAnswer(aloud);
+}
+
+void ExerciseFrame::catchUp()
+{
+    centreOnScreen(this, services().frames);
+    // Only the check mark: the setting is the speech's already.
+    QAction *answers = m_listening->answersAction();
+    const QSignalBlocker quiet(answers);
+    answers->setChecked(services().speech.answersHeard());
 }
 
 void ExerciseFrame::toggleOnTop()

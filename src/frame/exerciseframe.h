@@ -114,6 +114,10 @@ public:
     void setTitles(const QString &caption);
     // A right answer's sentence or phrase, heard when the learner asked for it.
     void hearRightAnswer(const QString &aloud);
+    // A window made before it was asked for (frame/windowsahead.h) reads
+    // again, as it comes up, what a new one would read then: its place on
+    // the screen and whether right answers are heard.
+    void catchUp();
 
 protected:
     // Sizes and centres the window and puts it on top: the end of every load.
