@@ -11,6 +11,7 @@
 #include "look/designcolours.h"
 #include "look/designfont.h"
 #include "look/designplace.h"
+#include "look/sharedpalettes.h"
 #include "platform/keepontop.h"
 #include "shared/keymap.h"
 #include "shared/texts.h"
@@ -209,6 +210,13 @@ void ExerciseFrame::catchUp()
     QAction *answers = m_listening->answersAction();
     const QSignalBlocker quiet(answers);
     answers->setChecked(services().speech.answersHeard());
+}
+
+void ExerciseFrame::prepareShow()
+{
+    ensurePolished();
+    if (!palettesShared(this))
+        shareWindowPalettes(services().palettes, this);
 }
 
 void ExerciseFrame::toggleOnTop()

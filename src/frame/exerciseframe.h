@@ -118,6 +118,9 @@ public:
     // again, as it comes up, what a new one would read then: its place on
     // the screen and whether right answers are heard.
     void catchUp();
+    // What the window's first show does before it is mapped, done now: the
+    // style's polish and the shared palettes.
+    void prepareShow();
 
 protected:
     // Sizes and centres the window and puts it on top: the end of every load.

@@ -4,6 +4,9 @@
 
 #include "frame/exerciseframe.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 namespace rivek::ui {
 
 WindowsAhead::WindowsAhead(QObject *parent) : QObject(parent)
@@ -11,19 +14,23 @@ WindowsAhead::WindowsAhead(QObject *parent) : QObject(parent)
     m_wait.setSingleShot(true);
     m_wait.setInterval(waitMs);
     connect(&m_wait, &QTimer::timeout, this, &WindowsAhead::makeOne);
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 WindowsAhead::~WindowsAhead()
 {
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->removeEventFilter(this);
     for (auto &[kind, window] : m_ready)
         delete window.data();
 }
 
 void WindowsAhead::makeLater(int kind, Make make)
 {
+    m_makers[kind] = std::move(make);
     if (const auto ready = m_ready.find(kind); ready != m_ready.end() && ready->second)
         return;
-    m_wanted[kind] = std::move(make);
+    m_wanted.insert(kind);
     m_wait.start();
 }
 
@@ -50,14 +57,36 @@ void WindowsAhead::makeOne()
 {
     if (m_wanted.empty())
         return;
-    auto wanted = m_wanted.begin();
-    const int kind = wanted->first;
-    const Make make = std::move(wanted->second);
-    m_wanted.erase(wanted);
+    const int kind = *m_wanted.begin();
+    m_wanted.erase(m_wanted.begin());
     delete m_ready[kind].data();
-    m_ready[kind] = make();
+    ExerciseFrame *window = m_makers.at(kind)();
+    window->prepareShow();
+    m_ready[kind] = window;
     if (!m_wanted.empty())
         m_wait.start();
+}
+
+bool WindowsAhead::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    // A learner at the keys is not waiting: nothing is made under their hands.
+    if (m_wait.isActive() &&
+        (type == QEvent::KeyPress || type == QEvent::MouseButtonPress || type == QEvent::Wheel))
+        m_wait.start();
+    // A window made before the desktop's colours or fonts changed would open
+    // in the old ones: it is made again.
+    if (watched == QCoreApplication::instance() &&
+        (type == QEvent::ApplicationPaletteChange || type == QEvent::ApplicationFontChange)) {
+        for (auto &[kind, window] : m_ready) {
+            delete window.data();
+            m_wanted.insert(kind);
+        }
+        m_ready.clear();
+        if (!m_wanted.empty())
+            m_wait.start();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace rivek::ui

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <functional>
 #include <map>
+#include <set>
 
 namespace rivek::ui {
 
@@ -23,8 +24,8 @@ class WindowsAhead : public QObject
 public:
     using Make = std::function<ExerciseFrame *()>;
 
-    // How long the program waits before making one: after the window that
-    // asked for it has been painted and the learner's next keys are in.
+    // How long the program waits, with no key pressed or button clicked,
+    // before it makes one.
     static constexpr int waitMs = 400;
 
     explicit WindowsAhead(QObject *parent = nullptr);
@@ -41,11 +42,15 @@ public:
     // Makes every window asked for now (tests, and a learner faster than the wait).
     void makeNow();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void makeOne();
 
     QTimer m_wait;
-    std::map<int, Make> m_wanted;
+    std::map<int, Make> m_makers;
+    std::set<int> m_wanted;
     std::map<int, QPointer<ExerciseFrame>> m_ready;
 };
 

@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
@@ -163,6 +164,7 @@ private Q_SLOTS:
     void reopeningUnderAMessageShowsAnotherWindow();
     void windowMadeAheadOpensAsANewOne_data();
     void windowMadeAheadOpensAsANewOne();
+    void windowMadeAheadFollowsTheDesktopsColours();
     void emptyClipboardPasteChangesNothing_data();
     void emptyClipboardPasteChangesNothing();
     void longPasteIsCut_data();
@@ -432,6 +434,27 @@ void LeavingWindowsTest::windowMadeAheadOpensAsANewOne()
     QCOMPARE(start->text(), QStringLiteral("&Start"));
     QVERIFY(next->listening()->answersAction()->isChecked());
     speech().setAnswersHeard(false);
+}
+
+// The desktop's colours change while a window waits: the next opening
+// shows one made in the new colours.
+void LeavingWindowsTest::windowMadeAheadFollowsTheDesktopsColours()
+{
+    const QPalette before = QApplication::palette();
+    QPointer<ui::ExerciseFrame> waiting = madeAhead(Exercise::Four);
+    QVERIFY(waiting);
+    QPalette darker = before;
+    darker.setColor(QPalette::Button, Qt::darkGray);
+    QApplication::setPalette(darker);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const bool stale = bool(waiting);
+    program().windowsAhead().makeNow();
+    ui::ExerciseFrame *next = open(Exercise::Four);
+    const QColor button = next->menuBar()->palette().color(QPalette::Button);
+    QApplication::setPalette(before);
+    QVERIFY(!stale);
+    QVERIFY(next->isVisible());
+    QCOMPARE(button, QColor(Qt::darkGray));
 }
 
 void LeavingWindowsTest::emptyClipboardPasteChangesNothing_data()
