@@ -77,7 +77,7 @@ template <typename W, typename Make> W *Program::show(QPointer<W> &slot, Make ma
 // or one made by `make` now, unless one is open; the exercise window it
 // replaces is closed once the new one is shown. The next of its kind is made
 // while the program waits.
-template <typename W, typename Make> W *Program::showExercise(int kind, Make make)
+template <typename W> W *Program::showExercise(int kind, const ui::WindowsAhead::Make &make)
 {
     ui::ExerciseFrame *current = openExercise();
     if (auto *same = qobject_cast<W *>(current)) {
@@ -88,7 +88,7 @@ template <typename W, typename Make> W *Program::showExercise(int kind, Make mak
     if (window)
         window->catchUp();
     else
-        window = make();
+        window = static_cast<W *>(make());
     made(window);
     m_exercise = window;
     bringUp(window, false);
@@ -118,24 +118,44 @@ MainMenu *Program::showMainMenu()
     // The background comes up behind the menu's first opening.
     if (!openMainMenu())
         showBackdrop();
-    return show(m_mainMenu, [this] { return new MainMenu(*this); });
+    MainMenu *menu = show(m_mainMenu, [this] { return new MainMenu(*this); });
+    // The exercises the menu opens are made while the learner reads it.
+    for (const DrillExercise exercise : {DrillExercise::VerbForms, DrillExercise::Questions})
+        m_ahead.makeLater(drillKind(exercise, DrillEntry::FromMainMenu),
+                          drillMaker(exercise, DrillEntry::FromMainMenu));
+    m_ahead.makeLater(dayOutKind, dayOutMaker());
+    m_ahead.makeLater(commuteKind, commuteMaker());
+    return menu;
+}
+
+ui::WindowsAhead::Make Program::drillMaker(DrillExercise exercise, DrillEntry entry)
+{
+    return [this, exercise, entry] { return new DrillWindow(*this, m_random, exercise, entry); };
+}
+
+ui::WindowsAhead::Make Program::dayOutMaker()
+{
+    return [this] { return new DayOutWindow(*this); };
+}
+
+ui::WindowsAhead::Make Program::commuteMaker()
+{
+    return [this] { return new CommuteWindow(*this); };
 }
 
 DrillWindow *Program::showDrill(DrillExercise exercise, DrillEntry entry)
 {
-    return showExercise<DrillWindow>(drillKind(exercise, entry), [this, exercise, entry] {
-        return new DrillWindow(*this, m_random, exercise, entry);
-    });
+    return showExercise<DrillWindow>(drillKind(exercise, entry), drillMaker(exercise, entry));
 }
 
 DayOutWindow *Program::showDayOut()
 {
-    return showExercise<DayOutWindow>(dayOutKind, [this] { return new DayOutWindow(*this); });
+    return showExercise<DayOutWindow>(dayOutKind, dayOutMaker());
 }
 
 CommuteWindow *Program::showCommute()
 {
-    return showExercise<CommuteWindow>(commuteKind, [this] { return new CommuteWindow(*this); });
+    return showExercise<CommuteWindow>(commuteKind, commuteMaker());
 }
 
 void Program::goTo(ui::GoTo exercise)

@@ -26,8 +26,8 @@ class MainMenu;
 // Showing a window loads it afresh when it is not open; showing an open one
 // only brings it to the front. Every window is handed the program's services. Windows that are left
 // are deleted, not hidden. There is one exercise window at most: opening another closes it.
-// Once an exercise window has been opened, the next one of its kind is made
-// while the program waits, and its next opening only shows it.
+// The window of each exercise the main menu opens, and the next one of every
+// exercise opened, is made while the program waits: opening it only shows it.
 class Program : public ui::ExerciseNavigator
 {
 public:
@@ -71,7 +71,10 @@ public:
     ui::WindowsAhead &windowsAhead() { return m_ahead; }
 
 private:
-    template <typename W, typename Make> W *showExercise(int kind, Make make);
+    template <typename W> W *showExercise(int kind, const ui::WindowsAhead::Make &make);
+    ui::WindowsAhead::Make drillMaker(DrillExercise exercise, DrillEntry entry);
+    ui::WindowsAhead::Make dayOutMaker();
+    ui::WindowsAhead::Make commuteMaker();
     template <typename W, typename Make> W *show(QPointer<W> &slot, Make make);
     // Every window made, until it is gone: a window that was left may still
     // wait for its deletion when the program ends.

@@ -12,7 +12,6 @@ namespace rivek::ui {
 WindowsAhead::WindowsAhead(QObject *parent) : QObject(parent)
 {
     m_wait.setSingleShot(true);
-    m_wait.setInterval(waitMs);
     connect(&m_wait, &QTimer::timeout, this, &WindowsAhead::makeOne);
     QCoreApplication::instance()->installEventFilter(this);
 }
@@ -31,7 +30,7 @@ void WindowsAhead::makeLater(int kind, Make make)
     if (const auto ready = m_ready.find(kind); ready != m_ready.end() && ready->second)
         return;
     m_wanted.insert(kind);
-    m_wait.start();
+    m_wait.start(waitMs);
 }
 
 ExerciseFrame *WindowsAhead::take(int kind)
@@ -63,8 +62,9 @@ void WindowsAhead::makeOne()
     ExerciseFrame *window = m_makers.at(kind)();
     window->prepareShow();
     m_ready[kind] = window;
+    // The next on the next turn of the event loop: what came meanwhile goes first.
     if (!m_wanted.empty())
-        m_wait.start();
+        m_wait.start(0);
 }
 
 bool WindowsAhead::eventFilter(QObject *watched, QEvent *event)
@@ -73,7 +73,7 @@ bool WindowsAhead::eventFilter(QObject *watched, QEvent *event)
     // A learner at the keys is not waiting: nothing is made under their hands.
     if (m_wait.isActive() &&
         (type == QEvent::KeyPress || type == QEvent::MouseButtonPress || type == QEvent::Wheel))
-        m_wait.start();
+        m_wait.start(waitMs);
     // A window made before the desktop's colours or fonts changed would open
     // in the old ones: it is made again.
     if (watched == QCoreApplication::instance() &&
@@ -84,7 +84,7 @@ bool WindowsAhead::eventFilter(QObject *watched, QEvent *event)
         }
         m_ready.clear();
         if (!m_wanted.empty())
-            m_wait.start();
+            m_wait.start(waitMs);
     }
     return QObject::eventFilter(watched, event);
 }

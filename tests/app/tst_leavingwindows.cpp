@@ -97,27 +97,29 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The exercise window of that class made ahead and not shown yet, or null.
-ui::ExerciseFrame *waitingWindow(const QMetaObject *kind)
+// The exercise windows of that class made ahead and not shown yet (the
+// drill's from the main menu and from the go-to buttons).
+QList<ui::ExerciseFrame *> waitingWindows(const QMetaObject *kind)
 {
+    QList<ui::ExerciseFrame *> waiting;
     for (QWidget *w : QApplication::topLevelWidgets()) {
         auto *frame = qobject_cast<ui::ExerciseFrame *>(w);
         if (frame && frame->metaObject() == kind && !frame->isVisible() && !frame->isLeaving())
-            return frame;
+            waiting.append(frame);
     }
-    return nullptr;
+    return waiting;
 }
 
-// The window an exercise's next opening will show: the one made ahead once
-// the exercise has been opened and left.
-ui::ExerciseFrame *madeAhead(Exercise exercise)
+// The windows of which an exercise's next opening will show one: those made
+// ahead once the exercise has been opened and left.
+QList<ui::ExerciseFrame *> madeAhead(Exercise exercise)
 {
     ui::ExerciseFrame *first = open(exercise);
     const QMetaObject *kind = first->metaObject();
     first->closeToMenu();
     settle();
     program().windowsAhead().makeNow();
-    return waitingWindow(kind);
+    return waitingWindows(kind);
 }
 
 // Every exercise window the main menu and the go-to buttons open, made ahead.
@@ -229,11 +231,11 @@ void LeavingWindowsTest::inputAfterLeavingOpensNoMessage()
     QFETCH(Way, way);
     QFETCH(Action, action);
     QFETCH(bool, ahead);
-    ui::ExerciseFrame *made = ahead ? madeAhead(exercise) : nullptr;
-    QVERIFY(made || !ahead);
+    const QList<ui::ExerciseFrame *> made =
+        ahead ? madeAhead(exercise) : QList<ui::ExerciseFrame *>();
     QPointer<ui::ExerciseFrame> window = openActive(exercise);
     QVERIFY(window);
-    QVERIFY(!ahead || window == made);
+    QVERIFY(!ahead || made.contains(window));
     child<QPushButton>(window, "Start")->click(); // Start
     auto *answer = qobject_cast<QLineEdit *>(QApplication::focusWidget());
     QVERIFY(answer && answer->window() == window);
@@ -375,7 +377,7 @@ void LeavingWindowsTest::reopeningUnderAMessageShowsAnotherWindow()
 {
     QFETCH(bool, ahead);
     if (ahead)
-        QVERIFY(madeAhead(Exercise::Three));
+        QVERIFY(!madeAhead(Exercise::Three).isEmpty());
     QPointer<ui::ExerciseFrame> window = openActive(Exercise::Three);
     QVERIFY(window);
     QPointer<ui::ExerciseFrame> reopened;
@@ -414,8 +416,7 @@ void LeavingWindowsTest::windowMadeAheadOpensAsANewOne()
     const QRect place = first->geometry();
     const QString focus = QApplication::focusWidget()->objectName();
     program().windowsAhead().makeNow();
-    ui::ExerciseFrame *waiting = waitingWindow(first->metaObject());
-    QVERIFY(waiting);
+    const QList<ui::ExerciseFrame *> waiting = waitingWindows(first->metaObject());
     QAction *hear = first->listening()->answersAction();
     QVERIFY(!hear->isChecked());
     hear->trigger();
@@ -425,7 +426,7 @@ void LeavingWindowsTest::windowMadeAheadOpensAsANewOne()
     settle();
 
     ui::ExerciseFrame *next = openActive(exercise);
-    QCOMPARE(next, waiting);
+    QVERIFY(waiting.contains(next));
     QCOMPARE(next->geometry(), place);
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
     QVERIFY(next->keyHint()->isHidden());
@@ -441,8 +442,9 @@ void LeavingWindowsTest::windowMadeAheadOpensAsANewOne()
 void LeavingWindowsTest::windowMadeAheadFollowsTheDesktopsColours()
 {
     const QPalette before = QApplication::palette();
-    QPointer<ui::ExerciseFrame> waiting = madeAhead(Exercise::Four);
-    QVERIFY(waiting);
+    const QList<ui::ExerciseFrame *> made = madeAhead(Exercise::Four);
+    QCOMPARE(made.size(), 1);
+    QPointer<ui::ExerciseFrame> waiting = made.first();
     QPalette darker = before;
     darker.setColor(QPalette::Button, Qt::darkGray);
     QApplication::setPalette(darker);
