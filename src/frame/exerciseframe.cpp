@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -205,18 +206,24 @@ void ExerciseFrame::hearRightAnswer(const QString &aloud)
 
 void ExerciseFrame::catchUp()
 {
-    centreOnScreen(this, services().frames);
     // Only the check mark: the setting is the speech's already.
     QAction *answers = m_listening->answersAction();
     const QSignalBlocker quiet(answers);
     answers->setChecked(services().speech.answersHeard());
 }
 
-void ExerciseFrame::prepareShow()
+void ExerciseFrame::prepareShow(bool paintAhead)
 {
     ensurePolished();
     if (!palettesShared(this))
         shareWindowPalettes(services().palettes, this);
+    // Rendering lays the window out and delivers the moves and resizes its
+    // show would; a corner of it is enough for that.
+    const qreal ratio = devicePixelRatioF();
+    const QSize drawn = paintAhead ? size() : QSize(1, 1);
+    QImage unseen(drawn * ratio, QImage::Format_RGB32);
+    unseen.setDevicePixelRatio(ratio);
+    render(&unseen, QPoint(), QRegion(QRect(QPoint(), drawn)));
 }
 
 void ExerciseFrame::toggleOnTop()

@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace rivek::ui {
 
@@ -14,6 +16,18 @@ WindowsAhead::WindowsAhead(QObject *parent) : QObject(parent)
     m_wait.setSingleShot(true);
     connect(&m_wait, &QTimer::timeout, this, &WindowsAhead::makeOne);
     QCoreApplication::instance()->installEventFilter(this);
+    // A window is centred on the screen as it is made.
+    const auto follow = [this](QScreen *screen) {
+        connect(screen, &QScreen::availableGeometryChanged, this, &WindowsAhead::makeAllAgain);
+    };
+    for (QScreen *screen : QGuiApplication::screens())
+        follow(screen);
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, [this, follow](QScreen *screen) {
+        follow(screen);
+        makeAllAgain();
+    });
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, &WindowsAhead::makeAllAgain);
+    connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, &WindowsAhead::makeAllAgain);
 }
 
 WindowsAhead::~WindowsAhead()
@@ -60,7 +74,8 @@ void WindowsAhead::makeOne()
     m_wanted.erase(m_wanted.begin());
     delete m_ready[kind].data();
     ExerciseFrame *window = m_makers.at(kind)();
-    window->prepareShow();
+    // Letters and pictures drawn once stay drawn: only the first of a kind.
+    window->prepareShow(m_paintedAhead.insert(kind).second);
     m_ready[kind] = window;
     // The next on the next turn of the event loop: what came meanwhile goes first.
     if (!m_wanted.empty())
@@ -77,16 +92,20 @@ bool WindowsAhead::eventFilter(QObject *watched, QEvent *event)
     // A window made before the desktop's colours or fonts changed would open
     // in the old ones: it is made again.
     if (watched == QCoreApplication::instance() &&
-        (type == QEvent::ApplicationPaletteChange || type == QEvent::ApplicationFontChange)) {
-        for (auto &[kind, window] : m_ready) {
-            delete window.data();
-            m_wanted.insert(kind);
-        }
-        m_ready.clear();
-        if (!m_wanted.empty())
-            m_wait.start(waitMs);
-    }
+        (type == QEvent::ApplicationPaletteChange || type == QEvent::ApplicationFontChange))
+        makeAllAgain();
     return QObject::eventFilter(watched, event);
+}
+
+void WindowsAhead::makeAllAgain()
+{
+    for (auto &[kind, window] : m_ready) {
+        delete window.data();
+        m_wanted.insert(kind);
+    }
+    m_ready.clear();
+    if (!m_wanted.empty())
+        m_wait.start(waitMs);
 }
 
 } // namespace rivek::ui

@@ -18,7 +18,8 @@ class ExerciseFrame;
 // painting it. A window made ahead has never been shown and took no input,
 // so it opens exactly as a new one would; what it read from the rest of the
 // program when it was made it reads again as it comes up
-// (ExerciseFrame::catchUp).
+// (ExerciseFrame::catchUp), and one made before the desktop's colours, fonts
+// or screens changed is made again.
 class WindowsAhead : public QObject
 {
 public:
@@ -47,10 +48,13 @@ protected:
 
 private:
     void makeOne();
+    // The windows ready are made again, in what the desktop is now.
+    void makeAllAgain();
 
     QTimer m_wait;
     std::map<int, Make> m_makers;
     std::set<int> m_wanted;
+    std::set<int> m_paintedAhead;
     std::map<int, QPointer<ExerciseFrame>> m_ready;
 };
 

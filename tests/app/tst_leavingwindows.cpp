@@ -193,6 +193,7 @@ void LeavingWindowsTest::cleanup()
 {
     closeAll();
     m_record.clear();
+    speech().setAnswersHeard(false);
 }
 
 void LeavingWindowsTest::inputAfterLeavingOpensNoMessage_data()
@@ -434,7 +435,6 @@ void LeavingWindowsTest::windowMadeAheadOpensAsANewOne()
     QVERIFY(start->isEnabled());
     QCOMPARE(start->text(), QStringLiteral("&Start"));
     QVERIFY(next->listening()->answersAction()->isChecked());
-    speech().setAnswersHeard(false);
 }
 
 // The desktop's colours change while a window waits: the next opening
