@@ -203,6 +203,10 @@ run_once() { # program binary class-of-main-window
   for ((cycle = 1; cycle <= cycles; cycle++)); do
     local metric=
     ((cycle <= 4)) && metric=open_${exercises[cycle - 1]}
+    if ((cycle > 4 && cycle <= 8)); then
+      metric=open_${exercises[cycle - 5]}_later
+      sleep 1 # a learner's pause between two windows
+    fi
     open_exercise "$name" "$log" $(((cycle - 1) % 4)) "$metric"
     close_exercise "$name" "$log" "$menu"
     if ((cycle == 4 || cycle == cycles)); then
@@ -554,6 +558,9 @@ rows = [
 ] + [
     (f"open_{e}", f"key → exercise {e} painted (ms)¹", 1, 1) for e in ("1", "2a", "3", "4")
 ] + [
+    (f"open_{e}_later", f"key → exercise {e} painted, later (ms)³", 1, 1)
+    for e in ("1", "2a", "3", "4")
+] + [
     ("rss_after_4", "RSS after 4 window cycles (MB)²", 1 / 1024, 1),
     (f"rss_after_{cycles}", f"RSS after {cycles} window cycles (MB)²", 1 / 1024, 1),
 ]
@@ -575,6 +582,8 @@ print("  exercise window by then.")
 print("² A cycle opens an exercise window from the main menu and closes it again, the")
 print("  exercises in turn (after 4, each has been open once); for the bare window, its")
 print("  second window.")
+print("³ Cycles 5 to 8: each exercise's second opening, a second after the window before")
+print("  was left.")
 EOF
 echo
 echo "Shared libraries Rivek! maps and the bare window does not (last run):"

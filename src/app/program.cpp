@@ -25,6 +25,15 @@ template <typename W> W *openOf(const QPointer<W> &slot)
     return slot.data();
 }
 
+// The kinds of exercise window made ahead: the drill's by its exercise and
+// by where it is opened from, which its flow is made with.
+int drillKind(DrillExercise exercise, DrillEntry entry)
+{
+    return 2 * int(exercise) + int(entry);
+}
+constexpr int dayOutKind = 100;
+constexpr int commuteKind = 101;
+
 template <typename W> void bringUp(W *window, bool wasOpen)
 {
     window->show();
@@ -64,20 +73,28 @@ template <typename W, typename Make> W *Program::show(QPointer<W> &slot, Make ma
     return slot;
 }
 
-// Brings the exercise window of type W up, made by `make` unless one is open;
-// the exercise window it replaces is closed once the new one is shown.
-template <typename W, typename Make> W *Program::showExercise(Make make)
+// Brings the exercise window of type W up, the one made ahead for its kind
+// or one made by `make` now, unless one is open; the exercise window it
+// replaces is closed once the new one is shown. The next of its kind is made
+// while the program waits.
+template <typename W> W *Program::showExercise(int kind, const ui::WindowsAhead::Make &make)
 {
     ui::ExerciseFrame *current = openExercise();
     if (auto *same = qobject_cast<W *>(current)) {
         bringUp(same, true);
         return same;
     }
-    W *window = made(make());
+    W *window = qobject_cast<W *>(m_ahead.take(kind));
+    if (window)
+        window->catchUp();
+    else
+        window = static_cast<W *>(make());
+    made(window);
     m_exercise = window;
     bringUp(window, false);
     if (current)
         current->close();
+    m_ahead.makeLater(kind, make);
     return window;
 }
 
@@ -101,23 +118,44 @@ MainMenu *Program::showMainMenu()
     // The background comes up behind the menu's first opening.
     if (!openMainMenu())
         showBackdrop();
-    return show(m_mainMenu, [this] { return new MainMenu(*this); });
+    MainMenu *menu = show(m_mainMenu, [this] { return new MainMenu(*this); });
+    // The exercises the menu opens are made while the learner reads it.
+    for (const DrillExercise exercise : {DrillExercise::VerbForms, DrillExercise::Questions})
+        m_ahead.makeLater(drillKind(exercise, DrillEntry::FromMainMenu),
+                          drillMaker(exercise, DrillEntry::FromMainMenu));
+    m_ahead.makeLater(dayOutKind, dayOutMaker());
+    m_ahead.makeLater(commuteKind, commuteMaker());
+    return menu;
+}
+
+ui::WindowsAhead::Make Program::drillMaker(DrillExercise exercise, DrillEntry entry)
+{
+    return [this, exercise, entry] { return new DrillWindow(*this, m_random, exercise, entry); };
+}
+
+ui::WindowsAhead::Make Program::dayOutMaker()
+{
+    return [this] { return new DayOutWindow(*this); };
+}
+
+ui::WindowsAhead::Make Program::commuteMaker()
+{
+    return [this] { return new CommuteWindow(*this); };
 }
 
 DrillWindow *Program::showDrill(DrillExercise exercise, DrillEntry entry)
 {
-    return showExercise<DrillWindow>(
-        [this, exercise, entry] { return new DrillWindow(*this, m_random, exercise, entry); });
+    return showExercise<DrillWindow>(drillKind(exercise, entry), drillMaker(exercise, entry));
 }
 
 DayOutWindow *Program::showDayOut()
 {
-    return showExercise<DayOutWindow>([this] { return new DayOutWindow(*this); });
+    return showExercise<DayOutWindow>(dayOutKind, dayOutMaker());
 }
 
 CommuteWindow *Program::showCommute()
 {
-    return showExercise<CommuteWindow>([this] { return new CommuteWindow(*this); });
+    return showExercise<CommuteWindow>(commuteKind, commuteMaker());
 }
 
 void Program::goTo(ui::GoTo exercise)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frame/exerciseframe.h"
+#include "frame/windowsahead.h"
 #include "shared/random.h"
 #include "verbdrill/drill.h"
 
@@ -25,6 +26,8 @@ class MainMenu;
 // Showing a window loads it afresh when it is not open; showing an open one
 // only brings it to the front. Every window is handed the program's services. Windows that are left
 // are deleted, not hidden. There is one exercise window at most: opening another closes it.
+// The window of each exercise the main menu opens, and the next one of every
+// exercise opened, is made while the program waits: opening it only shows it.
 class Program : public ui::ExerciseNavigator
 {
 public:
@@ -64,8 +67,14 @@ public:
     void showAboutFromMenu() override;
     ui::Services &services() override { return m_services; }
 
+    // The exercise windows made ahead of their opening.
+    ui::WindowsAhead &windowsAhead() { return m_ahead; }
+
 private:
-    template <typename W, typename Make> W *showExercise(Make make);
+    template <typename W> W *showExercise(int kind, const ui::WindowsAhead::Make &make);
+    ui::WindowsAhead::Make drillMaker(DrillExercise exercise, DrillEntry entry);
+    ui::WindowsAhead::Make dayOutMaker();
+    ui::WindowsAhead::Make commuteMaker();
     template <typename W, typename Make> W *show(QPointer<W> &slot, Make make);
     // Every window made, until it is gone: a window that was left may still
     // wait for its deletion when the program ends.
@@ -79,6 +88,8 @@ private:
     QPointer<ui::ExerciseFrame> m_exercise;
     std::vector<QPointer<QWidget>> m_windows;
     bool m_aboutBoxClosedOnce = false;
+    // Last: the windows made ahead hold on to the program's members.
+    ui::WindowsAhead m_ahead;
 };
 
 } // namespace rivek

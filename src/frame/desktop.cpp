@@ -22,7 +22,7 @@ Service &chosen(Service *given, std::unique_ptr<Service> &own)
 
 Desktop::Desktop(const InterfaceLanguage &language, Feedback *feedback, Speech *speech)
     : m_services{chosen<DesktopFeedback>(feedback, m_ownFeedback), m_frames, language,
-                 chosen<DesktopSpeech>(speech, m_ownSpeech)},
+                 chosen<DesktopSpeech>(speech, m_ownSpeech), m_palettes},
       m_paletteSharing(m_palettes)
 {
     useProgramStyle();

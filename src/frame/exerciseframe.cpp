@@ -6,21 +6,25 @@
 #include "controls/accessibility.h"
 #include "controls/designbutton.h"
 #include "frame/listening.h"
+#include "frame/speech.h"
 #include "frame/windowplace.h"
 #include "look/designcolours.h"
 #include "look/designfont.h"
 #include "look/designplace.h"
+#include "look/sharedpalettes.h"
 #include "platform/keepontop.h"
 #include "shared/keymap.h"
 #include "shared/texts.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 
 namespace rivek::ui {
 
@@ -198,6 +202,28 @@ void ExerciseFrame::setTitles(const QString &caption)
 void ExerciseFrame::hearRightAnswer(const QString &aloud)
 {
     m_listening->hearRightAnswer(aloud);
+}
+
+void ExerciseFrame::catchUp()
+{
+    // Only the check mark: the setting is the speech's already.
+    QAction *answers = m_listening->answersAction();
+    const QSignalBlocker quiet(answers);
+    answers->setChecked(services().speech.answersHeard());
+}
+
+void ExerciseFrame::prepareShow(bool paintAhead)
+{
+    ensurePolished();
+    if (!palettesShared(this))
+        shareWindowPalettes(services().palettes, this);
+    // Rendering lays the window out and delivers the moves and resizes its
+    // show would; a corner of it is enough for that.
+    const qreal ratio = devicePixelRatioF();
+    const QSize drawn = paintAhead ? size() : QSize(1, 1);
+    QImage unseen(drawn * ratio, QImage::Format_RGB32);
+    unseen.setDevicePixelRatio(ratio);
+    render(&unseen, QPoint(), QRegion(QRect(QPoint(), drawn)));
 }
 
 void ExerciseFrame::toggleOnTop()

@@ -114,6 +114,15 @@ public:
     void setTitles(const QString &caption);
     // A right answer's sentence or phrase, heard when the learner asked for it.
     void hearRightAnswer(const QString &aloud);
+    // A window made before it was asked for (frame/windowsahead.h) reads
+    // again, as it comes up, what a new one would read then: whether right
+    // answers are heard. (A change of the screens makes it again.)
+    void catchUp();
+    // What the window's first show does before it is mapped, done now: the
+    // style's polish and the shared palettes. A window painted ahead is also
+    // drawn once where nobody sees it, so that the letters of its fonts and
+    // its pictures are ready for its first paint on screen.
+    void prepareShow(bool paintAhead);
 
 protected:
     // Sizes and centres the window and puts it on top: the end of every load.

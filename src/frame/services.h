@@ -7,6 +7,7 @@ namespace rivek::ui {
 class Feedback;
 class FrameEstimates;
 class InterfaceLanguage;
+class PaletteStore;
 class Speech;
 
 // What every window of the program is handed: one set for the whole run,
@@ -21,6 +22,8 @@ struct Services
     const InterfaceLanguage &language;
     // The lesson's Hungarian spoken aloud.
     Speech &speech;
+    // The palettes windows drawn alike share (look/sharedpalettes.h).
+    PaletteStore &palettes;
 };
 
 } // namespace rivek::ui

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Rivek! developers
 #include "app/aboutbox.h"
 #include "app/mainmenu.h"
+#include "controls/accentbar.h"
 #include "controls/answerbox.h"
 #include "controls/textbox.h"
 #include "exercises/commutewindow.h"
@@ -9,6 +10,7 @@
 #include "exercises/drillwindow.h"
 #include "exercises/storywindow.h"
 #include "frame/exerciseframe.h"
+#include "frame/listening.h"
 #include "shared/texts.h"
 #include "widgettest.h"
 
@@ -16,6 +18,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
@@ -94,6 +97,43 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The exercise windows of that class made ahead and not shown yet (the
+// drill's from the main menu and from the go-to buttons).
+QList<ui::ExerciseFrame *> waitingWindows(const QMetaObject *kind)
+{
+    QList<ui::ExerciseFrame *> waiting;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        auto *frame = qobject_cast<ui::ExerciseFrame *>(w);
+        if (frame && frame->metaObject() == kind && !frame->isVisible() && !frame->isLeaving())
+            waiting.append(frame);
+    }
+    return waiting;
+}
+
+// The windows of which an exercise's next opening will show one: those made
+// ahead once the exercise has been opened and left.
+QList<ui::ExerciseFrame *> madeAhead(Exercise exercise)
+{
+    ui::ExerciseFrame *first = open(exercise);
+    const QMetaObject *kind = first->metaObject();
+    first->closeToMenu();
+    settle();
+    program().windowsAhead().makeNow();
+    return waitingWindows(kind);
+}
+
+// Every exercise window the main menu and the go-to buttons open, made ahead.
+void makeEveryWindowAhead()
+{
+    for (Exercise e : {Exercise::One, Exercise::TwoA, Exercise::Three, Exercise::Four})
+        open(e);
+    program().showDrill(DrillExercise::VerbForms, DrillEntry::FromMainMenu);
+    program().showDrill(DrillExercise::Questions, DrillEntry::FromMainMenu);
+    program().openExercise()->closeToMenu();
+    settle();
+    program().windowsAhead().makeNow();
+}
+
 ui::ExerciseFrame *openActive(Exercise exercise)
 {
     ui::ExerciseFrame *window = open(exercise);
@@ -122,6 +162,11 @@ private Q_SLOTS:
     void twoNavigationsLeaveOneExerciseWindow_data();
     void twoNavigationsLeaveOneExerciseWindow();
     void messageKeepsItsWindowUntilItCloses();
+    void reopeningUnderAMessageShowsAnotherWindow_data();
+    void reopeningUnderAMessageShowsAnotherWindow();
+    void windowMadeAheadOpensAsANewOne_data();
+    void windowMadeAheadOpensAsANewOne();
+    void windowMadeAheadFollowsTheDesktopsColours();
     void emptyClipboardPasteChangesNothing_data();
     void emptyClipboardPasteChangesNothing();
     void longPasteIsCut_data();
@@ -148,6 +193,7 @@ void LeavingWindowsTest::cleanup()
 {
     closeAll();
     m_record.clear();
+    speech().setAnswersHeard(false);
 }
 
 void LeavingWindowsTest::inputAfterLeavingOpensNoMessage_data()
@@ -155,6 +201,7 @@ void LeavingWindowsTest::inputAfterLeavingOpensNoMessage_data()
     QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<Way>("way");
     QTest::addColumn<Action>("action");
+    QTest::addColumn<bool>("ahead");
     const std::pair<const char *, Exercise> exercises[] = {{"1", Exercise::One},
                                                            {"2a", Exercise::TwoA},
                                                            {"3", Exercise::Three},
@@ -166,22 +213,30 @@ void LeavingWindowsTest::inputAfterLeavingOpensNoMessage_data()
         {"wrong answer, Enter", Action::WrongAnswerByEnter}, {"Solution", Action::Solution}};
     for (const auto &[exerciseName, exercise] : exercises) {
         for (const auto &[wayName, way] : ways) {
-            for (const auto &[actionName, action] : actions)
+            for (const auto &[actionName, action] : actions) {
                 QTest::addRow("%s, %s, then %s", exerciseName, wayName, actionName)
-                    << exercise << way << action;
+                    << exercise << way << action << false;
+                QTest::addRow("%s made ahead, %s, then %s", exerciseName, wayName, actionName)
+                    << exercise << way << action << true;
+            }
         }
     }
 }
 
 // A key that reaches a window after it was left, before the event loop has
 // run, finds nothing to press: no beep, no message, and the way out holds.
+// A window made ahead of its opening holds the same.
 void LeavingWindowsTest::inputAfterLeavingOpensNoMessage()
 {
     QFETCH(Exercise, exercise);
     QFETCH(Way, way);
     QFETCH(Action, action);
+    QFETCH(bool, ahead);
+    const QList<ui::ExerciseFrame *> made =
+        ahead ? madeAhead(exercise) : QList<ui::ExerciseFrame *>();
     QPointer<ui::ExerciseFrame> window = openActive(exercise);
     QVERIFY(window);
+    QVERIFY(!ahead || made.contains(window));
     child<QPushButton>(window, "Start")->click(); // Start
     auto *answer = qobject_cast<QLineEdit *>(QApplication::focusWidget());
     QVERIFY(answer && answer->window() == window);
@@ -210,7 +265,8 @@ void LeavingWindowsTest::inputAfterLeavingOpensNoMessage()
     QCOMPARE(m_record.shown.size(), std::size_t(0));
     const QList<ui::ExerciseFrame *> shown = shownExercises();
     QCOMPARE(shown.size(), way == Way::Navigation ? 1 : 0);
-    QCOMPARE(bool(program().openMainMenu()), way != Way::Navigation);
+    // The window made ahead was asked for from the main menu, which stays.
+    QCOMPARE(bool(program().openMainMenu()), ahead || way != Way::Navigation);
 }
 
 void LeavingWindowsTest::twoNavigationsLeaveOneExerciseWindow_data()
@@ -220,18 +276,34 @@ void LeavingWindowsTest::twoNavigationsLeaveOneExerciseWindow_data()
     QTest::addColumn<Qt::Key>("first");
     QTest::addColumn<Qt::Key>("second");
     QTest::addColumn<QByteArray>("opened");
-    QTest::addRow("menu, Alt+1 and Alt+3")
-        << -1 << false << Qt::Key_1 << Qt::Key_3 << QByteArray("rivek::DrillWindow");
-    QTest::addRow("menu, Alt+4 and Alt+2")
-        << -1 << false << Qt::Key_4 << Qt::Key_2 << QByteArray("rivek::CommuteWindow");
-    QTest::addRow("menu, clicks on 3 and 1")
-        << -1 << true << Qt::Key_3 << Qt::Key_1 << QByteArray("rivek::DayOutWindow");
-    QTest::addRow("1, Alt+3 and Alt+4") << int(Exercise::One) << false << Qt::Key_3 << Qt::Key_4
-                                        << QByteArray("rivek::DayOutWindow");
-    QTest::addRow("3, Alt+4 and Alt+1") << int(Exercise::Three) << false << Qt::Key_4 << Qt::Key_1
-                                        << QByteArray("rivek::CommuteWindow");
-    QTest::addRow("4, Alt+3 and Alt+A") << int(Exercise::Four) << false << Qt::Key_3 << Qt::Key_A
-                                        << QByteArray("rivek::DayOutWindow");
+    QTest::addColumn<bool>("ahead");
+    struct Row
+    {
+        const char *name;
+        int from;
+        bool byMouse;
+        Qt::Key first;
+        Qt::Key second;
+        const char *opened;
+    };
+    const Row rows[] = {
+        {"menu, Alt+1 and Alt+3", -1, false, Qt::Key_1, Qt::Key_3, "rivek::DrillWindow"},
+        {"menu, Alt+4 and Alt+2", -1, false, Qt::Key_4, Qt::Key_2, "rivek::CommuteWindow"},
+        {"menu, clicks on 3 and 1", -1, true, Qt::Key_3, Qt::Key_1, "rivek::DayOutWindow"},
+        {"1, Alt+3 and Alt+4", int(Exercise::One), false, Qt::Key_3, Qt::Key_4,
+         "rivek::DayOutWindow"},
+        {"3, Alt+4 and Alt+1", int(Exercise::Three), false, Qt::Key_4, Qt::Key_1,
+         "rivek::CommuteWindow"},
+        {"4, Alt+3 and Alt+A", int(Exercise::Four), false, Qt::Key_3, Qt::Key_A,
+         "rivek::DayOutWindow"},
+    };
+    for (const Row &row : rows) {
+        for (const bool ahead : {false, true}) {
+            QTest::addRow("%s%s", row.name, ahead ? ", windows made ahead" : "")
+                << row.from << row.byMouse << row.first << row.second << QByteArray(row.opened)
+                << ahead;
+        }
+    }
 }
 
 // Two ways out pressed in one go: the first one is taken, once.
@@ -242,6 +314,9 @@ void LeavingWindowsTest::twoNavigationsLeaveOneExerciseWindow()
     QFETCH(Qt::Key, first);
     QFETCH(Qt::Key, second);
     QFETCH(QByteArray, opened);
+    QFETCH(bool, ahead);
+    if (ahead)
+        makeEveryWindowAhead();
     QWidget *window = nullptr;
     if (from < 0) {
         window = program().showMainMenu();
@@ -287,6 +362,101 @@ void LeavingWindowsTest::messageKeepsItsWindowUntilItCloses()
     QVERIFY(aliveInside);
     settle();
     QVERIFY(!window);
+}
+
+void LeavingWindowsTest::reopeningUnderAMessageShowsAnotherWindow_data()
+{
+    QTest::addColumn<bool>("ahead");
+    QTest::addRow("made when asked for") << false;
+    QTest::addRow("made ahead") << true;
+}
+
+// The exercise left while its message box is open and opened again from
+// inside the box: the box keeps the window it belongs to, and the exercise
+// comes up in another window, which stays once the box is closed.
+void LeavingWindowsTest::reopeningUnderAMessageShowsAnotherWindow()
+{
+    QFETCH(bool, ahead);
+    if (ahead)
+        QVERIFY(!madeAhead(Exercise::Three).isEmpty());
+    QPointer<ui::ExerciseFrame> window = openActive(Exercise::Three);
+    QVERIFY(window);
+    QPointer<ui::ExerciseFrame> reopened;
+    m_record.whileShown = [&] {
+        window->closeToMenu();
+        reopened = open(Exercise::Three);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    window->howTo();
+    QVERIFY(reopened && reopened != window);
+    settle();
+    QVERIFY(!window);
+    QVERIFY(reopened && reopened->isVisible());
+    QCOMPARE(program().openExercise(), reopened.data());
+    QCOMPARE(shownExercises().size(), 1);
+}
+
+void LeavingWindowsTest::windowMadeAheadOpensAsANewOne_data()
+{
+    QTest::addColumn<Exercise>("exercise");
+    QTest::addRow("1") << Exercise::One;
+    QTest::addRow("2a") << Exercise::TwoA;
+    QTest::addRow("3") << Exercise::Three;
+    QTest::addRow("4") << Exercise::Four;
+}
+
+// A window made while the first one of its exercise was open comes up as a
+// new one would: in its place, its run not started, the key hint hidden, the
+// focus where a new window puts it, and "Hear the right answer" as the
+// learner set it in the window before.
+void LeavingWindowsTest::windowMadeAheadOpensAsANewOne()
+{
+    QFETCH(Exercise, exercise);
+    ui::ExerciseFrame *first = openActive(exercise);
+    QVERIFY(first);
+    const QRect place = first->geometry();
+    const QString focus = QApplication::focusWidget()->objectName();
+    program().windowsAhead().makeNow();
+    const QList<ui::ExerciseFrame *> waiting = waitingWindows(first->metaObject());
+    QAction *hear = first->listening()->answersAction();
+    QVERIFY(!hear->isChecked());
+    hear->trigger();
+    child<QPushButton>(first, "Start")->click();
+    first->toggleChar();
+    first->closeToMenu();
+    settle();
+
+    ui::ExerciseFrame *next = openActive(exercise);
+    QVERIFY(waiting.contains(next));
+    QCOMPARE(next->geometry(), place);
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    QVERIFY(next->keyHint()->isHidden());
+    auto *start = child<QPushButton>(next, "Start");
+    QVERIFY(start->isEnabled());
+    QCOMPARE(start->text(), QStringLiteral("&Start"));
+    QVERIFY(next->listening()->answersAction()->isChecked());
+}
+
+// The desktop's colours change while a window waits: the next opening
+// shows one made in the new colours.
+void LeavingWindowsTest::windowMadeAheadFollowsTheDesktopsColours()
+{
+    const QPalette before = QApplication::palette();
+    const QList<ui::ExerciseFrame *> made = madeAhead(Exercise::Four);
+    QCOMPARE(made.size(), 1);
+    QPointer<ui::ExerciseFrame> waiting = made.first();
+    QPalette darker = before;
+    darker.setColor(QPalette::Button, Qt::darkGray);
+    QApplication::setPalette(darker);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const bool stale = bool(waiting);
+    program().windowsAhead().makeNow();
+    ui::ExerciseFrame *next = open(Exercise::Four);
+    const QColor button = next->menuBar()->palette().color(QPalette::Button);
+    QApplication::setPalette(before);
+    QVERIFY(!stale);
+    QVERIFY(next->isVisible());
+    QCOMPARE(button, QColor(Qt::darkGray));
 }
 
 void LeavingWindowsTest::emptyClipboardPasteChangesNothing_data()
