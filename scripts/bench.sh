@@ -128,9 +128,10 @@ open_window() { # metric program log key class
 
 rss_kb() { awk '/^Rss:/ { print $2 }' /proc/"$1"/smaps_rollup; }
 
-# The time on a processor of all threads of a process, in ms: schedstat
-# counts nanoseconds, where /proc/PID/stat counts ticks of 10 ms.
-cpu_ms() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { print n / 1e6 }'; }
+# The processor time of all threads, also of those that have ended, up to
+# the last first paint, in ms, as the probe says it: /proc/PID/stat counts
+# ticks of 10 ms.
+cpu_ms() { awk '$1 == "probe" && $2 == "cpu" { us = $3 } END { print us / 1000 }' "$1"; }
 
 libraries() { # the shared libraries a process has mapped, one a line
   awk '$6 ~ /\.so(\.|$)/ { print $6 }' /proc/"$1"/maps | sort -u
@@ -192,7 +193,7 @@ run_once() { # program binary class-of-main-window
   menu=$(awk -v class="$main" '$2 == "painted" && $4 == class { print; exit }' "$log" | title_of)
   wait_active "$menu"
   sleep 1.5 # Rivek!'s About box hands over to the menu after 800 ms; let both settle
-  record cpu "$name" "$(cpu_ms "$app")"
+  record cpu "$name" "$(cpu_ms "$log")"
   record rss "$name" "$(rss_kb "$app")"
   record pss "$name" "$(awk '/^Pss:/ { print $2 }' /proc/"$app"/smaps_rollup)"
   libraries "$app" >"$work/$name.libraries"
@@ -552,7 +553,7 @@ rows = [
     ("painted", "start → first window painted (ms)", 1, 1),
     ("blank", "first window mapped but blank (ms)", 1, 1),
     ("ir_offscreen", "instructions to first paint, offscreen (M)", 1e-6, 1),
-    ("cpu", "CPU time, start to main menu up (ms)", 1, 1),
+    ("cpu", "CPU time, start → main menu painted (ms)", 1, 1),
     ("rss", "RSS, main menu up (MB)", 1 / 1024, 1),
     ("pss", "PSS, main menu up (MB)", 1 / 1024, 1),
     ("libraries", "shared libraries mapped", 1, 0),
