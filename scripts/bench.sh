@@ -439,8 +439,11 @@ count_actions() { # program binary
   start_x
   mkfifo "$input"
   : >"$counts_log"
+  # A dump per thread: in one dump of all threads, a thread that ended before
+  # the count began would be counted in it.
   "${clean_env[@]}" RIVEK_PROBE=counts QT_QPA_PLATFORM=xcb valgrind --tool=callgrind \
-    --callgrind-out-file="$work/$name.callgrind" "$2" <"$input" 2>"$counts_log" >/dev/null &
+    --separate-threads=yes --callgrind-out-file="$work/$name.callgrind" "$2" <"$input" \
+    2>"$counts_log" >/dev/null &
   local app=$!
   started+=("$app")
   exec 3>"$input"
@@ -468,7 +471,8 @@ import sys
 counts = {}
 for line in open(sys.argv[1]):
     label, program, value = line.rstrip("\n").split("|")
-    counts[(label, program)] = int(value)
+    # Summed over the threads that worked in it.
+    counts[(label, program)] = counts.get((label, program), 0) + int(value)
 
 # Rivek!'s action, what it is, and the bare window's equivalent: its second
 # window for every window or box, a letter for a key or a right answer.
