@@ -128,6 +128,11 @@ open_window() { # metric program log key class
 
 rss_kb() { awk '/^Rss:/ { print $2 }' /proc/"$1"/smaps_rollup; }
 
+# The processor time of all threads, also of those that have ended, up to
+# the last first paint, in ms, as the probe says it: /proc/PID/stat counts
+# ticks of 10 ms.
+cpu_ms() { awk '$1 == "probe" && $2 == "cpu" { us = $3 } END { print us / 1000 }' "$1"; }
+
 libraries() { # the shared libraries a process has mapped, one a line
   awk '$6 ~ /\.so(\.|$)/ { print $6 }' /proc/"$1"/maps | sort -u
 }
@@ -188,6 +193,7 @@ run_once() { # program binary class-of-main-window
   menu=$(awk -v class="$main" '$2 == "painted" && $4 == class { print; exit }' "$log" | title_of)
   wait_active "$menu"
   sleep 1.5 # Rivek!'s About box hands over to the menu after 800 ms; let both settle
+  record cpu "$name" "$(cpu_ms "$log")"
   record rss "$name" "$(rss_kb "$app")"
   record pss "$name" "$(awk '/^Pss:/ { print $2 }' /proc/"$app"/smaps_rollup)"
   libraries "$app" >"$work/$name.libraries"
@@ -437,8 +443,11 @@ count_actions() { # program binary
   start_x
   mkfifo "$input"
   : >"$counts_log"
+  # A dump per thread: in one dump of all threads, a thread that ended before
+  # the count began would be counted in it.
   "${clean_env[@]}" RIVEK_PROBE=counts QT_QPA_PLATFORM=xcb valgrind --tool=callgrind \
-    --callgrind-out-file="$work/$name.callgrind" "$2" <"$input" 2>"$counts_log" >/dev/null &
+    --separate-threads=yes --callgrind-out-file="$work/$name.callgrind" "$2" <"$input" \
+    2>"$counts_log" >/dev/null &
   local app=$!
   started+=("$app")
   exec 3>"$input"
@@ -466,7 +475,8 @@ import sys
 counts = {}
 for line in open(sys.argv[1]):
     label, program, value = line.rstrip("\n").split("|")
-    counts[(label, program)] = int(value)
+    # Summed over the threads that worked in it.
+    counts[(label, program)] = counts.get((label, program), 0) + int(value)
 
 # Rivek!'s action, what it is, and the bare window's equivalent: its second
 # window for every window or box, a letter for a key or a right answer.
@@ -551,6 +561,7 @@ rows = [
     ("painted", "start → first window painted (ms)", 1, 1),
     ("blank", "first window mapped but blank (ms)", 1, 1),
     ("ir_offscreen", "instructions to first paint, offscreen (M)", 1e-6, 1),
+    ("cpu", "CPU time, start → main menu painted (ms)", 1, 1),
     ("rss", "RSS, main menu up (MB)", 1 / 1024, 1),
     ("pss", "PSS, main menu up (MB)", 1 / 1024, 1),
     ("libraries", "shared libraries mapped", 1, 0),

@@ -15,6 +15,7 @@
 #include "look/designfont.h"
 #include "look/designplace.h"
 #include "platform/fixedsize.h"
+#include "platform/framemargins.h"
 #include "platform/keepontop.h"
 #include "shared/placement.h"
 #include "shared/texts.h"
@@ -83,6 +84,12 @@ AboutBox::AboutBox(Program &program, QWidget *parent) : QWidget(parent), m_progr
     // A title bar without a control box: no system menu, no buttons.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     setWindowTitle(tr("  About Rivek!"));
+    // The design's outer size holds the panel with an even margin; the title
+    // bar comes on top of it rather than cutting off the panel's foot.
+    ui::keepFixedSize(this, QSize(px(5445 - 30), px(3405 - 30)));
+    // The frame a fixed-size box gets is asked for now and is answered while
+    // the box is built, not waited for when it is centred.
+    m_program.services().frames.askAhead(this);
     ui::setAccessibleRole(this, QAccessible::Dialog);
     setFont(designFont(designFamily::msSansSerif, 12, true));
     ui::setBackground(this, grey);
@@ -121,10 +128,6 @@ AboutBox::AboutBox(Program &program, QWidget *parent) : QWidget(parent), m_progr
 
 void AboutBox::build()
 {
-    // The design's outer size holds the panel with an even margin; the title
-    // bar comes on top of it rather than cutting off the panel's foot.
-    ui::keepFixedSize(this, QSize(px(5445 - 30), px(3405 - 30)));
-
     auto *outerPanel = new ui::Panel3D(this);
     outerPanel->setObjectName(QStringLiteral("OuterPanel"));
     ui::setBackground(outerPanel, grey);

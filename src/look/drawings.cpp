@@ -50,10 +50,12 @@ QImage readPicture(const QString &path, const QSize &pixels)
     const QString made = renderingFor(path, pixels);
     if (!made.isEmpty())
         return PngReader(made).read();
+    // The renderings grow with their scale: the largest is the last there,
+    // found without reading any.
     QString largest;
     for (const QLatin1StringView mark : renderingMarks) {
         const QString candidate = renderingPath(path, mark);
-        if (pngSize(candidate).isValid())
+        if (QFile::exists(candidate))
             largest = candidate;
     }
     if (largest.isEmpty())

@@ -9,14 +9,13 @@
 #include <windows.h>
 #elif defined(RIVEK_WITH_CANBERRA)
 #define RIVEK_SOUND_WORKER
-#include <QLibrary>
+#include "platform/openedlibrary.h"
 
 #include <canberra.h>
 #include <condition_variable>
 #include <mutex>
 #include <system_error>
 #include <thread>
-#include <type_traits>
 #endif
 
 namespace rivek::ui {
@@ -45,8 +44,7 @@ struct SoundLibrary
         if (!library.load())
             return false;
         const auto find = [this](auto &call, const char *name) {
-            call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(library.resolve(name));
-            return call != nullptr;
+            return findCall(library, call, name);
         };
         return find(contextCreate, "ca_context_create") &&
                find(changeProps, "ca_context_change_props") && find(open, "ca_context_open") &&

@@ -101,25 +101,22 @@ FrameEstimates::FrameRequest frameRequest(xcb_connection_t *c)
     return r;
 }
 
-// Asks the window manager what frame it will give the window (the standard
-// request for windows not yet mapped) and waits briefly for the answer.
-QMargins requestedFrame(QWidget *window, std::unique_ptr<FrameEstimates::FrameRequest> &asked,
-                        QHash<int, QMargins> &answered)
+// The display and what its window manager offers, asked the first time.
+xcb_connection_t *offeringConnection(std::unique_ptr<FrameEstimates::FrameRequest> &asked)
 {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection())
-        return {};
+        return nullptr;
     xcb_connection_t *c = x11->connection();
     if (!asked)
         asked = std::make_unique<FrameEstimates::FrameRequest>(frameRequest(c));
-    const FrameEstimates::FrameRequest &r = *asked;
-    if (!r.offered)
-        return {};
-    const xcb_window_t id = static_cast<xcb_window_t>(window->winId());
-    const int kind = int(window->windowType());
-    if (const auto known = answered.constFind(kind); known != answered.cend())
-        return *known;
+    return asked->offered ? c : nullptr;
+}
 
+// Asks the window manager what frame it will give the window: the standard
+// request for windows not yet mapped, answered in a property of the window.
+void sendFrameRequest(xcb_connection_t *c, const FrameEstimates::FrameRequest &r, xcb_window_t id)
+{
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
@@ -129,6 +126,23 @@ QMargins requestedFrame(QWidget *window, std::unique_ptr<FrameEstimates::FrameRe
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&event));
     xcb_flush(c);
+}
+
+// The window manager's answer for the window, asked now unless it was asked
+// ahead, waited for briefly.
+QMargins requestedFrame(QWidget *window, std::unique_ptr<FrameEstimates::FrameRequest> &asked,
+                        QHash<int, QMargins> &answered, bool askedAhead)
+{
+    xcb_connection_t *c = offeringConnection(asked);
+    if (!c)
+        return {};
+    const FrameEstimates::FrameRequest &r = *asked;
+    const xcb_window_t id = static_cast<xcb_window_t>(window->winId());
+    const int kind = int(window->windowType());
+    if (const auto known = answered.constFind(kind); known != answered.cend())
+        return *known;
+    if (!askedAhead)
+        sendFrameRequest(c, r, id);
 
     // A window manager that claims the request answers at once; one that
     // does not must not hold the window up for long.
@@ -197,6 +211,23 @@ QMargins systemFrameMargins(QWidget *)
 FrameEstimates::FrameEstimates() = default;
 FrameEstimates::~FrameEstimates() = default;
 
+void FrameEstimates::askAhead(QWidget *window)
+{
+#if QT_CONFIG(xcb)
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || window->isVisible() ||
+        m_answered.contains(int(window->windowType())))
+        return;
+    // Made before it is placed (see frameMargins()).
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    if (xcb_connection_t *c = offeringConnection(m_request)) {
+        sendFrameRequest(c, *m_request, id);
+        m_askedAhead = window;
+    }
+#else
+    Q_UNUSED(window);
+#endif
+}
+
 QMargins FrameEstimates::frameMargins(QWidget *window)
 {
     if (window->isVisible())
@@ -206,8 +237,10 @@ QMargins FrameEstimates::frameMargins(QWidget *window)
         // Made before it is placed, an X11 window is placed by its client
         // area and stays there; made at show, Qt takes the place for its
         // frame's and shifts it once the frame is known, a visible jump.
-        window->winId();
-        const QMargins asked = requestedFrame(window, m_request, m_answered);
+        const bool askedAhead = m_askedAhead == window;
+        if (askedAhead)
+            m_askedAhead.clear();
+        const QMargins asked = requestedFrame(window, m_request, m_answered, askedAhead);
         if (!asked.isNull())
             return asked;
     }

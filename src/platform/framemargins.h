@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QMargins>
+#include <QPointer>
 #include <memory>
 
 class QWidget;
@@ -24,6 +25,11 @@ public:
     // Windows, else the frame of a window already shown; none where none is
     // known.
     QMargins frameMargins(QWidget *window);
+    // Asks the window manager now for the frame of a window not yet shown,
+    // which frameMargins() then finds answered instead of waiting for it
+    // (X11; nothing elsewhere). Makes the native window: set its flags and
+    // size first, as the frame may depend on them.
+    void askAhead(QWidget *window);
 
     struct FrameRequest;
 
@@ -33,6 +39,8 @@ private:
     // Windows of one kind get one frame: the window manager is asked once
     // for each kind.
     QHash<int, QMargins> m_answered;
+    // The window asked for ahead, until its answer is read.
+    QPointer<QWidget> m_askedAhead;
 };
 
 // The frame Windows gives the window, from the system's metrics for its

@@ -9,6 +9,9 @@
 
 #if defined(RIVEK_WITH_ESPEAK)
 #include <espeak-ng/speak_lib.h>
+#if defined(RIVEK_OPEN_ESPEAK)
+#include "platform/openedlibrary.h"
+#endif
 #else
 // Built without the library every sentence finds no voice.
 struct espeak_EVENT
@@ -46,6 +49,37 @@ struct Voice
     std::mutex inUse;
     // Guarded by inUse.
     int sampleRate = 0; // 0 until loaded
+#if defined(RIVEK_WITH_ESPEAK)
+    // The library's calls the voice makes. Where it is opened at the first
+    // sentence rather than linked (RIVEK_OPEN_ESPEAK), they are looked up
+    // then: the library and the sound libraries it links are not loaded
+    // before the first window.
+    decltype(&espeak_Initialize) initialize = nullptr;
+    decltype(&espeak_SetVoiceByName) setVoiceByName = nullptr;
+    decltype(&espeak_SetSynthCallback) setSynthCallback = nullptr;
+    decltype(&espeak_SetParameter) setParameter = nullptr;
+    decltype(&espeak_Synth) synth = nullptr;
+
+    bool findCalls()
+    {
+#if defined(RIVEK_OPEN_ESPEAK)
+        QLibrary library(QStringLiteral("espeak-ng"), 1);
+        // Kept loaded to the process's end, as the voice is.
+        return library.load() && findCall(library, initialize, "espeak_Initialize") &&
+               findCall(library, setVoiceByName, "espeak_SetVoiceByName") &&
+               findCall(library, setSynthCallback, "espeak_SetSynthCallback") &&
+               findCall(library, setParameter, "espeak_SetParameter") &&
+               findCall(library, synth, "espeak_Synth");
+#else
+        initialize = &espeak_Initialize;
+        setVoiceByName = &espeak_SetVoiceByName;
+        setSynthCallback = &espeak_SetSynthCallback;
+        setParameter = &espeak_SetParameter;
+        synth = &espeak_Synth;
+        return true;
+#endif
+    }
+#endif
 };
 
 Voice &processVoice()
@@ -132,13 +166,17 @@ bool Speaker::Worker::loadVoice()
     Voice &voice = processVoice();
 #if defined(RIVEK_WITH_ESPEAK)
     if (voice.sampleRate == 0) {
-        const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, synthesisBufferMs,
-                                           dataFolder.isEmpty() ? nullptr : dataFolder.constData(),
-                                           espeakINITIALIZE_DONT_EXIT);
-        if (rate <= 0 || espeak_SetVoiceByName("hu") != EE_OK)
+        if (!voice.synth && !voice.findCalls()) {
+            voice.synth = nullptr;
             return false;
-        espeak_SetSynthCallback(&Worker::synthesised);
-        espeak_SetParameter(espeakRATE, wordsPerMinute, 0);
+        }
+        const int rate = voice.initialize(AUDIO_OUTPUT_SYNCHRONOUS, synthesisBufferMs,
+                                          dataFolder.isEmpty() ? nullptr : dataFolder.constData(),
+                                          espeakINITIALIZE_DONT_EXIT);
+        if (rate <= 0 || voice.setVoiceByName("hu") != EE_OK)
+            return false;
+        voice.setSynthCallback(&Worker::synthesised);
+        voice.setParameter(espeakRATE, wordsPerMinute, 0);
         voice.sampleRate = rate;
     }
 #endif
@@ -174,8 +212,8 @@ void Speaker::Worker::speak(int sentence, const QByteArray &text)
     anySound = false;
     writtenSamples = 0;
 #if defined(RIVEK_WITH_ESPEAK)
-    espeak_Synth(text.constData(), std::size_t(text.size()) + 1, 0, POS_CHARACTER, 0,
-                 espeakCHARS_UTF8 | espeakSSML, nullptr, this);
+    processVoice().synth(text.constData(), std::size_t(text.size()) + 1, 0, POS_CHARACTER, 0,
+                         espeakCHARS_UTF8 | espeakSSML, nullptr, this);
 #endif
     if (outputFailed) {
         outputOpen = false;

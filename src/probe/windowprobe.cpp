@@ -17,6 +17,11 @@
 #include <cstdlib>
 #include <utility>
 
+#if __has_include(<sys/resource.h>)
+#include <sys/resource.h>
+#define RIVEK_PROBE_CPU 1
+#endif
+
 #if __has_include(<valgrind/callgrind.h>) && __has_include(<unistd.h>)
 #include <unistd.h>
 #include <valgrind/callgrind.h>
@@ -40,6 +45,20 @@ QWidget *widgetOf(const QWindow *window)
             return w;
     }
     return nullptr;
+}
+
+// The processor time of the whole process so far, in microseconds: every
+// thread's, also of those that have ended.
+void sayProcessorTime()
+{
+#ifdef RIVEK_PROBE_CPU
+    rusage used{};
+    if (getrusage(RUSAGE_SELF, &used) != 0)
+        return;
+    const auto us = [](const timeval &t) { return t.tv_sec * 1000000LL + t.tv_usec; };
+    std::fprintf(stderr, "probe cpu %lld\n", us(used.ru_utime) + us(used.ru_stime));
+    std::fflush(stderr);
+#endif
 }
 
 void say(const char *what, long long when, const QWidget *window)
@@ -144,6 +163,7 @@ private:
             this,
             [this, window = QPointer<QWidget>(window)] {
                 say("painted", now(), window);
+                sayProcessorTime();
                 if (!m_countUntilPaint.isEmpty())
                     dump(std::exchange(m_countUntilPaint, {}));
                 if (m_endAfterFirstPaint)
