@@ -388,6 +388,10 @@ Example City, 2026</translation>
 <context>
     <name>rivek::StoryWindow</name>
     <message>
+        <source>Right:</source>
+        <translation>Helyes:</translation>
+    </message>
+    <message>
         <source>Right: %1</source>
         <translation>Helyes: %1</translation>
     </message>

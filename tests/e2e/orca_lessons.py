@@ -311,8 +311,11 @@ def story_run(s, reader, number, source):
         if len(solved) == len(answers):
             accomplished(s, reader, mark, st.title, answer)
         else:
-            # The solved phrase, then the gap the focus moves to.
-            expect_heard(reader, mark, [f"Right: {answer}"], f"gap {index + 1}'s right answer")
+            # The solved phrase, then the gap the focus moves to; where that
+            # gap's name reads the phrase, "Right:" stands before the name.
+            # A name reads no stop before its first word.
+            expect_heard(reader, mark, ["Right:", answer.lstrip(". ")],
+                         f"gap {index + 1}'s right answer")
         wait_until(lambda: gap.locked, f"gap {index + 1} to be locked",
                    timeout=PATIENCE, describe=s.describe)
     log(f"  exercise {number}: {len(solved)} gaps accomplished")
