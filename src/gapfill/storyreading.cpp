@@ -94,13 +94,13 @@ Around textAroundGap(std::span<const StoryPiece> order, int gap, const PieceText
                                       (wordCount(after) >= wordsEachSide && on + 1 != order.end()));
     }
 
+    // A comma is no part of what is read after the "…"; a gap that begins
+    // its sentence has no "…" before it.
+    while (!before.isEmpty() && !isWord(before.front()))
+        before.removeFirst();
     QString text = readableText((before + QStringList{placeholder} + after).join(u' '));
-    if (moreBefore) {
-        // A sentence's full stop is no part of what is read after the "…".
-        while (!text.isEmpty() && (text.front().isPunct() || text.front().isSpace()))
-            text.remove(0, 1);
+    if (moreBefore && !before.isEmpty())
         text.prepend(QStringLiteral("… "));
-    }
     if (moreAfter)
         text.append(QStringLiteral(" …"));
     around.text = text;

@@ -117,6 +117,8 @@ void StorySpeechTest::gapNameReadsTheStoryAsShown_data()
         << 3 << 0 << 0 << 3 << u"… ház előtt [gap] az autó …, 4 of 36"_qs << -1;
     QTest::addRow("3, a solved gap out of reach is not read")
         << 3 << 0 << 1 << 1 << u"… és Péter [gap] a lakás …, 2 of 36"_qs << -1;
+    QTest::addRow("3, a gap that begins its sentence")
+        << 3 << 0 << 0 << 27 << u"[gap] az autó …, 28 of 36"_qs << -1;
     QTest::addRow("4, a long sentence cut to a few words")
         << 4 << 0 << 0 << 7 << u"… fél hatkor [gap], és hat …, 8 of 25"_qs << -1;
     QTest::addRow("4, a neighbour read whole, not past a full stop")
