@@ -305,6 +305,8 @@ void StoryWindow::drawGaps()
         drawGapText(gap);
         drawGapLook(gap);
     }
+    // Restart: no gap says a right answer any more.
+    m_renamedGap = -1;
     nameGaps();
 }
 

@@ -59,6 +59,7 @@ private Q_SLOTS:
     void controlsAreNamedForWhatTheyDo_data();
     void controlsAreNamedForWhatTheyDo();
     void gapNamesFollowTheSubject();
+    void gapNamesFollowTheSolvedGaps();
     void pictureButtonsLookAsTheirPicture();
     void stripArrowsArePressedByKeys_data();
     void stripArrowsArePressedByKeys();
@@ -216,6 +217,30 @@ void AccessibilityTest::gapNamesFollowTheSubject()
     w->findChild<QPushButton *>(QStringLiteral("Start"))->click();
     QCOMPARE(w->gapBox(1)->accessibleName(), QStringLiteral("… és én [gap] a lakás …, 2 of 36"));
     QCOMPARE(w->fixedBox(0)->accessibleName(), QStringLiteral("Kati és én"));
+}
+
+// A right answer goes first in the name of the gap the focus moves to, alone
+// where that name reads the solved gap, as solved.
+void AccessibilityTest::gapNamesFollowTheSolvedGaps()
+{
+    DayOutWindow *w = program().showDayOut();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto *subjects = w->findChild<QComboBox *>(QStringLiteral("Subject"));
+    subjects->setCurrentIndex(1);
+    Q_EMIT subjects->activated(1);
+    auto *start = w->findChild<QPushButton *>(QStringLiteral("Start"));
+    start->click();
+    auto *next = w->findChild<QPushButton *>(QStringLiteral("Next"));
+    w->gapBox(0)->setFocus(Qt::TabFocusReason);
+    w->gapBox(0)->setText(QStringLiteral("Kilenckor"));
+    next->click();
+    QCOMPARE(w->gapBox(1)->accessibleName(),
+             QStringLiteral("Right: Kilenckor. … és én [gap] a lakás …, 2 of 36"));
+    w->gapBox(1)->setText(QStringLiteral("kilépünk"));
+    next->click();
+    QCOMPARE(w->gapBox(2)->accessibleName(), QStringLiteral("Right: … én kilépünk [gap], 3 of 36"));
+    QCOMPARE(w->gapBox(1)->accessibleName(),
+             QStringLiteral("… és én [gap] a lakás …, 2 of 36")); // said once
 }
 
 // The arrows and the notebook are drawn as the pictures they were, not as
