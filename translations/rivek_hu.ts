@@ -214,9 +214,9 @@ Example City, 2026</translation>
         <translation>nem jel</translation>
     </message>
     <message>
-        <source>%1, verb %2</source>
-        <comment>person, verb</comment>
-        <translation>%1, %2 ige</translation>
+        <source>%1 %2</source>
+        <comment>person, then the verb</comment>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Sol&amp;ution</source>
@@ -387,6 +387,10 @@ Example City, 2026</translation>
 </context>
 <context>
     <name>rivek::StoryWindow</name>
+    <message>
+        <source>Right:</source>
+        <translation>Helyes:</translation>
+    </message>
     <message>
         <source>Right: %1</source>
         <translation>Helyes: %1</translation>

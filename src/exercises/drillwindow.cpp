@@ -133,15 +133,29 @@ struct SpokenItem
     }
 };
 
+// 2a's words in brackets after the gap, "(az Operába).", are the question's
+// own: heard in the question, not again after the gap.
+bool repeatsQuestion(const QString &question, const QString &afterGap)
+{
+    QString words = afterGap.trimmed();
+    if (words.endsWith(u'.'))
+        words.chop(1);
+    return words.size() > 2 && words.startsWith(u'(') && words.endsWith(u')') &&
+           question.contains(words.mid(1, words.size() - 2), Qt::CaseInsensitive);
+}
+
 SpokenItem spokenItem(const DrillItem &item, DrillExercise exercise)
 {
+    if (exercise == DrillExercise::Questions) {
+        const QString after = repeatsQuestion(item.hint, item.afterGap) ? QString() : item.afterGap;
+        return {
+            item.hint, ui::spokenGap(item.beforeGap, after), {item.hint, item.beforeGap, after}};
+    }
     const QString sentence = ui::spokenGap(item.beforeGap, item.afterGap);
-    if (exercise == DrillExercise::Questions)
-        return {item.hint, sentence, {item.hint, item.beforeGap, item.afterGap}};
     QString person = DrillWindow::tr(lookOf(item.picture).name);
     person[0] = person[0].toUpper();
     const QString verb = QString(item.hint).remove(QStringLiteral("...")).trimmed();
-    return {DrillWindow::tr("%1, verb %2", "person, verb").arg(person, verb),
+    return {DrillWindow::tr("%1 %2", "person, then the verb").arg(person, verb),
             sentence,
             {verb, item.beforeGap, item.afterGap}};
 }

@@ -200,7 +200,8 @@ void StoryWindow::followFlow()
     connect(&m_flow, &GapFill::answerSqueezed, this, &StoryWindow::drawGapText);
     connect(&m_flow, &GapFill::gapSolved, this, [this](int gap) {
         drawGapLook(gap);
-        m_rightNews = tr("Right: %1").arg(ui::spokenSentence(m_flow.text(gap)));
+        nameGaps(); // its neighbours read it as solved now
+        m_rightGap = gap;
         hearRightAnswer(storyPhraseAloud(m_flow, gap));
     });
     connect(&m_flow, &GapFill::answerRejected, this, [this](int, const slips::Line &slip) {
@@ -217,8 +218,8 @@ void StoryWindow::followFlow()
                     ui::hungarianRunsOf(text, {solution}, int(text.size() - solution.size())));
     });
     connect(&m_flow, &GapFill::runAccomplished, this, [this] {
-        if (!m_rightNews.isEmpty())
-            announce(std::exchange(m_rightNews, QString()));
+        if (m_rightGap >= 0)
+            announce(rightNews(std::exchange(m_rightGap, -1)));
         showMessage(translated(accomplishedText));
     });
     connect(&m_flow, &GapFill::gapsReopened, this, &StoryWindow::drawGaps);
@@ -304,6 +305,9 @@ void StoryWindow::drawGaps()
         drawGapText(gap);
         drawGapLook(gap);
     }
+    // Restart: no gap says a right answer any more.
+    m_renamedGap = -1;
+    nameGaps();
 }
 
 bool StoryWindow::drawFixedTexts()
@@ -324,16 +328,23 @@ bool StoryWindow::drawFixedTexts()
 
 void StoryWindow::nameGaps()
 {
-    for (int gap = 0; gap < int(m_gaps.size()); ++gap)
-        nameGap(gap);
+    // The gap saying a right answer keeps it until the focus leaves.
+    for (int gap = 0; gap < int(m_gaps.size()); ++gap) {
+        if (gap != m_renamedGap)
+            nameGap(gap);
+    }
 }
 
 void StoryWindow::nameGap(int gap)
 {
-    std::vector<QString> texts(m_fixed.size());
-    for (std::size_t box = 0; box < m_fixed.size(); ++box)
-        texts[box] = m_flow.fixedText(int(box));
-    m_gaps[std::size_t(gap)]->setAccessibleName(gapName(m_flow.data(), m_readingOrder, gap, texts));
+    const QString name = gapNameNow(m_flow, m_readingOrder, gap);
+    if (m_gaps[std::size_t(gap)]->accessibleName() != name)
+        m_gaps[std::size_t(gap)]->setAccessibleName(name);
+}
+
+QString StoryWindow::rightNews(int solved) const
+{
+    return tr("Right: %1").arg(ui::spokenSentence(m_flow.text(solved)));
 }
 
 void StoryWindow::focusGap(int gap)
@@ -341,12 +352,16 @@ void StoryWindow::focusGap(int gap)
     ui::AnswerBox *box = m_gaps[std::size_t(gap)];
     // After a right answer the focus comes here, and a screen reader says
     // the new focus at once, cutting short any news before it: the solved
-    // phrase goes first in this gap's name until the focus leaves it.
-    if (!m_rightNews.isEmpty()) {
+    // phrase goes first in this gap's name until the focus leaves it. Where
+    // the name reads the phrase anyway, "Right:" alone goes first.
+    if (m_rightGap >= 0) {
         if (m_renamedGap >= 0 && m_renamedGap != gap)
             nameGap(m_renamedGap);
-        box->setAccessibleName(std::exchange(m_rightNews, QString()) + u' ' +
-                               box->accessibleName());
+        const int solved = std::exchange(m_rightGap, -1);
+        const QString news = gapNameReadsBefore(m_flow, m_readingOrder, gap, solved)
+                                 ? tr("Right:")
+                                 : rightNews(solved);
+        box->setAccessibleName(news + u' ' + box->accessibleName());
         m_renamedGap = gap;
     }
     m_movingFocus = true;

@@ -84,6 +84,8 @@ private:
     // Names every gap by its place in the story as it reads now.
     void nameGaps();
     void nameGap(int gap);
+    // "Right: " and the solved gap's phrase.
+    QString rightNews(int solved) const;
     // Gives the gap the focus with the caret at the end of its text.
     void focusGap(int gap);
 
@@ -100,9 +102,9 @@ private:
     QComboBox *m_subjects = nullptr; // the subject list
     // The flow's own focus moves are not the learner's.
     bool m_movingFocus = false;
-    // What a right answer says, until the gap after it takes the focus, and
-    // the gap whose name says it until it loses the focus.
-    QString m_rightNews;
+    // The gap just answered right, until the gap after it takes the focus
+    // and says so, and the gap whose name says it until it loses the focus.
+    int m_rightGap = -1;
     int m_renamedGap = -1;
 };
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
+#include <utility>
 
 namespace rivek {
 
@@ -12,8 +13,9 @@ namespace {
 
 // Pieces of one line differ in top by a few twips; lines are 450 or more apart.
 constexpr int sameLine = 200;
-// Fewer letters than this on one side and the next piece is read too.
-constexpr qsizetype enoughText = 6;
+// Words read on either side of a gap in its name: enough to know where it
+// stands, few enough to be said in a moment.
+constexpr qsizetype wordsEachSide = 2;
 
 struct Placed
 {
@@ -22,51 +24,86 @@ struct Placed
     int top;
 };
 
-QString pieceText(const StoryData &data, const StoryPiece &piece, std::span<const QString> fixed)
+bool isWord(QStringView token)
 {
-    if (piece.isGap)
-        return readableText(data.gaps[std::size_t(piece.index)].base);
-    return std::size_t(piece.index) < fixed.size() ? readableText(fixed[std::size_t(piece.index)])
-                                                   : QString();
+    return std::any_of(token.begin(), token.end(), [](QChar c) { return c.isLetterOrNumber(); });
 }
 
-// "… Kati és Péter [gap] a lakás …".
-QString textAroundGap(const StoryData &data, std::span<const StoryPiece> order, int gap,
-                      std::span<const QString> fixedTexts)
+qsizetype wordCount(const QStringList &tokens)
+{
+    return std::count_if(tokens.begin(), tokens.end(), isWord);
+}
+
+QStringList pieceWords(const StoryPiece &piece, const PieceTexts &texts)
+{
+    const std::span<const QString> shown = piece.isGap ? texts.gaps : texts.fixed;
+    if (piece.index < 0 || std::size_t(piece.index) >= shown.size())
+        return {};
+    return readableText(shown[std::size_t(piece.index)]).split(u' ', Qt::SkipEmptyParts);
+}
+
+bool endsSentence(QStringView token)
+{
+    return token.endsWith(u'.') || token.endsWith(u'!') || token.endsWith(u'?');
+}
+
+struct Around
+{
+    QString text;
+    std::vector<int> gapsBefore; // the gaps read before the gap
+};
+
+// "… Kati és Péter [gap] a lakás …": words of the gap's own sentence, a
+// neighbouring gap's text whole once it is begun.
+Around textAroundGap(std::span<const StoryPiece> order, int gap, const PieceTexts &texts)
 {
     const QString placeholder = QCoreApplication::translate("rivek::Texts", "[gap]");
     const auto at = std::find_if(order.begin(), order.end(),
                                  [gap](const StoryPiece &p) { return p.isGap && p.index == gap; });
     if (at == order.end())
-        return placeholder;
+        return {placeholder, {}};
+    Around around;
+
     QStringList before;
-    auto back = at;
-    while (back != order.begin() && before.join(QString()).size() < enoughText) {
+    bool moreBefore = false;
+    for (auto back = at; back != order.begin() && !moreBefore;) {
         --back;
-        const QString t = pieceText(data, *back, fixedTexts);
-        if (!t.isEmpty())
-            before.prepend(t);
-    }
-    QStringList after;
-    auto on = at + 1;
-    for (; on != order.end() && after.join(QString()).size() < enoughText; ++on) {
-        const QString t = pieceText(data, *on, fixedTexts);
-        if (!t.isEmpty())
-            after.append(t);
+        QStringList words = pieceWords(*back, texts);
+        const qsizetype taken = before.size();
+        while (!words.isEmpty() && !endsSentence(words.back()) &&
+               (wordCount(before) < wordsEachSide || (back->isGap && before.size() > taken)))
+            before.prepend(words.takeLast());
+        if (back->isGap && before.size() > taken)
+            around.gapsBefore.push_back(back->index);
+        moreBefore =
+            !words.isEmpty() || (wordCount(before) >= wordsEachSide && back != order.begin());
     }
 
-    QStringList words = before;
-    words.append(placeholder);
-    words.append(after);
-    QString around = readableText(words.join(u' '));
-    if (back != order.begin()) {
-        // A sentence's full stop is no part of what is read after the "…".
-        while (!around.isEmpty() && (around.front().isPunct() || around.front().isSpace()))
-            around.remove(0, 1);
-        around.prepend(QStringLiteral("… "));
+    QStringList after;
+    bool moreAfter = false;
+    bool sentenceDone = false;
+    for (auto on = at + 1; on != order.end() && !moreAfter && !sentenceDone; ++on) {
+        QStringList words = pieceWords(*on, texts);
+        const qsizetype taken = after.size();
+        while (!words.isEmpty() && !sentenceDone &&
+               (wordCount(after) < wordsEachSide || (on->isGap && after.size() > taken))) {
+            sentenceDone = endsSentence(words.front());
+            after.append(words.takeFirst());
+        }
+        moreAfter = !sentenceDone && (!words.isEmpty() ||
+                                      (wordCount(after) >= wordsEachSide && on + 1 != order.end()));
     }
-    if (on != order.end())
-        around.append(QStringLiteral(" …"));
+
+    // A comma is no part of what is read after the "…"; a gap that begins
+    // its sentence has no "…" before it.
+    while (!before.isEmpty() && !isWord(before.front()))
+        before.removeFirst();
+    QString text = readableText((before + QStringList{placeholder} + after).join(u' '));
+    if (moreBefore && !before.isEmpty())
+        text.prepend(QStringLiteral("… "));
+    if (moreAfter)
+        text.append(QStringLiteral(" …"));
+    around.text = text;
     return around;
 }
 
@@ -111,10 +148,10 @@ QString readableText(QStringView text)
 }
 
 QString gapName(const StoryData &data, std::span<const StoryPiece> order, int gap,
-                std::span<const QString> fixedTexts)
+                const PieceTexts &texts)
 {
     // The story's own words first: the number is what a learner needs least.
-    QString around = textAroundGap(data, order, gap, fixedTexts);
+    QString around = textAroundGap(order, gap, texts).text;
     // The story's last stop would stand before the comma.
     if (around.endsWith(u'.'))
         around.chop(1);
@@ -122,6 +159,12 @@ QString gapName(const StoryData &data, std::span<const StoryPiece> order, int ga
         .arg(around)
         .arg(gap + 1)
         .arg(data.gaps.size());
+}
+
+bool namesBefore(std::span<const StoryPiece> order, int gap, int other, const PieceTexts &texts)
+{
+    const std::vector<int> before = textAroundGap(order, gap, texts).gapsBefore;
+    return std::find(before.begin(), before.end(), other) != before.end();
 }
 
 } // namespace rivek

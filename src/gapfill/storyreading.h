@@ -25,11 +25,21 @@ std::vector<StoryPiece> readingOrder(const StoryData &data);
 // before a punctuation mark, no line break.
 QString readableText(QStringView text);
 
-// "… Kati és Péter [gap] a lakás …, 2 of 36": the pieces on either side
-// of the gap, as many as make a few words, then its number. A neighbouring
-// gap reads as its base form; `fixedTexts` gives each fixed box's text now
-// (by box number; Start rewrites some of them for the subject).
+// What each piece reads as now, by number: a fixed box's text (Start
+// rewrites some of them for the subject) and a gap's as its neighbours read
+// it (what it shows once solved, else its base form).
+struct PieceTexts
+{
+    std::span<const QString> fixed;
+    std::span<const QString> gaps;
+};
+
+// "… Kati és Péter [gap] a lakás …, 2 of 36": a few words on either side
+// of the gap, enough to know where it stands, then its number.
 QString gapName(const StoryData &data, std::span<const StoryPiece> order, int gap,
-                std::span<const QString> fixedTexts);
+                const PieceTexts &texts);
+
+// Whether gap's name reads the gap `other` before it.
+bool namesBefore(std::span<const StoryPiece> order, int gap, int other, const PieceTexts &texts);
 
 } // namespace rivek

@@ -19,7 +19,40 @@ QString gapAsSaid(const GapFill &flow, int gap)
     return flow.isSolved(gap) ? flow.text(gap) : QString(aloud::pause);
 }
 
+struct TextsNow
+{
+    std::vector<QString> fixed;
+    std::vector<QString> gaps;
+
+    PieceTexts pieces() const { return {fixed, gaps}; }
+};
+
+TextsNow textsNow(const GapFill &flow)
+{
+    TextsNow texts;
+    for (const FixedEntry &entry : flow.data().fixed) {
+        if (std::size_t(entry.box) >= texts.fixed.size())
+            texts.fixed.resize(std::size_t(entry.box) + 1);
+        texts.fixed[std::size_t(entry.box)] = flow.fixedText(entry.box);
+    }
+    for (int gap = 0; gap < flow.gapCount(); ++gap)
+        texts.gaps.push_back(flow.isSolved(gap)
+                                 ? flow.text(gap)
+                                 : flow.data().gaps[std::size_t(gap)].base.toString());
+    return texts;
+}
+
 } // namespace
+
+QString gapNameNow(const GapFill &flow, std::span<const StoryPiece> order, int gap)
+{
+    return gapName(flow.data(), order, gap, textsNow(flow).pieces());
+}
+
+bool gapNameReadsBefore(const GapFill &flow, std::span<const StoryPiece> order, int gap, int other)
+{
+    return namesBefore(order, gap, other, textsNow(flow).pieces());
+}
 
 QString storySentenceAloud(const GapFill &flow, std::span<const StoryPiece> order)
 {

@@ -17,6 +17,12 @@ namespace rivek {
 // is the story's readingOrder().
 QString storySentenceAloud(const GapFill &flow, std::span<const StoryPiece> order);
 
+// The gap's name as the story reads now: solved neighbours as solved.
+QString gapNameNow(const GapFill &flow, std::span<const StoryPiece> order, int gap);
+
+// Whether that name reads the gap `other` before the gap.
+bool gapNameReadsBefore(const GapFill &flow, std::span<const StoryPiece> order, int gap, int other);
+
 // A solved gap's phrase.
 QString storyPhraseAloud(const GapFill &flow, int gap);
 

@@ -59,6 +59,7 @@ private Q_SLOTS:
     void controlsAreNamedForWhatTheyDo_data();
     void controlsAreNamedForWhatTheyDo();
     void gapNamesFollowTheSubject();
+    void gapNamesFollowTheSolvedGaps();
     void pictureButtonsLookAsTheirPicture();
     void stripArrowsArePressedByKeys_data();
     void stripArrowsArePressedByKeys();
@@ -158,14 +159,12 @@ void AccessibilityTest::controlsAreNamedForWhatTheyDo_data()
     row("strip, left, empty", "story3", "PreviousPicture", graphic, "No previous picture");
     row("strip, right", "story3", "NextPicture", graphic,
         "Next picture: Kati and Péter go to the car and get in");
-    row("first gap of 3", "story3", "Gap0", QAccessible::EditableText,
-        "[gap] Kati és Péter …, 1 of 36");
+    row("first gap of 3", "story3", "Gap0", QAccessible::EditableText, "[gap] Kati és …, 1 of 36");
     row("gap 2 of 3", "story3", "Gap1", QAccessible::EditableText,
-        "… Kati és Péter [gap] a lakás …, 2 of 36");
+        "… és Péter [gap] a lakás …, 2 of 36");
     row("gap before a comma", "story3", "Gap4", QAccessible::EditableText,
-        "… A ház előtt beül [gap], és felmegy …, 5 of 36");
-    row("last gap of 3", "story3", "Gap35", QAccessible::EditableText,
-        "… Pontosan 3 óra [gap], 36 of 36");
+        "… előtt beül [gap], és felmegy …, 5 of 36");
+    row("last gap of 3", "story3", "Gap35", QAccessible::EditableText, "… 3 óra [gap], 36 of 36");
     row("gap 3 of 4, line break", "story4", "Gap2", QAccessible::EditableText,
         "… Sokat [gap], és sokat …, 3 of 25");
     row("fixed text, tidied", "story3", "Fixed9", QAccessible::EditableText, ", és");
@@ -216,9 +215,32 @@ void AccessibilityTest::gapNamesFollowTheSubject()
     subjects->setCurrentIndex(1);
     Q_EMIT subjects->activated(1);
     w->findChild<QPushButton *>(QStringLiteral("Start"))->click();
-    QCOMPARE(w->gapBox(1)->accessibleName(),
-             QStringLiteral("… Kati és én [gap] a lakás …, 2 of 36"));
+    QCOMPARE(w->gapBox(1)->accessibleName(), QStringLiteral("… és én [gap] a lakás …, 2 of 36"));
     QCOMPARE(w->fixedBox(0)->accessibleName(), QStringLiteral("Kati és én"));
+}
+
+// A right answer goes first in the name of the gap the focus moves to, alone
+// where that name reads the solved gap, as solved.
+void AccessibilityTest::gapNamesFollowTheSolvedGaps()
+{
+    DayOutWindow *w = program().showDayOut();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto *subjects = w->findChild<QComboBox *>(QStringLiteral("Subject"));
+    subjects->setCurrentIndex(1);
+    Q_EMIT subjects->activated(1);
+    auto *start = w->findChild<QPushButton *>(QStringLiteral("Start"));
+    start->click();
+    auto *next = w->findChild<QPushButton *>(QStringLiteral("Next"));
+    w->gapBox(0)->setFocus(Qt::TabFocusReason);
+    w->gapBox(0)->setText(QStringLiteral("Kilenckor"));
+    next->click();
+    QCOMPARE(w->gapBox(1)->accessibleName(),
+             QStringLiteral("Right: Kilenckor. … és én [gap] a lakás …, 2 of 36"));
+    w->gapBox(1)->setText(QStringLiteral("kilépünk"));
+    next->click();
+    QCOMPARE(w->gapBox(2)->accessibleName(), QStringLiteral("Right: … én kilépünk [gap], 3 of 36"));
+    QCOMPARE(w->gapBox(1)->accessibleName(),
+             QStringLiteral("… és én [gap] a lakás …, 2 of 36")); // said once
 }
 
 // The arrows and the notebook are drawn as the pictures they were, not as

@@ -99,6 +99,8 @@ def check_item_budget(reader, mark, content, what, budget):
     over = f" (over the {ITEM_GOAL:.0f} s goal)" if total > ITEM_GOAL else ""
     log(f"  speech from Enter to {what}: {total:.1f} s, {extra:.1f} s of it beyond the "
         f"words read{over}")
+    if over:
+        log(f"    Orca: {' | '.join(u.text for u in spoken)}")
     check(extra <= budget,
           f"{extra:.1f} s of speech beyond the words read from Enter to {what}, more than "
           f"{budget} s: Orca said {[u.text for u in spoken]}; the words read: {content}")
@@ -244,8 +246,11 @@ def seen_question(d):
     given, after = d.box("Before the gap").text, d.box("After the gap").text
     check((given, sign) in (("Igen,", "yes sign"), ("Nem,", "no sign")),
           f"{question}: {given!r} before the gap under the {sign}")
-    # The sign is not said: the "Igen," or "Nem," before the gap says it.
-    return [question], [given, "gap", after], yes if given == "Igen," else no
+    # The sign is not said: the "Igen," or "Nem," before the gap says it; nor
+    # the question's words in brackets after the gap.
+    check(after.strip("(). ").lower() in question.lower(),
+          f"{question}: {after!r} after the gap is not the question's")
+    return [question], [given, "gap"], yes if given == "Igen," else no
 
 
 def drills(s, reader):
@@ -311,8 +316,11 @@ def story_run(s, reader, number, source):
         if len(solved) == len(answers):
             accomplished(s, reader, mark, st.title, answer)
         else:
-            # The solved phrase, then the gap the focus moves to.
-            expect_heard(reader, mark, [f"Right: {answer}"], f"gap {index + 1}'s right answer")
+            # The solved phrase, then the gap the focus moves to; where that
+            # gap's name reads the phrase, "Right:" stands before the name.
+            # A name reads no stop before its first word.
+            expect_heard(reader, mark, ["Right:", answer.lstrip(". ")],
+                         f"gap {index + 1}'s right answer")
         wait_until(lambda: gap.locked, f"gap {index + 1} to be locked",
                    timeout=PATIENCE, describe=s.describe)
     log(f"  exercise {number}: {len(solved)} gaps accomplished")

@@ -251,19 +251,19 @@ void DrillDrawingTest::answerBoxSaysTheItem_data()
     const auto twoA = DrillExercise::Questions;
     QTest::addRow("basic, nothing before the gap")
         << one << false << std::vector<double>{pick(0, 0, 18)}
-        << "First person singular, verb megy: gap a szobába.";
+        << "First person singular megy: gap a szobába.";
     QTest::addRow("basic, nothing after the gap")
         << one << false << std::vector<double>{pick(5, 0, 18)}
-        << "First person singular, verb megy: (este) gap.";
+        << "First person singular megy: (este) gap.";
     QTest::addRow("basic, second person") << one << false << std::vector<double>{pick(8, 0, 18)}
-                                          << "Second person singular, verb lép: gap a liftbe.";
+                                          << "Second person singular lép: gap a liftbe.";
     QTest::addRow("Plus, formal person") << one << true << plusItem(4, 3)
-                                         << "Third person singular, formal, verb megy: gap az "
+                                         << "Third person singular, formal megy: gap az "
                                             "Operába.";
     QTest::addRow("2a, yes") << twoA << false << std::vector<double>{pick(0, 0, 30), pick(0, 0, 1)}
-                             << "Elmész az Operába? Igen, gap (az Operába).";
+                             << "Elmész az Operába? Igen, gap.";
     QTest::addRow("2a, no") << twoA << false << std::vector<double>{pick(1, 0, 30), pick(1, 0, 1)}
-                            << "Leszállnak a buszról a lányok? Nem, gap (a buszról).";
+                            << "Leszállnak a buszról a lányok? Nem, gap.";
 }
 
 // What a sighted learner reads to answer the item (the person and the verb,
@@ -303,20 +303,20 @@ void DrillDrawingTest::rightAnswerSaysTheSentenceThenTheNextItem_data()
     const auto one = DrillExercise::VerbForms;
     QTest::addRow("basic") << one << false << std::vector<double>{pick(0, 0, 18), pick(1, 0, 18)}
                            << "Right: bemegyek a szobába. Gap a hegyre."
-                           << "First person singular, verb megy: gap a hegyre.";
+                           << "First person singular megy: gap a hegyre.";
     std::vector<double> plus = plusItem(4, 3);
     for (double u : plusItem(8, 5))
         plus.push_back(u);
     QTest::addRow("Plus") << one << true << plus
-                          << "Right: elmegy az Operába. Second person plural, verb lép: gap a "
+                          << "Right: elmegy az Operába. Second person plural lép: gap a "
                              "liftbe."
-                          << "Second person plural, verb lép: gap a liftbe.";
+                          << "Second person plural lép: gap a liftbe.";
     QTest::addRow("2a") << DrillExercise::Questions << false
                         << std::vector<double>{pick(0, 0, 30), pick(0, 0, 1), pick(1, 0, 30),
                                                pick(1, 0, 1)}
                         << "Right: Igen, elmegyek (az Operába). Leszállnak a buszról a lányok? "
-                           "Nem, gap (a buszról)."
-                        << "Leszállnak a buszról a lányok? Nem, gap (a buszról).";
+                           "Nem, gap."
+                        << "Leszállnak a buszról a lányok? Nem, gap.";
 }
 
 // A right answer leaves the focus in the answer box: a notification says

@@ -26,6 +26,18 @@ QString shown(QString spoken)
     return spoken.replace(aloud::pause, u'_');
 }
 
+// Answers the first `count` gaps right, in order; true when each is solved.
+bool solveFirst(GapFill &flow, int count)
+{
+    for (int gap = 0; gap < count; ++gap) {
+        flow.gapFocused(gap);
+        flow.next(flow.target());
+        if (!flow.isSolved(gap))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class StorySpeechTest : public QObject
@@ -36,6 +48,8 @@ private Q_SLOTS:
     void sentenceOfTheCurrentGap_data();
     void sentenceOfTheCurrentGap();
     void phraseIsTheSolvedGap();
+    void gapNameReadsTheStoryAsShown_data();
+    void gapNameReadsTheStoryAsShown();
 };
 
 void StorySpeechTest::sentenceOfTheCurrentGap_data()
@@ -72,11 +86,7 @@ void StorySpeechTest::sentenceOfTheCurrentGap()
     flow.chooseSubject(subject);
     if (solved >= 0)
         flow.start();
-    for (int gap = 0; gap < solved; ++gap) {
-        flow.gapFocused(gap);
-        flow.next(flow.target());
-        QVERIFY(flow.isSolved(gap));
-    }
+    QVERIFY(solveFirst(flow, solved));
     flow.gapFocused(focused);
     QCOMPARE(shown(storySentenceAloud(flow, readingOrder(flow.data()))), spoken);
 }
@@ -91,6 +101,49 @@ void StorySpeechTest::phraseIsTheSolvedGap()
     flow.next(u" kilépünk "_qs);
     QVERIFY(flow.isSolved(1));
     QCOMPARE(storyPhraseAloud(flow, 1), u"kilépünk"_qs);
+}
+
+void StorySpeechTest::gapNameReadsTheStoryAsShown_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<int>("subject");
+    QTest::addColumn<int>("solved"); // the first gaps answered right, in order
+    QTest::addColumn<int>("gap");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("readBefore"); // a gap its name reads before it, or -1
+    QTest::addRow("3, solved neighbour as solved, up to the full stop")
+        << 3 << 1 << 2 << 2 << u"… én kilépünk [gap], 3 of 36"_qs << 1;
+    QTest::addRow("3, open neighbour as its base form")
+        << 3 << 0 << 0 << 3 << u"… ház előtt [gap] az autó …, 4 of 36"_qs << -1;
+    QTest::addRow("3, a solved gap out of reach is not read")
+        << 3 << 0 << 1 << 1 << u"… és Péter [gap] a lakás …, 2 of 36"_qs << -1;
+    QTest::addRow("3, a gap that begins its sentence")
+        << 3 << 0 << 0 << 27 << u"[gap] az autó …, 28 of 36"_qs << -1;
+    QTest::addRow("4, a long sentence cut to a few words")
+        << 4 << 0 << 0 << 7 << u"… fél hatkor [gap], és hat …, 8 of 25"_qs << -1;
+    QTest::addRow("4, a neighbour read whole, not past a full stop")
+        << 4 << 0 << 0 << 2 << u"… Sokat [gap], és sokat …, 3 of 25"_qs << -1;
+}
+
+// A gap's name: a few words of its sentence either side, its neighbours as
+// the learner sees them, then its number.
+void StorySpeechTest::gapNameReadsTheStoryAsShown()
+{
+    QFETCH(int, exercise);
+    QFETCH(int, subject);
+    QFETCH(int, solved);
+    QFETCH(int, gap);
+    QFETCH(QString, name);
+    QFETCH(int, readBefore);
+    GapFill flow(storyOf(exercise));
+    flow.shown();
+    flow.chooseSubject(subject);
+    flow.start();
+    QVERIFY(solveFirst(flow, solved));
+    const std::vector<StoryPiece> order = readingOrder(flow.data());
+    QCOMPARE(gapNameNow(flow, order, gap), name);
+    for (int other = 0; other < flow.gapCount(); ++other)
+        QCOMPARE(gapNameReadsBefore(flow, order, gap, other), other == readBefore);
 }
 
 QTEST_GUILESS_MAIN(StorySpeechTest)
