@@ -13,7 +13,16 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <cstdio>
+
+// Without valgrind's header (Windows, a machine set up for the tests only) it
+// still builds, and gives the time alone.
+#if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(label) static_cast<void>(label)
+#endif
 
 using namespace rivek;
 
