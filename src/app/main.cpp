@@ -8,7 +8,6 @@
 #include "frame/desktop.h"
 #include "look/drawings.h"
 #include "platform/displayserver.h"
-#include "platform/fontconfiguration.h"
 #include "platform/scarceresources.h"
 #include "probe/windowprobe.h"
 
@@ -187,7 +186,6 @@ int main(int argc, char *argv[])
                    stderr);
         return 1;
     }
-    rivek::ui::FontConfigurationReading fontConfiguration;
     rivek::KeyMappingApplication app(argc, argv);
     // Before the options are checked, so that Qt's own complaint is translated too.
     const rivek::Translations translations{QLocale()};
@@ -211,7 +209,6 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.rivek"));
     // One icon for every window, so no window draws its own.
     QApplication::setWindowIcon(rivek::ui::programIcon());
-    fontConfiguration.wait();
     rivek::ui::Desktop desktop(translations);
     rivek::Program program(desktop.services(), run.seed);
     program.startUp();
