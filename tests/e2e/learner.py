@@ -507,7 +507,8 @@ def story_checks(s, st, own):
 
 
 def fixed_texts(st):
-    return [n.text for n in st.win.find_all("text") if not re.search(r", \d+ of \d+$", n.name)]
+    return [n.text for n in st.win.find_all("text")
+            if not re.search(r", \d+(?: of \d+)?$", n.name)]
 
 
 def exercise3(s):
