@@ -472,7 +472,7 @@ class Story:
         self.win = s.window(self.title)
 
     def gap(self, index):
-        return self.win.get("text", re.compile(f".+, {index + 1} of \\d+"))
+        return self.win.get("text", re.compile(f".+, {index + 1}(?: of \\d+)?"))
 
     def focused_gap(self, index):
         gap = self.gap(index)
