@@ -562,6 +562,10 @@ Example City, 2026</translation>
         <source>%1, %2 of %3</source>
         <translation>%1, %2. (%3 közül)</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2.</translation>
+    </message>
 </context>
 <context>
     <name>rivek::ui::AccentBar</name>

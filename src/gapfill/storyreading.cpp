@@ -155,10 +155,14 @@ QString gapName(const StoryData &data, std::span<const StoryPiece> order, int ga
     // The story's last stop would stand before the comma.
     if (around.endsWith(u'.'))
         around.chop(1);
-    return QCoreApplication::translate("rivek::Texts", "%1, %2 of %3")
-        .arg(around)
-        .arg(gap + 1)
-        .arg(data.gaps.size());
+    // The total is said once, by the first gap, which has the focus as the
+    // window opens: on every gap it would cost more than a second of speech.
+    if (gap == 0)
+        return QCoreApplication::translate("rivek::Texts", "%1, %2 of %3")
+            .arg(around)
+            .arg(gap + 1)
+            .arg(data.gaps.size());
+    return QCoreApplication::translate("rivek::Texts", "%1, %2").arg(around).arg(gap + 1);
 }
 
 bool namesBefore(std::span<const StoryPiece> order, int gap, int other, const PieceTexts &texts)

@@ -34,8 +34,9 @@ struct PieceTexts
     std::span<const QString> gaps;
 };
 
-// "… Kati és Péter [gap] a lakás …, 2 of 36": a few words on either side
-// of the gap, enough to know where it stands, then its number.
+// "… Kati és Péter [gap] a lakás …, 2": a few words on either side of the
+// gap, enough to know where it stands, then its number; the first gap's
+// also the story's count of gaps ("[gap] Kati és …, 1 of 36").
 QString gapName(const StoryData &data, std::span<const StoryPiece> order, int gap,
                 const PieceTexts &texts);
 

@@ -160,13 +160,12 @@ void AccessibilityTest::controlsAreNamedForWhatTheyDo_data()
     row("strip, right", "story3", "NextPicture", graphic,
         "Next picture: Kati and Péter go to the car and get in");
     row("first gap of 3", "story3", "Gap0", QAccessible::EditableText, "[gap] Kati és …, 1 of 36");
-    row("gap 2 of 3", "story3", "Gap1", QAccessible::EditableText,
-        "… és Péter [gap] a lakás …, 2 of 36");
+    row("gap 2 of 3", "story3", "Gap1", QAccessible::EditableText, "… és Péter [gap] a lakás …, 2");
     row("gap before a comma", "story3", "Gap4", QAccessible::EditableText,
-        "… előtt beül [gap], és felmegy …, 5 of 36");
-    row("last gap of 3", "story3", "Gap35", QAccessible::EditableText, "… 3 óra [gap], 36 of 36");
+        "… előtt beül [gap], és felmegy …, 5");
+    row("last gap of 3", "story3", "Gap35", QAccessible::EditableText, "… 3 óra [gap], 36");
     row("gap 3 of 4, line break", "story4", "Gap2", QAccessible::EditableText,
-        "… Sokat [gap], és sokat …, 3 of 25");
+        "… Sokat [gap], és sokat …, 3");
     row("fixed text, tidied", "story3", "Fixed9", QAccessible::EditableText, ", és");
     row("drill picture", "drill", "Picture", graphic, "Picture");
 }
@@ -215,7 +214,7 @@ void AccessibilityTest::gapNamesFollowTheSubject()
     subjects->setCurrentIndex(1);
     Q_EMIT subjects->activated(1);
     w->findChild<QPushButton *>(QStringLiteral("Start"))->click();
-    QCOMPARE(w->gapBox(1)->accessibleName(), QStringLiteral("… és én [gap] a lakás …, 2 of 36"));
+    QCOMPARE(w->gapBox(1)->accessibleName(), QStringLiteral("… és én [gap] a lakás …, 2"));
     QCOMPARE(w->fixedBox(0)->accessibleName(), QStringLiteral("Kati és én"));
 }
 
@@ -235,12 +234,12 @@ void AccessibilityTest::gapNamesFollowTheSolvedGaps()
     w->gapBox(0)->setText(QStringLiteral("Kilenckor"));
     next->click();
     QCOMPARE(w->gapBox(1)->accessibleName(),
-             QStringLiteral("Right: Kilenckor. … és én [gap] a lakás …, 2 of 36"));
+             QStringLiteral("Right: Kilenckor. … és én [gap] a lakás …, 2"));
     w->gapBox(1)->setText(QStringLiteral("kilépünk"));
     next->click();
-    QCOMPARE(w->gapBox(2)->accessibleName(), QStringLiteral("Right: … én kilépünk [gap], 3 of 36"));
+    QCOMPARE(w->gapBox(2)->accessibleName(), QStringLiteral("Right: … én kilépünk [gap], 3"));
     QCOMPARE(w->gapBox(1)->accessibleName(),
-             QStringLiteral("… és én [gap] a lakás …, 2 of 36")); // said once
+             QStringLiteral("… és én [gap] a lakás …, 2")); // said once
 }
 
 // The arrows and the notebook are drawn as the pictures they were, not as

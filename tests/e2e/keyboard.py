@@ -24,9 +24,11 @@ from learner import Drill, Story, check, menu_command, only_windows, read_basic_
 
 SOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "gapfill")
 GAP_ENTRY = re.compile(r'\{u"([^"]*)", u"[^"]*", u"[a-z]+", \w+, \{u"([^"]*)"')
-# The text round the gap, then its number (after a right answer, that answer
-# first, while the gap has the focus).
-GAP_NAME = re.compile(r".+, (\d+) of (\d+)")
+# The text round the gap, then its number, the first gap's with the count of
+# gaps (after a right answer, that answer first, while the gap has the focus).
+GAP_NAME = re.compile(r".+, (\d+)(?: of (\d+))?")
+# The number at the end of a gap's name, which is no part of the text read.
+GAP_NUMBER = re.compile(r", \d+(?: of \d+)?$")
 
 
 def story_answers(source):
@@ -213,10 +215,12 @@ def solve_story(s, a, st, answers):
         gap = wait_until(lambda: (lambda n: n if n is not None and GAP_NAME.fullmatch(n.name)
                                   and not n.locked else None)(focused(st.win)),
                          "an open gap with the focus", describe=s.describe)
-        number, total = (int(n) for n in GAP_NAME.fullmatch(gap.name).groups())
-        check(total == len(answers),
+        number, total = GAP_NAME.fullmatch(gap.name).groups()
+        check((total is not None) == (number == "1"),
+              f"gap {number}'s name {gap.name!r}: only the first gap's says the count")
+        check(total is None or int(total) == len(answers),
               f"the window names {total} gaps; the story's table gives {len(answers)}")
-        index = number - 1
+        index = int(number) - 1
         check(index not in solved, f"gap {index} has the focus again after it was solved")
         type_into_gap(s, gap, answers[index][1], index)
         s.key("Return")

@@ -472,7 +472,7 @@ class Story:
         self.win = s.window(self.title)
 
     def gap(self, index):
-        return self.win.get("text", re.compile(f".+, {index + 1} of \\d+"))
+        return self.win.get("text", re.compile(f".+, {index + 1}(?: of \\d+)?"))
 
     def focused_gap(self, index):
         gap = self.gap(index)
@@ -507,7 +507,8 @@ def story_checks(s, st, own):
 
 
 def fixed_texts(st):
-    return [n.text for n in st.win.find_all("text") if not re.search(r", \d+ of \d+$", n.name)]
+    return [n.text for n in st.win.find_all("text")
+            if not re.search(r", \d+(?: of \d+)?$", n.name)]
 
 
 def exercise3(s):

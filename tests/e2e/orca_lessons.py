@@ -24,13 +24,14 @@ Usage: orca_lessons.py PATH-TO-RIVEK drills|plus|stories
 """
 
 import re
+import statistics
 import sys
 from types import SimpleNamespace
 
 import desktop
 import lesson as L
 from desktop import Failure, log, wait_until
-from keyboard import GAP_NAME, story_answers, type_into_gap
+from keyboard import GAP_NAME, GAP_NUMBER, story_answers, type_into_gap
 from learner import HINT, Drill, Story, check, read_basic_item, read_plus_item, step
 from orca import PATIENCE, access_key, open_gap, said
 from screenreader import ECHO, speech_seconds, with_screen_reader
@@ -39,10 +40,10 @@ from screenreader import ECHO, speech_seconds, with_screen_reader
 PLUS_RUN = 50
 # Seconds of speech Orca may add to what the learner reads after a right
 # answer, the pauses of its punctuation and, in a story, the gap's role and
-# number. "notification" before the news, or a gap's number before its
-# text, is more.
+# number. "notification" before the news, a gap's number before its text, or
+# the count of gaps in every gap's name, is more.
 DRILL_ITEM_BUDGET = 1.6
-GAP_BUDGET = 2.5
+GAP_BUDGET = 2.0
 # The goal for the whole of it, logged where it is passed.
 ITEM_GOAL = 5.0
 # Seconds of speech before the first word of an exercise after its access key.
@@ -295,6 +296,7 @@ def story_run(s, reader, number, source):
     answers = story_answers(source)
     access_key(s, reader, st.win, "alt+s")
     solved = set()
+    totals = []
     while len(solved) < len(answers):
         gap = wait_until(lambda: open_gap(st), "an open gap with the focus",
                          timeout=PATIENCE, describe=s.describe)
@@ -306,8 +308,9 @@ def story_run(s, reader, number, source):
             log(f"  gap {index + 1}, Orca: {said(reader, mark)}")
         if solved:
             # Its name says the right answer, then the text round it, then its number.
-            read = re.sub(r", \d+ of \d+$", "", gap.name)
-            check_item_budget(reader, mark, [read, gap.text], f"gap {index + 1}", GAP_BUDGET)
+            read = GAP_NUMBER.sub("", gap.name)
+            totals.append(check_item_budget(reader, mark, [read, gap.text], f"gap {index + 1}",
+                                            GAP_BUDGET))
         answer = answers[index][1]
         type_into_gap(s, gap, answer, index)
         mark = reader.mark()
@@ -323,7 +326,9 @@ def story_run(s, reader, number, source):
                          f"gap {index + 1}'s right answer")
         wait_until(lambda: gap.locked, f"gap {index + 1} to be locked",
                    timeout=PATIENCE, describe=s.describe)
-    log(f"  exercise {number}: {len(solved)} gaps accomplished")
+    log(f"  exercise {number}: {len(solved)} gaps accomplished; speech from Enter to the next "
+        f"gap: median {statistics.median(totals):.2f} s, {min(totals):.1f} to "
+        f"{max(totals):.1f} s")
     access_key(s, reader, st.win, "alt+e")
     s.gone(st.title)
 

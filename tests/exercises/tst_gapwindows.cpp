@@ -63,8 +63,10 @@ void GapWindowsTest::gapsOpenInTheColourOfTheirKind()
         const GapEntry &entry = data.gaps[std::size_t(i)];
         auto *box = child<ui::AnswerBox>(m_window, QStringLiteral("Gap%1").arg(i));
         QVERIFY2(box, qPrintable(QString::number(i)));
-        QVERIFY(box->accessibleName().endsWith(
-            QStringLiteral(", %1 of %2").arg(i + 1).arg(data.gaps.size())));
+        // The first gap says the count of gaps, the others only their number.
+        const QString number = i == 0 ? QStringLiteral(", 1 of %1").arg(data.gaps.size())
+                                      : QStringLiteral(", %1").arg(i + 1);
+        QVERIFY2(box->accessibleName().endsWith(number), qPrintable(box->accessibleName()));
         QCOMPARE(box->text(), entry.atLoad.toString());
         QVERIFY(!box->isReadOnly() && box->isKeyMapped());
         QCOMPARE(bgr(box->palette().color(QPalette::Base)), openColourOf(entry.kind));

@@ -112,17 +112,17 @@ void StorySpeechTest::gapNameReadsTheStoryAsShown_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("readBefore"); // a gap its name reads before it, or -1
     QTest::addRow("3, solved neighbour as solved, up to the full stop")
-        << 3 << 1 << 2 << 2 << u"… én kilépünk [gap], 3 of 36"_qs << 1;
+        << 3 << 1 << 2 << 2 << u"… én kilépünk [gap], 3"_qs << 1;
     QTest::addRow("3, open neighbour as its base form")
-        << 3 << 0 << 0 << 3 << u"… ház előtt [gap] az autó …, 4 of 36"_qs << -1;
+        << 3 << 0 << 0 << 3 << u"… ház előtt [gap] az autó …, 4"_qs << -1;
     QTest::addRow("3, a solved gap out of reach is not read")
-        << 3 << 0 << 1 << 1 << u"… és Péter [gap] a lakás …, 2 of 36"_qs << -1;
+        << 3 << 0 << 1 << 1 << u"… és Péter [gap] a lakás …, 2"_qs << -1;
     QTest::addRow("3, a gap that begins its sentence")
-        << 3 << 0 << 0 << 27 << u"[gap] az autó …, 28 of 36"_qs << -1;
+        << 3 << 0 << 0 << 27 << u"[gap] az autó …, 28"_qs << -1;
     QTest::addRow("4, a long sentence cut to a few words")
-        << 4 << 0 << 0 << 7 << u"… fél hatkor [gap], és hat …, 8 of 25"_qs << -1;
+        << 4 << 0 << 0 << 7 << u"… fél hatkor [gap], és hat …, 8"_qs << -1;
     QTest::addRow("4, a neighbour read whole, not past a full stop")
-        << 4 << 0 << 0 << 2 << u"… Sokat [gap], és sokat …, 3 of 25"_qs << -1;
+        << 4 << 0 << 0 << 2 << u"… Sokat [gap], és sokat …, 3"_qs << -1;
 }
 
 // A gap's name: a few words of its sentence either side, its neighbours as
