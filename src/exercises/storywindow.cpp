@@ -329,15 +329,20 @@ bool StoryWindow::drawFixedTexts()
 void StoryWindow::nameGaps()
 {
     // The gap saying a right answer keeps it until the focus leaves.
-    for (int gap = 0; gap < int(m_gaps.size()); ++gap) {
+    const std::vector<QString> names = gapNamesNow(m_flow, m_readingOrder);
+    for (int gap = 0; gap < int(m_gaps.size()) && gap < int(names.size()); ++gap) {
         if (gap != m_renamedGap)
-            nameGap(gap);
+            nameGap(gap, names[std::size_t(gap)]);
     }
 }
 
 void StoryWindow::nameGap(int gap)
 {
-    const QString name = gapNameNow(m_flow, m_readingOrder, gap);
+    nameGap(gap, gapNameNow(m_flow, m_readingOrder, gap));
+}
+
+void StoryWindow::nameGap(int gap, const QString &name)
+{
     if (m_gaps[std::size_t(gap)]->accessibleName() != name)
         m_gaps[std::size_t(gap)]->setAccessibleName(name);
 }

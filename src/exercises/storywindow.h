@@ -84,6 +84,7 @@ private:
     // Names every gap by its place in the story as it reads now.
     void nameGaps();
     void nameGap(int gap);
+    void nameGap(int gap, const QString &name);
     // "Right: " and the solved gap's phrase.
     QString rightNews(int solved) const;
     // Gives the gap the focus with the caret at the end of its text.

@@ -49,6 +49,16 @@ QString gapNameNow(const GapFill &flow, std::span<const StoryPiece> order, int g
     return gapName(flow.data(), order, gap, textsNow(flow).pieces());
 }
 
+std::vector<QString> gapNamesNow(const GapFill &flow, std::span<const StoryPiece> order)
+{
+    const TextsNow texts = textsNow(flow);
+    std::vector<QString> names;
+    names.reserve(std::size_t(flow.gapCount()));
+    for (int gap = 0; gap < flow.gapCount(); ++gap)
+        names.push_back(gapName(flow.data(), order, gap, texts.pieces()));
+    return names;
+}
+
 bool gapNameReadsBefore(const GapFill &flow, std::span<const StoryPiece> order, int gap, int other)
 {
     return namesBefore(order, gap, other, textsNow(flow).pieces());

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <span>
+#include <vector>
 
 // What the story windows say aloud, with the pause marks of
 // shared/aloud.h.
@@ -19,6 +20,9 @@ QString storySentenceAloud(const GapFill &flow, std::span<const StoryPiece> orde
 
 // The gap's name as the story reads now: solved neighbours as solved.
 QString gapNameNow(const GapFill &flow, std::span<const StoryPiece> order, int gap);
+
+// Every gap's name, the story's texts read once for them all.
+std::vector<QString> gapNamesNow(const GapFill &flow, std::span<const StoryPiece> order);
 
 // Whether that name reads the gap `other` before the gap.
 bool gapNameReadsBefore(const GapFill &flow, std::span<const StoryPiece> order, int gap, int other);

@@ -142,6 +142,7 @@ void StorySpeechTest::gapNameReadsTheStoryAsShown()
     QVERIFY(solveFirst(flow, solved));
     const std::vector<StoryPiece> order = readingOrder(flow.data());
     QCOMPARE(gapNameNow(flow, order, gap), name);
+    QCOMPARE(gapNamesNow(flow, order).at(std::size_t(gap)), name);
     for (int other = 0; other < flow.gapCount(); ++other)
         QCOMPARE(gapNameReadsBefore(flow, order, gap, other), other == readBefore);
 }
