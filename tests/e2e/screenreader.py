@@ -126,7 +126,6 @@ class ScreenReader:
         self.orca = None
         self.utterances = []
         self.lines_read = []  # (text, the language Orca asked its voice for) of text objects
-        self.marks = []  # where each word Say All spoke ends in its text
         self.queued = 0  # object events Orca has queued, and taken from its queue
         self.dequeued = 0
         self.handling = 0  # events and keys Orca is in the middle of
@@ -236,10 +235,8 @@ class ScreenReader:
                         with self.lock:
                             self.lines_read.append((read.group(1), language))
                         continue
-                    spoken_to = SPEECH_MARK.search(line)
-                    if spoken_to:
-                        with self.lock:
-                            self.marks.append(int(spoken_to.group(1)))
+                    # Say All's word marks are no speech of their own.
+                    if SPEECH_MARK.search(line):
                         continue
                     said = SPOKEN.match(line) or SAY_ALL.match(line)
                     if said:
@@ -295,16 +292,6 @@ class ScreenReader:
         """The languages Orca asked for when it read text as a line of a text object."""
         with self.lock:
             return [language for line, language in self.lines_read if line == text]
-
-    def words_read(self):
-        """A place in Say All's words, for read_to()."""
-        with self.lock:
-            return len(self.marks)
-
-    def read_to(self, offset, since):
-        """Whether Say All has spoken a word that ends at offset since the place."""
-        with self.lock:
-            return offset in self.marks[since:]
 
     def since(self, mark):
         with self.lock:
